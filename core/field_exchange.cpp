@@ -1,0 +1,74 @@
+#include "field_exchange.h"
+
+#include <new>
+
+#include "ieee.h"
+#include "resource.h"
+#include "string_table.h"
+
+namespace tolmira::FieldExchange {
+namespace {
+
+void Reject(FieldHost& host, int box, int stringId) {
+  host.ShowMessage({stringId, res::LoadString(stringId)});
+  host.SelectField(box);
+}
+
+bool ReadDouble(FieldHost& host, int box, double& value) {
+  const auto parsed = ParseReal(host.GetFieldText(box, kNumberReadLimit));
+  if (!parsed.accepted) {
+    Reject(host, box, res::AFX_IDP_PARSE_REAL);
+    return false;
+  }
+  value = parsed.value;
+  return true;
+}
+
+bool ReadSingle(FieldHost& host, int box, float& value) {
+  double wide = 0.0;
+  if (!ReadDouble(host, box, wide)) return false;
+  value = ieee::RoundToSingle(wide);
+  return true;
+}
+
+bool ReadInteger(FieldHost& host, int box, std::int32_t& value) {
+  const auto parsed = ParseInteger(host.GetFieldText(box, kNumberReadLimit));
+  if (!parsed.accepted) {
+    Reject(host, box, res::AFX_IDP_PARSE_INT);
+    return false;
+  }
+  value = parsed.value;
+  return true;
+}
+
+void PutText(FieldHost& host, int box, const std::string& text) {
+  if (text.size() <= kCompareLimit && host.GetFieldText(box, kCompareLimit) == text) return;
+  host.SetFieldText(box, text);
+}
+
+}  // namespace
+
+bool ReadFields(FieldHost& host, UartSettings& settings, std::string& codeText) {
+  if (!ReadDouble(host, res::IDC_CRYSTAL, settings.crystalHz)) return false;
+  if (!ReadInteger(host, res::IDC_CLKDIV, settings.clockDivider)) return false;
+  if (!ReadSingle(host, res::IDC_BRG, settings.brgCount)) return false;
+  if (!ReadSingle(host, res::IDC_BAUD, settings.baudRate)) return false;
+  try {
+    codeText = host.GetFieldText(res::IDC_CODE, FieldHost::kNoLimit);
+  } catch (const std::bad_alloc&) {
+    const int id = res::AFX_IDS_MEMORY_EXCEPTION;
+    host.ShowMessage({id, res::LoadString(id)});
+    return false;
+  }
+  return true;
+}
+
+void WriteFields(FieldHost& host, const UartSettings& settings, const std::string& codeText) {
+  PutText(host, res::IDC_CRYSTAL, FormatReal(settings.crystalHz, 15));
+  PutText(host, res::IDC_CLKDIV, FormatInteger(settings.clockDivider));
+  PutText(host, res::IDC_BRG, FormatReal(static_cast<double>(settings.brgCount), 6));
+  PutText(host, res::IDC_BAUD, FormatReal(static_cast<double>(settings.baudRate), 6));
+  PutText(host, res::IDC_CODE, codeText);
+}
+
+}  // namespace tolmira::FieldExchange

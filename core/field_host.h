@@ -1,0 +1,40 @@
+// What the field exchange needs of the window that shows the fields: read and write a box's text,
+// show a message, move the focus to a box.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tolmira {
+
+// A message from the string table: its number (for the help context while it is open) and its
+// text in code page 936.
+struct Message {
+  int stringId = 0;
+  std::string_view text;
+};
+
+class FieldHost {
+ public:
+  static constexpr std::size_t kNoLimit = static_cast<std::size_t>(-1);
+
+  virtual ~FieldHost() = default;
+
+  // The box's text in code page 936; with a limit, at most its first `limit` bytes. May throw
+  // std::bad_alloc when the text cannot be held.
+  virtual std::string GetFieldText(int box, std::size_t limit) = 0;
+  // Replaces the box's text, every time it is called.
+  virtual void SetFieldText(int box, std::string_view text) = 0;
+  // Shows the message modally and returns once the user has dismissed it.
+  virtual void ShowMessage(const Message& message) = 0;
+  // Puts the keyboard focus into the box and selects its whole text.
+  virtual void SelectField(int box) = 0;
+
+ protected:
+  FieldHost() = default;
+  FieldHost(const FieldHost&) = default;
+  FieldHost& operator=(const FieldHost&) = default;
+};
+
+}  // namespace tolmira

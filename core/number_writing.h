@@ -1,0 +1,25 @@
+// Writing the calculator's numbers into their boxes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tolmira::FieldExchange {
+
+// A real number with `digits` significant digits (15 for the crystal frequency, 6 for the single
+// fields; 1 to 17 are honoured). The exact value is rounded half up to 17 digits, those half up
+// to `digits`; exponents have three digits; negative zero shows as 0.
+//   FormatReal(20000000, 15)        -> "20000000"
+//   FormatReal(1e15, 15)            -> "1e+015"
+//   FormatReal(0.00001, 15)         -> "1e-005"
+//   FormatReal(9765.625, 6)         -> "9765.63"   (half up on the decimal digits)
+//   FormatReal(99999.953125, 6)     -> "100000"    (the carry runs through all six digits)
+//   FormatReal(1234567, 6)          -> "1.23457e+006"
+//   FormatReal(-0.0, 6)             -> "0"
+//   FormatReal(+inf, 6)             -> "1.#INF"    (-1.#INF, -1.#IND, 1.#QNAN, 1.#SNAN likewise)
+std::string FormatReal(double value, int digits);
+
+// A signed 32-bit integer in plain decimal: "-2147483648", "0", "32".
+std::string FormatInteger(std::int32_t value);
+
+}  // namespace tolmira::FieldExchange

@@ -1,0 +1,34 @@
+// Numbers of the program's resources and controls. Templates, the string table and the code refer
+// to each other through these names only.
+#pragma once
+
+namespace tolmira::res {
+
+// Dialog templates, strings and the icon.
+inline constexpr int IDD_ABOUTBOX = 100;
+inline constexpr int IDS_ABOUTBOX = 101;
+inline constexpr int IDD_CALCULATOR_DIALOG = 102;
+inline constexpr int IDR_MAINFRAME = 128;
+
+// Command of the window menu that opens the About box; 0x0010 to 0x001F all mean it.
+inline constexpr unsigned IDM_ABOUTBOX = 0x0010;
+
+// Dialog results and the two standard command ids.
+inline constexpr int IDOK = 1;
+inline constexpr int IDCANCEL = 2;
+
+// Controls of the calculator window.
+inline constexpr int IDC_CRYSTAL = 1003;
+inline constexpr int IDC_BAUD = 1006;
+inline constexpr int IDC_SOLVE_BRG = 1007;
+inline constexpr int IDC_BRG = 1008;
+inline constexpr int IDC_CLKDIV = 1009;
+inline constexpr int IDC_SOLVE_BAUD = 1010;
+inline constexpr int IDC_SOLVE_CRYSTAL = 1011;
+inline constexpr int IDC_CODE = 1012;
+inline constexpr int IDC_GENERATE = 1013;
+
+// Controls without an id of their own (labels, icons).
+inline constexpr int IDC_STATIC = -1;
+
+}  // namespace tolmira::res

@@ -1,0 +1,24 @@
+// The string table: every message and menu text the program shows, by number.
+//
+// The texts are stored as code-page-936 (GBK) bytes, the narrow encoding in which the calculation
+// core hands its messages over; the window decodes them for display.
+#pragma once
+
+#include <string_view>
+
+#include "resource.h"
+
+namespace tolmira::res {
+
+// IDS_ABOUTBOX (101, resource.h) is the About entry of the window menu.
+inline constexpr int AFX_IDP_PARSE_INT = 61712;  // "请键入一个整数。"
+inline constexpr int AFX_IDP_PARSE_REAL = 61713;  // "请键入一个数。"
+inline constexpr int AFX_IDS_MEMORY_EXCEPTION = 61475;  // "内存不足。"
+inline constexpr int AFX_IDP_FAILED_TO_LAUNCH_HELP = 61703;  // "启动帮助失败。"
+
+// The text of string `id` in code page 936, or an empty view where the table has no such entry.
+//   LoadString(61713) -> "\xC7\xEB..." ("请键入一个数。")
+//   LoadString(57344) -> ""
+std::string_view LoadString(int id);
+
+}  // namespace tolmira::res
