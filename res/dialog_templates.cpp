@@ -1,0 +1,47 @@
+#include "dialog_templates.h"
+
+#include "resource.h"
+
+namespace tolmira::res {
+namespace {
+
+constexpr unsigned kNumberEdit = kBorder | kTabStop | kEditRight | kEditAutoHScroll;
+
+constexpr ControlTemplate kAboutControls[] = {
+    {ControlKind::kStatic, IDC_STATIC, "", 11, 17, 20, 20, kStaticIcon, IDR_MAINFRAME},
+    {ControlKind::kStatic, IDC_STATIC, "Tolmira 1.0 版", 40, 10, 119, 8, kStaticNoPrefix | kGroup},
+    {ControlKind::kStatic, IDC_STATIC, "Nuvet制作 2013-02-22", 40, 25, 119, 8, kGroup},
+    {ControlKind::kPushButton, IDOK, "确定", 178, 7, 50, 14, kDefPushButton | kGroup | kTabStop},
+};
+
+constexpr ControlTemplate kCalculatorControls[] = {
+    {ControlKind::kPushButton, IDCANCEL, "退出", 18, 149, 60, 25, kTabStop},
+    {ControlKind::kEdit, IDC_CRYSTAL, "", 79, 17, 81, 18, kNumberEdit},
+    {ControlKind::kEdit, IDC_BAUD, "", 79, 49, 81, 18, kNumberEdit},
+    {ControlKind::kEdit, IDC_BRG, "", 79, 79, 81, 18, kNumberEdit},
+    {ControlKind::kEdit, IDC_CLKDIV, "", 79, 111, 81, 18, kNumberEdit},
+    {ControlKind::kPushButton, IDC_SOLVE_BRG, "U0BRG", 18, 77, 49, 20, kTabStop},
+    {ControlKind::kPushButton, IDC_SOLVE_BAUD, "波特率", 18, 47, 49, 20, kTabStop},
+    {ControlKind::kPushButton, IDC_SOLVE_CRYSTAL, "晶振频率", 18, 15, 49, 20, kTabStop},
+    {ControlKind::kStatic, IDC_STATIC, "U0C0_CLK", 18, 109, 49, 20,
+     kGroup | kStaticCenter | kStaticCenterImage | kStaticSunken},
+    {ControlKind::kEdit, IDC_CODE, "", 178, 6, 147, 186,
+     kEditMultiLine | kEditAutoVScroll | kVScroll | kBorder | kTabStop},
+    {ControlKind::kPushButton, IDC_GENERATE, "输出C程序", 97, 149, 60, 25, kTabStop},
+};
+
+constexpr DialogTemplate kTemplates[] = {
+    {IDD_ABOUTBOX, "关于 Tolmira", "宋体", 9, 235, 55, kAboutControls},
+    {IDD_CALCULATOR_DIALOG, "Tolmira", "宋体", 9, 332, 199, kCalculatorControls},
+};
+
+}  // namespace
+
+const DialogTemplate* FindDialogTemplate(int id) {
+  for (const DialogTemplate& dialog : kTemplates) {
+    if (dialog.id == id) return &dialog;
+  }
+  return nullptr;
+}
+
+}  // namespace tolmira::res

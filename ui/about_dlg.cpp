@@ -1,0 +1,9 @@
+#include "about_dlg.h"
+
+#include "resource.h"
+
+namespace tolmira::ui {
+
+CAboutDlg::CAboutDlg(QWidget* owner) : TemplateDialog(res::IDD_ABOUTBOX, owner) {}
+
+}  // namespace tolmira::ui

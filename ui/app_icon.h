@@ -1,0 +1,12 @@
+// The program's icons, from the images compiled into it.
+#pragma once
+
+#include <QIcon>
+
+namespace tolmira::ui {
+
+// Icon resource `id` with all its sizes; IDR_MAINFRAME is the clover. An unknown id gives a null
+// icon.
+QIcon LoadIcon(int id);
+
+}  // namespace tolmira::ui

@@ -1,0 +1,87 @@
+#include "calculator_app.h"
+
+#include <QFileInfo>
+#include <QFont>
+#include <QKeyEvent>
+#include <QLibraryInfo>
+
+#include "app_icon.h"
+#include "calculator_dlg.h"
+#include "message_box.h"
+#include "resource.h"
+#include "string_table.h"
+#include "version_info.h"
+
+namespace tolmira::ui {
+
+void InstallFontSubstitutes() {
+  // Debian has no "宋体"; AR PL UMing is a Song/Ming face of the same style and keeps the
+  // windows alike on every machine instead of leaving the choice to the font matcher.
+  QFont::insertSubstitutions(QStringLiteral("宋体"),
+                             {QStringLiteral("AR PL UMing CN"), QStringLiteral("AR PL UMing TW")});
+}
+
+void InstallQtTranslations(QTranslator& translator) {
+  if (translator.load(QStringLiteral("qtbase_zh_CN"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(&translator);
+  }
+}
+
+int& CCalculatorApp::ArgumentCount() {
+  static int count = 1;
+  return count;
+}
+
+CCalculatorApp::CCalculatorApp(int argc, char** argv)
+    : QApplication(ArgumentCount() = argc > 0 ? 1 : 0, argv) {
+  // The application name is the executable's name without its extension: message boxes carry it.
+  setApplicationName(QFileInfo(applicationFilePath()).completeBaseName());
+  setApplicationVersion(QString::fromUtf8(res::kFileVersion.data(),
+                                          static_cast<qsizetype>(res::kFileVersion.size())));
+  InstallFontSubstitutes();
+  QFont font(QStringLiteral("宋体"));
+  font.setPointSize(9);
+  setFont(font);
+  InstallQtTranslations(qtTranslator_);
+  setWindowIcon(LoadIcon(res::IDR_MAINFRAME));
+  installEventFilter(this);
+}
+
+CCalculatorApp* CCalculatorApp::instance() {
+  return static_cast<CCalculatorApp*>(QCoreApplication::instance());
+}
+
+bool CCalculatorApp::InitInstance() {
+  CCalculatorDlg dialog;
+  dialog.DoModal();
+  return false;
+}
+
+unsigned CCalculatorApp::CurrentHelpContext() const {
+  QWidget* front = focusWidget();
+  if (front == nullptr) front = activeModalWidget();
+  if (front == nullptr) front = activeWindow();
+  return HelpContextAt(front);
+}
+
+void CCalculatorApp::OnHelp() {
+  const unsigned context = CurrentHelpContext();
+  const QString path = HelpFilePath(applicationFilePath());
+  if (QFileInfo::exists(path) && helpOpener_ && helpOpener_(path, context)) return;
+  QWidget* owner = activeModalWidget() != nullptr ? activeModalWidget() : activeWindow();
+  ShowWarning(owner, res::AFX_IDP_FAILED_TO_LAUNCH_HELP);
+}
+
+bool CCalculatorApp::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
+      OnHelp();
+      return true;
+    }
+  }
+  return QApplication::eventFilter(watched, event);
+}
+
+}  // namespace tolmira::ui

@@ -1,0 +1,46 @@
+// The application: one object for the process. It sets up fonts, translations and the icon, runs
+// the calculator as the main window and answers F1 in every window.
+#pragma once
+
+#include <QApplication>
+#include <QTranslator>
+
+#include "help.h"
+
+namespace tolmira::ui {
+
+class CCalculatorApp : public QApplication {
+ public:
+  // The command line is not read: Qt sees the program's name alone.
+  CCalculatorApp(int argc, char** argv);
+
+  // Runs the calculator modally and returns false: there is nothing left to run after it.
+  bool InitInstance();
+
+  // F1: the help file beside the executable at the context of the window in front, or string
+  // 61703 where it cannot be opened.
+  void OnHelp();
+  unsigned CurrentHelpContext() const;
+
+  // Replaces how the help file is opened (tests).
+  void SetHelpOpener(HelpOpener opener) { helpOpener_ = std::move(opener); }
+
+  static CCalculatorApp* instance();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // Holds the one argument Qt is shown; QApplication keeps a reference to the count.
+  static int& ArgumentCount();
+
+  QTranslator qtTranslator_;
+  HelpOpener helpOpener_ = OpenWithDesktop;
+};
+
+// The font face the templates ask for, and the installed face that stands in for it.
+void InstallFontSubstitutes();
+// Qt's own Simplified Chinese texts (message-box buttons, the edit boxes' context menus).
+void InstallQtTranslations(QTranslator& translator);
+
+}  // namespace tolmira::ui

@@ -1,0 +1,145 @@
+#include "calculator_dlg.h"
+
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextDocument>
+
+#include "about_dlg.h"
+#include "app_icon.h"
+#include "commands.h"
+#include "field_exchange.h"
+#include "gbk_text.h"
+#include "message_box.h"
+#include "resource.h"
+#include "string_table.h"
+
+namespace tolmira::ui {
+namespace {
+
+// The code box holds lines as paragraphs; the core's text ends its lines with "\r\n".
+QString CodeBoxText(const QPlainTextEdit* edit) {
+  QString text = edit->document()->toRawText();
+  text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+  return text;
+}
+
+void SetCodeBoxText(QPlainTextEdit* edit, QString text) {
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  edit->setPlainText(text);
+}
+
+}  // namespace
+
+CCalculatorDlg::CCalculatorDlg(QWidget* parent)
+    : TemplateDialog(res::IDD_CALCULATOR_DIALOG, parent), m_hIcon(LoadIcon(res::IDR_MAINFRAME)) {
+  connect(qobject_cast<QPushButton*>(control(res::IDC_SOLVE_CRYSTAL)), &QPushButton::clicked, this,
+          &CCalculatorDlg::OnSolveCrystal);
+  connect(qobject_cast<QPushButton*>(control(res::IDC_SOLVE_BAUD)), &QPushButton::clicked, this,
+          &CCalculatorDlg::OnSolveBaud);
+  connect(qobject_cast<QPushButton*>(control(res::IDC_SOLVE_BRG)), &QPushButton::clicked, this,
+          &CCalculatorDlg::OnSolveBrg);
+  connect(qobject_cast<QPushButton*>(control(res::IDC_GENERATE)), &QPushButton::clicked, this,
+          &CCalculatorDlg::OnGenerate);
+}
+
+bool CCalculatorDlg::OnInitDialog() {
+  FieldExchange::WriteFields(*this, settings_, codeText_);  // the record as constructed: zeros
+  setWindowIcon(m_hIcon);
+  SetDefaults(settings_);
+  FieldExchange::WriteFields(*this, settings_, codeText_);
+  return true;
+}
+
+void CCalculatorDlg::OnOK() {
+  if (FieldExchange::ReadFields(*this, settings_, codeText_)) done(res::IDOK);
+}
+
+void CCalculatorDlg::OnSolveCrystal() { RunSolveCommand(*this, settings_, codeText_, SolveCrystalHz); }
+
+void CCalculatorDlg::OnSolveBaud() { RunSolveCommand(*this, settings_, codeText_, SolveBaudRate); }
+
+void CCalculatorDlg::OnSolveBrg() { RunSolveCommand(*this, settings_, codeText_, SolveBrgCount); }
+
+void CCalculatorDlg::OnGenerate() { RunGenerateCommand(*this, settings_, codeText_); }
+
+void CCalculatorDlg::OnSysCommand(unsigned id) {
+  if ((id & 0xFFF0U) == res::IDM_ABOUTBOX) {
+    CAboutDlg about(this);
+    about.DoModal();
+  }
+}
+
+// The platform has no window menu for programs; the About entry lives in the window's own
+// context menu instead, reached by a right click outside the edit boxes or from the keyboard.
+void CCalculatorDlg::ShowWindowMenu(const QPoint& globalPos) {
+  const QString about = FromGbk(res::LoadString(res::IDS_ABOUTBOX));
+  if (about.isEmpty()) return;
+  QMenu menu(this);
+  menu.addAction(about, this, [this] { OnSysCommand(res::IDM_ABOUTBOX); });
+  menu.exec(globalPos);
+}
+
+void CCalculatorDlg::contextMenuEvent(QContextMenuEvent* event) {
+  QPoint globalPos = event->globalPos();
+  if (event->reason() == QContextMenuEvent::Keyboard) {
+    const QWidget* anchor = focusWidget() != nullptr ? focusWidget() : this;
+    globalPos = anchor->mapToGlobal(anchor->rect().center());
+  }
+  ShowWindowMenu(globalPos);
+}
+
+void CCalculatorDlg::keyPressEvent(QKeyEvent* event) {
+  // Shift+F10 asks for the context menu of the focused control; the xcb platform turns the Menu
+  // key into such a request by itself, others do not.
+  const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
+  const bool menuKey =
+      event->key() == Qt::Key_Menu && QGuiApplication::platformName() != QLatin1String("xcb");
+  if (shiftF10 || menuKey) {
+    QWidget* target = focusWidget() != nullptr ? focusWidget() : this;
+    const QPoint center = target->rect().center();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, center, target->mapToGlobal(center));
+    QCoreApplication::sendEvent(target, &request);
+    return;
+  }
+  TemplateDialog::keyPressEvent(event);
+}
+
+std::string CCalculatorDlg::GetFieldText(int box, std::size_t limit) {
+  QWidget* widget = control(box);
+  std::string text;
+  if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+    text = ToGbk(line->text());
+  } else if (auto* code = qobject_cast<QPlainTextEdit*>(widget)) {
+    text = ToGbk(CodeBoxText(code));
+  }
+  if (limit != kNoLimit && text.size() > limit) text.resize(limit);
+  return text;
+}
+
+void CCalculatorDlg::SetFieldText(int box, std::string_view text) {
+  QWidget* widget = control(box);
+  if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+    line->setText(FromGbk(text));
+  } else if (auto* code = qobject_cast<QPlainTextEdit*>(widget)) {
+    SetCodeBoxText(code, FromGbk(text));
+  }
+}
+
+void CCalculatorDlg::ShowMessage(const Message& message) { ShowWarning(this, message); }
+
+void CCalculatorDlg::SelectField(int box) {
+  QWidget* widget = control(box);
+  if (widget == nullptr) return;
+  widget->setFocus(Qt::OtherFocusReason);
+  if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+    line->selectAll();
+  } else if (auto* code = qobject_cast<QPlainTextEdit*>(widget)) {
+    code->selectAll();
+  }
+}
+
+}  // namespace tolmira::ui

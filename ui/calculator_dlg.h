@@ -1,0 +1,53 @@
+// The calculator window. It owns the settings and the generated code, shows them in its five
+// boxes through the field exchange, and turns each button press into one read-operate-show cycle.
+#pragma once
+
+#include <QIcon>
+
+#include <string>
+
+#include "field_host.h"
+#include "template_dialog.h"
+#include "uart_settings.h"
+
+class QMenu;
+
+namespace tolmira::ui {
+
+class CCalculatorDlg : public TemplateDialog, public FieldHost {
+  Q_OBJECT
+
+ public:
+  explicit CCalculatorDlg(QWidget* parent = nullptr);
+
+  const UartSettings& settings() const { return settings_; }
+  const std::string& codeText() const { return codeText_; }
+
+  // Window-menu commands: 0x0010 to 0x001F open the About box.
+  void OnSysCommand(unsigned id);
+
+  // FieldHost over the five boxes, in code-page-936 bytes.
+  std::string GetFieldText(int box, std::size_t limit) override;
+  void SetFieldText(int box, std::string_view text) override;
+  void ShowMessage(const Message& message) override;
+  void SelectField(int box) override;
+
+ protected:
+  bool OnInitDialog() override;
+  void OnOK() override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void OnSolveCrystal();
+  void OnSolveBaud();
+  void OnSolveBrg();
+  void OnGenerate();
+  void ShowWindowMenu(const QPoint& globalPos);
+
+  UartSettings settings_;  // zero until the dialog initialises
+  std::string codeText_;
+  QIcon m_hIcon;
+};
+
+}  // namespace tolmira::ui

@@ -1,0 +1,28 @@
+// F1 help. There is no help engine here: the help file beside the executable is handed to the
+// desktop's opener, and the context number is computed as a help engine would be asked for it.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace tolmira::ui {
+
+// The help context of the window that holds `widget`: the first one up its parents that has one
+// (0x20000 + template number for a dialog, 0x30000 + string number for a message); 0 for none.
+unsigned HelpContextAt(const QWidget* widget);
+
+// The executable's path with its extension replaced by ".HLP", or ".HLP" added where it has none.
+//   "/opt/tolmira/Tolmira.EXE" -> "/opt/tolmira/Tolmira.HLP"
+//   "/usr/bin/Tolmira"         -> "/usr/bin/Tolmira.HLP"
+QString HelpFilePath(const QString& executablePath);
+
+// Opens a help file at a context; returns false where it could not be opened.
+using HelpOpener = std::function<bool(const QString& path, unsigned context)>;
+
+// The desktop's opener for the file; the context has no reader on this platform.
+bool OpenWithDesktop(const QString& path, unsigned context);
+
+}  // namespace tolmira::ui

@@ -1,0 +1,18 @@
+// The program's message boxes: modal, one OK button, the warning icon, captioned with the
+// application's name.
+#pragma once
+
+#include "field_host.h"
+
+class QWidget;
+
+namespace tolmira::ui {
+
+inline constexpr unsigned kMessageHelpBase = 0x30000;
+
+// Returns once the user has dismissed the box. While it is open, help requests concern the
+// message: their context is 0x30000 plus the string number.
+void ShowWarning(QWidget* owner, const Message& message);
+void ShowWarning(QWidget* owner, int stringId);
+
+}  // namespace tolmira::ui
