@@ -1,0 +1,91 @@
+#include "baud_table.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+#include "ieee.h"
+#include "uart_settings.h"
+
+namespace tolmira {
+
+BaudQuality RateQuality(double crystalHz, std::int32_t clockDivider, double wantedBaud) {
+  UartSettings settings{crystalHz, clockDivider, 0.0F, ieee::RoundToSingle(wantedBaud)};
+  SolveBrgCount(settings);
+  BaudQuality quality;
+  quality.crystalHz = crystalHz;
+  quality.clockDivider = clockDivider;
+  quality.wantedBaud = wantedBaud;
+  quality.count = TruncateToInt32(static_cast<double>(settings.brgCount) + 0.5);
+  if (quality.count < 1) {
+    quality.reach = Reach::kTooFast;
+    return quality;
+  }
+  if (quality.count > 256) {
+    quality.reach = Reach::kTooSlow;
+    return quality;
+  }
+  quality.registerValue = quality.count - 1;
+  quality.actualBaud =
+      crystalHz / (static_cast<double>(clockDivider) * static_cast<double>(quality.count) * 16.0);
+  quality.errorPercent = (quality.actualBaud - wantedBaud) / wantedBaud * 100.0;
+  if (!std::isfinite(quality.errorPercent)) {  // an infinite crystal or a zero wanted rate
+    quality = BaudQuality{crystalHz, clockDivider, wantedBaud};
+    quality.reach = Reach::kTooFast;
+  }
+  return quality;
+}
+
+std::vector<BaudTableRow> BaudTable(double crystalHz, std::span<const double> baudRates) {
+  std::vector<BaudTableRow> rows;
+  rows.reserve(baudRates.size() * std::size(kClockDividers));
+  for (double baud : baudRates) {
+    const std::size_t first = rows.size();
+    for (std::int32_t divider : kClockDividers) rows.push_back({RateQuality(crystalHz, divider, baud)});
+    BaudTableRow* best = nullptr;
+    for (std::size_t i = first; i < rows.size(); ++i) {
+      const BaudQuality& q = rows[i].quality;
+      if (q.reach != Reach::kReachable) continue;
+      if (best == nullptr || std::fabs(q.errorPercent) < std::fabs(best->quality.errorPercent)) {
+        best = &rows[i];
+      }
+    }
+    if (best != nullptr) best->best = true;
+  }
+  return rows;
+}
+
+Rating RateError(const BaudQuality& quality) {
+  if (quality.reach != Reach::kReachable) return Rating::kBad;
+  const double magnitude = std::fabs(quality.errorPercent);
+  if (magnitude <= 0.5) return Rating::kGood;
+  if (magnitude <= 2.0) return Rating::kMarginal;
+  return Rating::kBad;
+}
+
+std::string FormatFixed(double value, int decimals) {
+  std::array<char, 400> buffer{};
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                    std::chars_format::fixed, decimals);
+  std::string text(buffer.data(), result.ptr);
+  if (text.find_first_not_of("-0.") == std::string::npos && text.front() == '-') text.erase(0, 1);
+  return text;
+}
+
+std::string FormatSignedPercent(double percent) {
+  std::string text = FormatFixed(percent, 2);
+  if (text.front() != '-') text.insert(text.begin(), '+');
+  return text;
+}
+
+std::string FormatHex(std::int32_t value) {
+  std::array<char, 16> buffer{};
+  const auto magnitude = static_cast<std::uint32_t>(value);
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, 16);
+  std::string digits(buffer.data(), result.ptr);
+  for (char& c : digits) c = static_cast<char>(c >= 'a' && c <= 'f' ? c - 'a' + 'A' : c);
+  if (digits.size() < 2) digits.insert(digits.begin(), '0');
+  return "0x" + digits;
+}
+
+}  // namespace tolmira

@@ -1,0 +1,96 @@
+#include "baud_table.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace tolmira {
+namespace {
+
+struct QualityCase {
+  double crystal;
+  std::int32_t divider;
+  double baud;
+  Reach reach;
+  std::int32_t count;
+  const char* hex;
+  const char* actual;  // two decimals
+  const char* error;   // signed, two decimals
+  Rating rating;
+};
+
+// Worked by hand: count = round(crystal / (divider x 16 x baud)), actual = crystal / (divider x
+// count x 16).
+const QualityCase kQualityCases[] = {
+    {20000000, 1, 9600, Reach::kReachable, 130, "0x81", "9615.38", "+0.16", Rating::kGood},
+    {20000000, 8, 9600, Reach::kReachable, 16, "0x0F", "9765.62", "+1.73", Rating::kMarginal},
+    {20000000, 32, 9600, Reach::kReachable, 4, "0x03", "9765.62", "+1.73", Rating::kMarginal},
+    {20000000, 1, 115200, Reach::kReachable, 11, "0x0A", "113636.36", "-1.36", Rating::kMarginal},
+    {20000000, 8, 115200, Reach::kReachable, 1, "0x00", "156250.00", "+35.63", Rating::kBad},
+    {20000000, 32, 115200, Reach::kTooFast, 0, "", "", "", Rating::kBad},
+    {20000000, 1, 1000000, Reach::kReachable, 1, "0x00", "1250000.00", "+25.00", Rating::kBad},
+    {20000000, 8, 1000000, Reach::kTooFast, 0, "", "", "", Rating::kBad},
+    {20000000, 32, 1000000, Reach::kTooFast, 0, "", "", "", Rating::kBad},
+    {20000000, 1, 300, Reach::kTooSlow, 4167, "", "", "", Rating::kBad},
+    {11059200, 1, 115200, Reach::kReachable, 6, "0x05", "115200.00", "+0.00", Rating::kGood},
+    {16000000, 1, 1000000, Reach::kReachable, 1, "0x00", "1000000.00", "+0.00", Rating::kGood},
+    {20000000, 1, 4882.8125, Reach::kReachable, 256, "0xFF", "4882.81", "+0.00", Rating::kGood},
+    {20000000, 1, 0, Reach::kTooFast, 0, "", "", "", Rating::kBad},
+    {-20000000, 1, 9600, Reach::kTooFast, -129, "", "", "", Rating::kBad},
+};
+
+TEST(RateQuality, HandCheckedRows) {
+  for (const QualityCase& c : kQualityCases) {
+    SCOPED_TRACE(testing::Message() << c.crystal << " Hz, divider " << c.divider << ", " << c.baud);
+    const BaudQuality q = RateQuality(c.crystal, c.divider, c.baud);
+    EXPECT_EQ(q.reach, c.reach);
+    EXPECT_EQ(q.count, c.count);
+    EXPECT_EQ(RateError(q), c.rating);
+    if (c.reach == Reach::kReachable) {
+      EXPECT_EQ(q.registerValue, c.count - 1);
+      EXPECT_EQ(FormatHex(q.registerValue), c.hex);
+      EXPECT_EQ(FormatFixed(q.actualBaud, 2), c.actual);
+      EXPECT_EQ(FormatSignedPercent(q.errorPercent), c.error);
+    } else {
+      EXPECT_EQ(q.actualBaud, 0.0);
+    }
+  }
+}
+
+TEST(BaudTable, EveryRateWithEachDividerAndTheBestMarked) {
+  const auto rows = BaudTable(20000000, kCommonBaudRates);
+  ASSERT_EQ(rows.size(), std::size(kCommonBaudRates) * 3);
+  for (std::size_t rate = 0; rate < std::size(kCommonBaudRates); ++rate) {
+    int best = 0;
+    for (std::size_t d = 0; d < 3; ++d) {
+      const BaudTableRow& row = rows[rate * 3 + d];
+      EXPECT_EQ(row.quality.wantedBaud, kCommonBaudRates[rate]);
+      EXPECT_EQ(row.quality.clockDivider, kClockDividers[d]);
+      best += row.best ? 1 : 0;
+    }
+    EXPECT_EQ(best, 1) << kCommonBaudRates[rate];
+  }
+  // 9600: divider 1 (+0.16 %) beats 8 and 32 (+1.73 %).
+  EXPECT_TRUE(rows[5 * 3].best);
+  // 1000000: only divider 1 reaches it at all, so it is the best however bad.
+  EXPECT_TRUE(rows[16 * 3].best);
+}
+
+TEST(BaudTable, ARateNoDividerReachesHasNoBest) {
+  const double rates[] = {9600};
+  for (const BaudTableRow& row : BaudTable(32768, rates)) {
+    EXPECT_EQ(row.quality.reach, Reach::kTooFast);
+    EXPECT_FALSE(row.best);
+  }
+}
+
+TEST(FormatFixed, NoNegativeZeroAndPlainDigits) {
+  EXPECT_EQ(FormatFixed(-0.001, 2), "0.00");
+  EXPECT_EQ(FormatSignedPercent(-0.001), "+0.00");
+  EXPECT_EQ(FormatFixed(1e20, 0), "100000000000000000000");
+  EXPECT_EQ(FormatHex(0), "0x00");
+  EXPECT_EQ(FormatHex(255), "0xFF");
+}
+
+}  // namespace
+}  // namespace tolmira
