@@ -1,0 +1,44 @@
+#include "text_encoding.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+
+namespace tolmira::cli {
+namespace {
+
+std::optional<std::string> Convert(std::string_view input, const char* to, const char* from) {
+  iconv_t converter = iconv_open(to, from);
+  if (converter == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+  std::string in(input);
+  std::string out;
+  char* inPtr = in.data();
+  std::size_t inLeft = in.size();
+  std::string chunk(256, '\0');
+  bool ok = true;
+  while (inLeft > 0) {
+    char* outPtr = chunk.data();
+    std::size_t outLeft = chunk.size();
+    const std::size_t result = iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft);
+    out.append(chunk.data(), chunk.size() - outLeft);
+    if (result == static_cast<std::size_t>(-1) && errno != E2BIG) {
+      ok = false;
+      break;
+    }
+  }
+  iconv_close(converter);
+  if (!ok) return std::nullopt;
+  return out;
+}
+
+}  // namespace
+
+std::optional<std::string> Utf8ToGb18030(std::string_view utf8) {
+  return Convert(utf8, "GB18030", "UTF-8");
+}
+
+std::optional<std::string> Gb18030ToUtf8(std::string_view gb18030) {
+  return Convert(gb18030, "UTF-8", "GB18030");
+}
+
+}  // namespace tolmira::cli
