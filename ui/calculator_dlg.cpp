@@ -10,12 +10,14 @@
 
 #include "about_dlg.h"
 #include "app_icon.h"
+#include "baud_table_dlg.h"
 #include "commands.h"
 #include "field_exchange.h"
 #include "gbk_text.h"
 #include "message_box.h"
 #include "resource.h"
 #include "string_table.h"
+#include "table_texts.h"
 
 namespace tolmira::ui {
 namespace {
@@ -66,6 +68,14 @@ void CCalculatorDlg::OnSolveBrg() { RunSolveCommand(*this, settings_, codeText_,
 
 void CCalculatorDlg::OnGenerate() { RunGenerateCommand(*this, settings_, codeText_); }
 
+// The table for the crystal frequency in the box, read as every command reads it: a rejected
+// text gets its message and no table.
+void CCalculatorDlg::OnBaudTable() {
+  if (!FieldExchange::ReadFields(*this, settings_, codeText_)) return;
+  BaudTableDlg table(settings_.crystalHz, this);
+  table.exec();
+}
+
 void CCalculatorDlg::OnSysCommand(unsigned id) {
   if ((id & 0xFFF0U) == res::IDM_ABOUTBOX) {
     CAboutDlg about(this);
@@ -77,9 +87,9 @@ void CCalculatorDlg::OnSysCommand(unsigned id) {
 // context menu instead, reached by a right click outside the edit boxes or from the keyboard.
 void CCalculatorDlg::ShowWindowMenu(const QPoint& globalPos) {
   const QString about = FromGbk(res::LoadString(res::IDS_ABOUTBOX));
-  if (about.isEmpty()) return;
   QMenu menu(this);
-  menu.addAction(about, this, [this] { OnSysCommand(res::IDM_ABOUTBOX); });
+  if (!about.isEmpty()) menu.addAction(about, this, [this] { OnSysCommand(res::IDM_ABOUTBOX); });
+  menu.addAction(QString::fromUtf8(res::kTableMenuEntry), this, &CCalculatorDlg::OnBaudTable);
   menu.exec(globalPos);
 }
 

@@ -43,6 +43,7 @@ class CCalculatorDlg : public TemplateDialog, public FieldHost {
   void OnSolveBaud();
   void OnSolveBrg();
   void OnGenerate();
+  void OnBaudTable();
   void ShowWindowMenu(const QPoint& globalPos);
 
   UartSettings settings_;  // zero until the dialog initialises

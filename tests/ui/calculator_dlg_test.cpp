@@ -10,7 +10,11 @@
 
 #include <memory>
 
+#include <QClipboard>
+#include <QTableWidget>
+
 #include "about_dlg.h"
+#include "baud_table_dlg.h"
 #include "calculator_dlg.h"
 #include "gbk_text.h"
 #include "help.h"
@@ -51,6 +55,8 @@ class CalculatorDlgTest : public QObject {
   void solveButtonsComputeTheirField_data();
   void solveButtonsComputeTheirField();
   void contextMenuOpensAbout();
+  void contextMenuOpensTheBitRateTable();
+  void bitRateTableNeedsAValidCrystal();
   void helpWithoutAFileSaysSo();
   void helpOpensTheFileAtTheContext();
 
@@ -77,6 +83,19 @@ class CalculatorDlgTest : public QObject {
     action();
     QTest::qWait(30);
     QVERIFY(!watch.fired());
+  }
+
+  // Opens the window's context menu on a button and picks entry `index`.
+  void chooseFromContextMenu(int index) {
+    QTimer::singleShot(0, [index] {
+      QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr);
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      menu->setActiveAction(menu->actions()[index]);
+      QTest::keyClick(menu, Qt::Key_Return);
+    });
+    QWidget* target = button(res::IDC_GENERATE);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), target->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(target, &click);
   }
 
   std::unique_ptr<ui::CCalculatorDlg> dialog_;
@@ -302,7 +321,7 @@ void CalculatorDlgTest::contextMenuOpensAbout() {
       if (menu == nullptr) return;
       timer->stop();
       timer->deleteLater();
-      menuSeen = menu->actions().size() == 1 && menu->actions()[0]->text() == aboutEntry;
+      menuSeen = menu->actions().size() == 2 && menu->actions()[0]->text() == aboutEntry;
       menu->setActiveAction(menu->actions()[0]);
       QTest::keyClick(menu, Qt::Key_Return);
     });
@@ -338,6 +357,46 @@ void CalculatorDlgTest::contextMenuOpensAbout() {
     QVERIFY(menuSeen);
   }
   QVERIFY(dialog_->isVisible());
+}
+
+void CalculatorDlgTest::contextMenuOpensTheBitRateTable() {
+  type(res::IDC_CRYSTAL, QStringLiteral("11059200"));
+  QString copied;
+  QString bestFor115200;
+  int rows = 0;
+  ModalWatch watch(
+      [&](QWidget* modal) {
+        auto* tableDialog = qobject_cast<ui::BaudTableDlg*>(modal);
+        QVERIFY(tableDialog != nullptr);
+        QTableWidget* table = tableDialog->table();
+        rows = table->rowCount();
+        // 115200 is the 11th rate; with divider 1 the count is exactly 6.
+        bestFor115200 = table->item(10 * 3, 7)->text();
+        QCOMPARE(table->item(10 * 3, 2)->text(), QStringLiteral("6"));
+        QCOMPARE(table->item(10 * 3, 4)->text(), QStringLiteral("0x05"));
+        QCOMPARE(table->item(10 * 3, 6)->text(), QStringLiteral("+0.00 %"));
+        table->selectRow(10 * 3);
+        QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+        copied = QApplication::clipboard()->text();
+        QTest::keyClick(table, Qt::Key_Escape);
+      },
+      dialog_.get());
+  chooseFromContextMenu(1);
+  QTRY_VERIFY(watch.fired());
+  QCOMPARE(rows, 17 * 3);
+  QVERIFY(bestFor115200.contains(QStringLiteral("★")));
+  QCOMPARE(copied, QStringLiteral("波特率\t分频\t计数\tU0BRG\t十六进制\t实际波特率\t误差\t评价\n"
+                                  "115200\t1\t6\t5\t0x05\t115200.00\t+0.00 %\t好  ★ 最佳\n"));
+  QVERIFY(dialog_->isVisible());
+}
+
+void CalculatorDlgTest::bitRateTableNeedsAValidCrystal() {
+  type(res::IDC_CRYSTAL, QStringLiteral("20 MHz"));
+  const SeenMessage seen = expectMessage([&] { chooseFromContextMenu(1); });
+  QCOMPARE(seen.text, kNumberMessage);
+  QTest::qWait(30);
+  QCOMPARE(QApplication::activeModalWidget(), nullptr);  // and no table after it
+  QCOMPARE(dialog_->focusWidget(), line(res::IDC_CRYSTAL));
 }
 
 void CalculatorDlgTest::helpWithoutAFileSaysSo() {
