@@ -6,6 +6,8 @@ TOLMIRA_PACKAGES=(
   libgtest-dev libgmock-dev
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
   fonts-arphic-uming
+  # for the installed-tree checks: validators and a virtual X display with a keyboard
+  desktop-file-utils appstream xvfb xauth xdotool
 )
 
 tolmira_install_missing() {

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds a release and makes the Debian package; prints its path.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# shellcheck source=deps.sh
+source "$root/scripts/deps.sh"
+tolmira_install_missing dpkg-dev file
+
+build="$root/build/package"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTOLMIRA_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" --parallel "$(nproc)" >/dev/null
+(cd "$build" && cpack -G DEB >/dev/null)
+ls "$build"/tolmira_*.deb

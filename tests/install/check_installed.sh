@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Checks an installed Tolmira: the files of the tree, the desktop entry and metainfo against
+# their validators, and the installed programs run for real.
+#   check_installed.sh tree PREFIX BUILD_DIR   install the build into PREFIX, then check it
+#   check_installed.sh programs PREFIX         check only the programs under PREFIX/bin
+set -euo pipefail
+mode=$1
+prefix=$2
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+check_programs() {
+  local bin=$1/bin
+  [ "$("$bin/tolmira-cli" --version)" = "tolmira-cli 1.0.0.1" ] || fail "tolmira-cli --version"
+
+  # The calculator in a real window under a virtual X display, closed with Esc as a user would.
+  xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+    "$1" & app=$!
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name "^Tolmira\$" | head -n 1)
+    [ -n "$window" ] || { kill $app; echo "no calculator window"; exit 1; }
+    xdotool windowfocus --sync "$window" key Escape
+    for _ in $(seq 100); do kill -0 $app 2>/dev/null || break; sleep 0.1; done
+    if kill -0 $app 2>/dev/null; then kill $app; echo "Esc did not close it"; exit 1; fi
+    wait $app' _ "$bin/Tolmira" || fail "the installed calculator did not open and close"
+}
+
+if [ "$mode" = tree ]; then
+  build=$3
+  rm -rf "$prefix"
+  cmake --install "$build" --prefix "$prefix" >/dev/null
+  id=org.tolmira.Tolmira
+  for file in bin/Tolmira bin/tolmira-cli \
+      share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+      share/icons/hicolor/16x16/apps/$id.png share/icons/hicolor/32x32/apps/$id.png \
+      share/icons/hicolor/48x48/apps/$id.png share/icons/hicolor/scalable/apps/$id.svg; do
+    [ -s "$prefix/$file" ] || fail "missing $file"
+  done
+  [ -x "$prefix/bin/Tolmira" ] || fail "bin/Tolmira is not executable"
+  desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop entry"
+  appstreamcli validate --no-net --explain "$prefix/share/metainfo/$id.metainfo.xml" >/dev/null \
+    || fail "metainfo"
+  grep -q '^Icon=org.tolmira.Tolmira$' "$prefix/share/applications/$id.desktop" \
+    || fail "the desktop entry names another icon"
+fi
+check_programs "$prefix"
+
+if [ $failures -ne 0 ]; then
+  echo "$failures check(s) failed"
+  exit 1
+fi
+echo "installed tree under $prefix: all checks passed"
