@@ -15,7 +15,7 @@ check_programs() {
 
   # The calculator in a real window under a virtual X display, closed with Esc as a user would.
   xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
-    "$1" & app=$!
+    QT_QPA_PLATFORM=xcb "$1" & app=$!
     window=$(timeout 30 xdotool search --sync --onlyvisible --name "^Tolmira\$" | head -n 1)
     [ -n "$window" ] || { kill $app; echo "no calculator window"; exit 1; }
     xdotool windowfocus --sync "$window" key Escape
