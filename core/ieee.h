@@ -37,7 +37,7 @@ inline bool IsDefaultNaN(double x) {
 inline float RoundToSingle(double x) {
   // Halfway between FLT_MAX and 2^128: from here on the nearest single is an infinity.
   constexpr double kOverflowFrom = 0x1.ffffffp127;
-  constexpr double kLargest = std::numeric_limits<float>::max();
+  constexpr double kLargest = static_cast<double>(std::numeric_limits<float>::max());
   if (std::isnan(x)) return static_cast<float>(x);
   if (std::fabs(x) >= kOverflowFrom) {
     constexpr float kInfinity = std::numeric_limits<float>::infinity();

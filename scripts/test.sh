@@ -17,3 +17,6 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:halt_on_erro
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/tests/lsan.supp:print_suppressions=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 600
+
+# A short bounded fuzzing run of every input path; scripts/fuzz.sh SECONDS runs longer.
+"$root/scripts/fuzz.sh" 20

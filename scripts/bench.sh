@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Builds a release with the benchmarks and runs them: the core against std::to_chars and
+# std::from_chars and its time limits, then the whole program's start-up against a bare Qt dialog.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# shellcheck source=deps.sh
+source "$root/scripts/deps.sh"
+tolmira_install_missing libbenchmark-dev libx11-dev
+
+build="$root/build/bench"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTOLMIRA_BUILD_TESTS=OFF \
+  -DTOLMIRA_BUILD_BENCH=ON >/dev/null
+cmake --build "$build" --parallel "$(nproc)" >/dev/null
+
+"$build/bench/core_bench" --benchmark_min_time=0.5
+echo
+xvfb-run -a -s "-screen 0 1024x768x24" bash "$root/bench/startup/startup.sh" "$build" "${1:-11}"
