@@ -115,8 +115,9 @@ void BM_SolveCycle(benchmark::State& state) {
   host.boxes = {"20000000", "1", "1", "9600", ""};
   UartSettings settings;
   std::string code;
+  const std::string count = "1";
   for (auto _ : state) {
-    host.boxes[2] = "1";  // the count changes every cycle, as a user's would
+    host.boxes[2] = count;  // the count changes every cycle, as a user's would
     RunSolveCommand(host, settings, code, SolveBrgCount);
     benchmark::DoNotOptimize(host.boxes[2].data());
   }
@@ -134,14 +135,17 @@ BENCHMARK(BM_FromChars);
 BENCHMARK(BM_SolveCycle);
 BENCHMARK(BM_Generate);
 
-// Keeps every run's time per iteration, in nanoseconds, for the ratios.
+// Keeps each benchmark's time per iteration in nanoseconds for the ratios: the median of the
+// repetitions where there are several.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   std::map<std::string, double> nanoseconds;
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-        nanoseconds[run.benchmark_name()] =
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+      if (median || single) {
+        nanoseconds[run.run_name.str()] =
             run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
             benchmark::GetTimeUnitMultiplier(run.time_unit);
       }

@@ -1,6 +1,8 @@
 #include "number_reading.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -103,6 +105,42 @@ double NearestDouble(std::string_view digits, std::int64_t pointExponent, bool n
   return negative ? -magnitude : magnitude;
 }
 
+
+// The common case straight from the text: a number that std::from_chars reads as it stands (with
+// the exponent letter d or D spelt e) and whose value lies in the normal range. nullopt sends the
+// rest, overflow and underflow among them, to the careful path.
+std::optional<double> FastMagnitude(std::string_view number, std::size_t letterAt) {
+  constexpr std::size_t kShort = 64;
+  std::array<char, kShort> buffer;  // written before read
+  if (letterAt != std::string_view::npos && (number[letterAt] == 'd' || number[letterAt] == 'D')) {
+    if (number.size() > kShort) return std::nullopt;
+    std::copy(number.begin(), number.end(), buffer.begin());
+    buffer[letterAt] = 'e';
+    number = std::string_view(buffer.data(), number.size());
+  }
+  double magnitude = 0.0;
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), magnitude);
+  if (error != std::errc() || end != number.data() + number.size()) return std::nullopt;
+  if (magnitude != 0.0 && !(magnitude >= std::numeric_limits<double>::min())) return std::nullopt;
+  if (std::isinf(magnitude)) return std::nullopt;
+  return magnitude;
+}
+
+// Every other number: the mantissa's digits without leading zeros, the point moved with them.
+double SlowNearest(std::string_view whole, std::string_view fraction, std::int64_t exponent,
+                   bool negative) {
+  std::string digits;
+  digits.reserve(whole.size() + fraction.size());
+  digits.append(whole);
+  digits.append(fraction);
+  const std::size_t firstNonZero = digits.find_first_not_of('0');
+  if (firstNonZero == std::string::npos) return 0.0;
+  const auto significant = std::string_view(digits).substr(firstNonZero);
+  const auto wholeDigits = static_cast<std::int64_t>(whole.size());
+  const auto skipped = static_cast<std::int64_t>(firstNonZero);
+  return NearestDouble(significant, exponent + wholeDigits - skipped, negative);
+}
+
 }  // namespace
 
 ParseResult<double> ParseReal(std::string_view text) {
@@ -111,6 +149,7 @@ ParseResult<double> ParseReal(std::string_view text) {
   const std::size_t numberStart = cursor.Pos();
 
   const bool negative = cursor.TakeSign();
+  const std::size_t mantissaStart = cursor.Pos();
   const std::string_view whole = cursor.TakeDigits();
   std::string_view fraction;
   if (cursor.Peek() == '.' && (!whole.empty() || IsDigit(cursor.Peek(1)))) {
@@ -122,32 +161,30 @@ ParseResult<double> ParseReal(std::string_view text) {
   if (whole.empty() && fraction.empty()) {
     cursor.Seek(numberStart);  // no mantissa: nothing is read
   } else {
-    std::int64_t exponent = 0;
+    std::string_view exponentDigits;
+    bool negativeExponent = false;
+    std::size_t letterPos = std::string_view::npos;
     const char letter = cursor.Peek();
     if (letter == 'e' || letter == 'E' || letter == 'd' || letter == 'D') {
-      const std::size_t letterPos = cursor.Pos();
+      letterPos = cursor.Pos();
       cursor.Advance();
-      const bool negativeExponent = cursor.TakeSign();
-      const std::string_view digits = cursor.TakeDigits();
-      if (digits.empty()) {
+      negativeExponent = cursor.TakeSign();
+      exponentDigits = cursor.TakeDigits();
+      if (exponentDigits.empty()) {
         cursor.Seek(letterPos);  // the number ends before the letter
-      } else {
-        exponent = SaturatedExponent(digits);
-        if (negativeExponent) exponent = -exponent;
+        letterPos = std::string_view::npos;
       }
     }
-
-    // All mantissa digits in one run, without leading zeros; the point moves with them.
-    std::string digits;
-    digits.reserve(whole.size() + fraction.size());
-    digits.append(whole);
-    digits.append(fraction);
-    const std::size_t firstNonZero = digits.find_first_not_of('0');
-    if (firstNonZero != std::string::npos) {
-      const auto significant = std::string_view(digits).substr(firstNonZero);
-      const auto wholeDigits = static_cast<std::int64_t>(whole.size());
-      const auto skipped = static_cast<std::int64_t>(firstNonZero);
-      value = NearestDouble(significant, exponent + wholeDigits - skipped, negative);
+    const std::string_view number = text.substr(mantissaStart, cursor.Pos() - mantissaStart);
+    const std::size_t letterAt =
+        letterPos == std::string_view::npos ? letterPos : letterPos - mantissaStart;
+    const auto fast = FastMagnitude(number, letterAt);
+    if (fast) {
+      value = negative ? -*fast : *fast;
+    } else {
+      const std::int64_t exponent =
+          negativeExponent ? -SaturatedExponent(exponentDigits) : SaturatedExponent(exponentDigits);
+      value = SlowNearest(whole, fraction, exponent, negative);
     }
   }
 

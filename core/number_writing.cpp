@@ -1,6 +1,7 @@
 #include "number_writing.h"
 
 #include <algorithm>
+#include <bit>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -35,6 +36,30 @@ std::string_view Scientific(double magnitude, int precision, char* begin, char* 
   return {begin, static_cast<std::size_t>(result.ptr - begin)};
 }
 
+// An upper bound on the count of significant digits in the exact decimal expansion of a positive
+// finite double whose first digit stands at 10^firstPower: it ends at 10^q, where 2^q is the
+// lowest set bit of the value.
+int ExactDigitsBound(double magnitude, int firstPower) {
+  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+  const int biased = static_cast<int>(bits >> 52);
+  std::uint64_t mantissa = bits & ieee::kFractionMask;
+  int q = -1074;
+  if (biased != 0) {
+    mantissa |= ieee::kFractionMask + 1;
+    q = biased - 1075;
+  }
+  q += std::countr_zero(mantissa);
+  return q >= 0 ? firstPower + 1 : firstPower - q + 1;
+}
+
+int PowerOf(std::string_view scientific) {
+  const std::size_t e = scientific.find('e');
+  const std::size_t start = e + (scientific[e + 1] == '+' ? 2 : 1);
+  int power = 0;
+  std::from_chars(scientific.data() + start, scientific.data() + scientific.size(), power);
+  return power;
+}
+
 // The first 18 significant digits of the exact value, cut (not rounded); returns the power of ten
 // of the first. std::to_chars rounds to nearest; the cut can matter only when the rounded 18th
 // digit is 5, since only then may the rounding have lifted a 4 that the half-up step would drop.
@@ -42,7 +67,7 @@ int CutTo18Digits(double magnitude, std::array<char, 18>& cut) {
   // 767 significant digits make any double's expansion exact; the rest pad with zeros.
   constexpr int kExactPrecision = 780;
   constexpr int kCheckPrecision = 42;
-  std::array<char, kExactPrecision + 16> buffer{};
+  std::array<char, kExactPrecision + 16> buffer;  // written before read; not cleared, it is large
   const auto scientific = [&](int precision) {
     return Scientific(magnitude, precision, buffer.data(), buffer.data() + buffer.size());
   };
@@ -50,19 +75,18 @@ int CutTo18Digits(double magnitude, std::array<char, 18>& cut) {
   std::string_view text = scientific(17);
   if (text[18] == '5') {
     // If the digits past the 18th of a longer rounding are not all zeros, no carry reached the
-    // 18th digit there; only an all-zero tail needs the exact expansion.
+    // 18th digit there. An all-zero tail is exact when the expansion is that short (singles
+    // nearly always are); otherwise only the whole expansion can tell.
     text = scientific(kCheckPrecision);
     const std::string_view tail = text.substr(19, kCheckPrecision - 17);
-    if (tail.find_first_not_of('0') == std::string_view::npos) text = scientific(kExactPrecision);
+    if (tail.find_first_not_of('0') == std::string_view::npos &&
+        ExactDigitsBound(magnitude, PowerOf(text)) > kCheckPrecision + 1) {
+      text = scientific(kExactPrecision);
+    }
   }
   cut[0] = text[0];
   std::copy_n(text.begin() + 2, 17, cut.begin() + 1);
-
-  const std::size_t e = text.find('e');
-  const std::size_t exponentStart = e + (text[e + 1] == '+' ? 2 : 1);
-  int exponent = 0;
-  std::from_chars(text.data() + exponentStart, text.data() + text.size(), exponent);
-  return exponent;
+  return PowerOf(text);
 }
 
 // Rounds digits[0..count) half up on digits[count]; a carry out of the first digit gives 1 and

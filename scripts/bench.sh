@@ -12,6 +12,7 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTOLMIRA_BUILD_TESTS=OF
   -DTOLMIRA_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" --parallel "$(nproc)" >/dev/null
 
-"$build/bench/core_bench" --benchmark_min_time=0.5
+"$build/bench/core_bench" --benchmark_min_time=0.3 --benchmark_repetitions=7 \
+  --benchmark_report_aggregates_only=true --benchmark_color=false
 echo
-xvfb-run -a -s "-screen 0 1024x768x24" bash "$root/bench/startup/startup.sh" "$build" "${1:-11}"
+xvfb-run -a -s "-screen 0 1024x768x24" bash "$root/bench/startup/startup.sh" "$build" "${1:-31}"

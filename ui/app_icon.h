@@ -5,8 +5,8 @@
 
 namespace tolmira::ui {
 
-// Icon resource `id` with all its sizes; IDR_MAINFRAME is the clover. An unknown id gives a null
-// icon.
+// Icon resource `id` at the standard icon size (32 x 32); IDR_MAINFRAME is the clover. An unknown
+// id gives a null icon.
 QIcon LoadIcon(int id);
 
 }  // namespace tolmira::ui

@@ -7,9 +7,14 @@
 namespace tolmira::ui {
 
 DialogUnits DialogUnits::ForFont(const QFont& font) {
+  // The letters' advances added up, without kerning, as the platform's rule measures the
+  // alphabet; it also spares shaping a whole string before the first window exists.
   const QFontMetrics metrics(font);
-  const int alphabet =
-      metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+  int alphabet = 0;
+  for (char c = 'A'; c <= 'Z'; ++c) {
+    alphabet += metrics.horizontalAdvance(QLatin1Char(c)) +
+                metrics.horizontalAdvance(QLatin1Char(static_cast<char>(c - 'A' + 'a')));
+  }
   return {(alphabet / 26 + 1) / 2, metrics.height()};
 }
 

@@ -1,37 +1,40 @@
 #!/usr/bin/env bash
 # Time from process start to the first window mapped, and peak resident memory then, for the
-# calculator and for the bare Qt dialog built beside it; the median of RUNS runs each,
-# alternating, all on one virtual X display.
+# calculator and for the bare Qt dialog built beside it; the median of RUNS runs each, the two
+# taking turns so that both meet the same load, all on one virtual X display.
 #   startup.sh BUILD_DIR [RUNS]
 set -euo pipefail
 build=$1
-runs=${2:-11}
+runs=${2:-31}
 probe="$build/bench/window_probe"
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-measure() {
-  local program=$1 out=$2
-  : >"$out"
-  for _ in $(seq "$runs"); do "$probe" "$program" >>"$out"; done
-}
 
 export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT
-# One warm-up each, so that both start from the same page cache.
-"$probe" "$build/ui/Tolmira" >/dev/null
-"$probe" "$build/bench/bare_dialog" >/dev/null
-measure "$build/bench/bare_dialog" "$results/bare"
-measure "$build/ui/Tolmira" "$results/tolmira"
+# Warm-ups, so that both start from the same page and font caches.
+for _ in 1 2 3; do
+  "$probe" "$build/ui/Tolmira" >/dev/null
+  "$probe" "$build/bench/bare_dialog" >/dev/null
+done
+for _ in $(seq "$runs"); do
+  "$probe" "$build/bench/bare_dialog" >>"$results/bare"
+  "$probe" "$build/ui/Tolmira" >>"$results/tolmira"
+done
 
 bare_s=$(cut -d' ' -f1 "$results/bare" | median)
 ours_s=$(cut -d' ' -f1 "$results/tolmira" | median)
 bare_kib=$(cut -d' ' -f2 "$results/bare" | median)
 ours_kib=$(cut -d' ' -f2 "$results/tolmira" | median)
-awk -v bs="$bare_s" -v os="$ours_s" -v bk="$bare_kib" -v ok="$ours_kib" -v runs="$runs" 'BEGIN {
+bare_cpu=$(cut -d' ' -f3 "$results/bare" | median)
+ours_cpu=$(cut -d' ' -f3 "$results/tolmira" | median)
+awk -v bs="$bare_s" -v os="$ours_s" -v bk="$bare_kib" -v ok="$ours_kib" -v runs="$runs" \
+    -v bc="$bare_cpu" -v oc="$ours_cpu" 'BEGIN {
   rt = os / bs; rm = ok / bk
   printf "start-up to window shown (median of %d): Tolmira %.1f ms, bare Qt dialog %.1f ms, ratio %.3f x  goal <= 1.15 x  %s\n", runs, os * 1000, bs * 1000, rt, rt <= 1.15 ? "met" : "MISSED"
+  printf "processor time until then:             Tolmira %.0f ms, bare Qt dialog %.0f ms, ratio %.3f x  (10 ms ticks)\n", oc * 1000, bc * 1000, (bc > 0 ? oc / bc : 0)
   printf "peak resident memory then:             Tolmira %d KiB, bare Qt dialog %d KiB, ratio %.3f x  goal <= 1.10 x  %s\n", ok, bk, rm, rm <= 1.10 ? "met" : "MISSED"
 }'

@@ -1,6 +1,6 @@
 /* Starts a program on the X display and waits for its first top-level window to be mapped; then
- * prints the time since the start in seconds and the program's peak resident memory in KiB, and
- * ends it.   window_probe PROGRAM */
+ * prints the wall time since the start in seconds, the program's peak resident memory in KiB and
+ * the processor time it has used in seconds, and ends it.   window_probe PROGRAM */
 #define _POSIX_C_SOURCE 200809L
 #include <X11/Xlib.h>
 #include <signal.h>
@@ -31,6 +31,27 @@ static long PeakKib(pid_t pid) {
   return kib;
 }
 
+static double CpuSeconds(pid_t pid) {
+  char path[64];
+  snprintf(path, sizeof path, "/proc/%d/stat", (int)pid);
+  FILE* stat = fopen(path, "r");
+  if (stat == NULL) return -1;
+  char line[1024];
+  double seconds = -1;
+  if (fgets(line, sizeof line, stat) != NULL) {
+    /* utime and stime are fields 14 and 15; the name in field 2 may hold blanks, so count
+     * from its closing parenthesis. */
+    const char* p = strrchr(line, ')');
+    unsigned long utime = 0, stime = 0;
+    if (p != NULL &&
+        sscanf(p + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &utime, &stime) == 2) {
+      seconds = (double)(utime + stime) / (double)sysconf(_SC_CLK_TCK);
+    }
+  }
+  fclose(stat);
+  return seconds;
+}
+
 int main(int argc, char** argv) {
   if (argc != 2) {
     fprintf(stderr, "usage: window_probe PROGRAM\n");
@@ -57,9 +78,10 @@ int main(int argc, char** argv) {
   }
   const double seconds = Now() - start;
   const long kib = PeakKib(pid);
+  const double cpu = CpuSeconds(pid);
   kill(pid, SIGTERM);
   waitpid(pid, NULL, 0);
-  printf("%.4f %ld\n", seconds, kib);
+  printf("%.4f %ld %.3f\n", seconds, kib, cpu);
   XCloseDisplay(display);
   return 0;
 }

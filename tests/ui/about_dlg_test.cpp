@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -5,6 +6,7 @@
 #include <functional>
 
 #include "about_dlg.h"
+#include "app_icon.h"
 #include "calculator_dlg.h"
 #include "modal_helpers.h"
 #include "resource.h"
@@ -16,6 +18,7 @@ class AboutDlgTest : public QObject {
 
  private Q_SLOTS:
   void showsIconTextsAndDefaultButton();
+  void compiledInIconIsTheThemesImage();
   void closesInEveryWay_data();
   void closesInEveryWay();
   void opensOnceAtATimeAndAnewEachTime();
@@ -46,6 +49,20 @@ void AboutDlgTest::showsIconTextsAndDefaultButton() {
   QVERIFY(ok->isDefault());
   QCOMPARE(about.focusWidget(), ok);
   QVERIFY(!about.windowIcon().isNull());
+}
+
+// The program carries the 32-pixel image as raw pixels; it must stay the image the icon theme
+// installs.
+void AboutDlgTest::compiledInIconIsTheThemesImage() {
+  const QImage png(QStringLiteral(TOLMIRA_ICON_DIR "/tolmira-32.png"));
+  QVERIFY(!png.isNull());
+  QFile raw(QStringLiteral(":/icons/tolmira-32.rgba"));
+  QVERIFY(raw.open(QIODevice::ReadOnly));
+  const QByteArray pixels = raw.readAll();
+  const QImage compiled(reinterpret_cast<const uchar*>(pixels.constData()), 32, 32, 32 * 4,
+                        QImage::Format_RGBA8888);
+  QCOMPARE(compiled, png.convertToFormat(QImage::Format_RGBA8888));
+  QCOMPARE(ui::LoadIcon(res::IDR_MAINFRAME).availableSizes(), QList<QSize>{QSize(32, 32)});
 }
 
 using Closer = std::function<void(ui::CAboutDlg&)>;

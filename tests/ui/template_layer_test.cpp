@@ -53,8 +53,10 @@ void TemplateLayerTest::fontUnitsComeFromTheAlphabet() {
   font.setPointSize(9);
   const ui::DialogUnits du = ui::DialogUnits::ForFont(font);
   const QFontMetrics metrics(font);
-  const int alphabet = metrics.horizontalAdvance(
-      QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+  int alphabet = 0;
+  for (QChar c : QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) {
+    alphabet += metrics.horizontalAdvance(c);
+  }
   QCOMPARE(du.baseX(), (alphabet / 26 + 1) / 2);
   QCOMPARE(du.baseY(), metrics.height());
   QVERIFY(du.baseX() > 0);
