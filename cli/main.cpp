@@ -57,18 +57,20 @@ bool FillBoxes(cli::CliHost& host, const cli::Arguments& args) {
   return true;
 }
 
-// Reads the boxes as the calculator does; 0 or the exit status of a rejected text.
-int ReadAll(cli::CliHost& host, UartSettings& settings, std::string& codeText) {
+// Puts the texts into the boxes and reads them as the calculator does; 0, or the exit status of
+// a rejected text.
+int ReadTexts(const cli::Arguments& args, cli::CliHost& host, UartSettings& settings,
+              std::string& codeText) {
+  if (!FillBoxes(host, args)) return kUsageError;
   if (FieldExchange::ReadFields(host, settings, codeText)) return 0;
   return Reject(host.message, OptionOfBox(host.rejectedBox));
 }
 
 int Solve(const cli::Arguments& args) {
   cli::CliHost host;
-  if (!FillBoxes(host, args)) return kUsageError;
   UartSettings settings;
   std::string codeText;
-  if (const int status = ReadAll(host, settings, codeText)) return status;
+  if (const int status = ReadTexts(args, host, settings, codeText)) return status;
   switch (args.target) {
     case cli::SolveTarget::kCrystal: SolveCrystalHz(settings); break;
     case cli::SolveTarget::kBaud: SolveBaudRate(settings); break;
@@ -85,10 +87,9 @@ int Solve(const cli::Arguments& args) {
 
 int Code(const cli::Arguments& args) {
   cli::CliHost host;
-  if (!FillBoxes(host, args)) return kUsageError;
   UartSettings settings;
   std::string codeText;
-  if (const int status = ReadAll(host, settings, codeText)) return status;
+  if (const int status = ReadTexts(args, host, settings, codeText)) return status;
   const std::string gbk = GenerateUartInitCode(settings);
   const std::string text = args.gbk ? gbk : ToUtf8(gbk);
   if (args.outputFile) {
@@ -115,8 +116,7 @@ int Table(const cli::Arguments& args) {
   for (const std::string& baud : baudTexts) {
     texts.baud = baud;
     cli::CliHost host;
-    if (!FillBoxes(host, texts)) return kUsageError;
-    if (const int status = ReadAll(host, settings, codeText)) return status;
+    if (const int status = ReadTexts(texts, host, settings, codeText)) return status;
     bauds.push_back(static_cast<double>(settings.baudRate));
   }
   if (args.tableBauds.empty()) bauds.assign(std::begin(kCommonBaudRates), std::end(kCommonBaudRates));
