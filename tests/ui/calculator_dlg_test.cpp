@@ -438,6 +438,18 @@ void CalculatorDlgTest::helpOpensTheFileAtTheContext() {
   QCOMPARE(opened.size(), 2);
   QCOMPARE(opened[1].second, 0x30000U + 61713U);
 
+  // In the About box, F1 concerns the About box.
+  ModalWatch about(
+      [&](QWidget* modal) {
+        QTest::keyClick(modal->focusWidget(), Qt::Key_F1);
+        QTest::keyClick(modal->focusWidget(), Qt::Key_Escape);
+      },
+      dialog_.get());
+  dialog_->OnSysCommand(res::IDM_ABOUTBOX);
+  QVERIFY(about.fired());
+  QCOMPARE(opened.size(), 3);
+  QCOMPARE(opened[2].second, 0x20064U);
+
   ui::CCalculatorApp::instance()->SetHelpOpener(ui::OpenWithDesktop);
   QFile::remove(path);
 }
