@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTextDocument>
 
+#include <utility>
+
 #include "about_dlg.h"
 #include "app_icon.h"
 #include "baud_table_dlg.h"
@@ -38,14 +40,15 @@ void SetCodeBoxText(QPlainTextEdit* edit, QString text) {
 
 CCalculatorDlg::CCalculatorDlg(QWidget* parent)
     : TemplateDialog(res::IDD_CALCULATOR_DIALOG, parent), m_hIcon(LoadIcon(res::IDR_MAINFRAME)) {
-  connect(qobject_cast<QPushButton*>(control(res::IDC_SOLVE_CRYSTAL)), &QPushButton::clicked, this,
-          &CCalculatorDlg::OnSolveCrystal);
-  connect(qobject_cast<QPushButton*>(control(res::IDC_SOLVE_BAUD)), &QPushButton::clicked, this,
-          &CCalculatorDlg::OnSolveBaud);
-  connect(qobject_cast<QPushButton*>(control(res::IDC_SOLVE_BRG)), &QPushButton::clicked, this,
-          &CCalculatorDlg::OnSolveBrg);
-  connect(qobject_cast<QPushButton*>(control(res::IDC_GENERATE)), &QPushButton::clicked, this,
-          &CCalculatorDlg::OnGenerate);
+  const std::pair<int, void (CCalculatorDlg::*)()> commands[] = {
+      {res::IDC_SOLVE_CRYSTAL, &CCalculatorDlg::OnSolveCrystal},
+      {res::IDC_SOLVE_BAUD, &CCalculatorDlg::OnSolveBaud},
+      {res::IDC_SOLVE_BRG, &CCalculatorDlg::OnSolveBrg},
+      {res::IDC_GENERATE, &CCalculatorDlg::OnGenerate},
+  };
+  for (const auto& [id, handler] : commands) {
+    connect(qobject_cast<QPushButton*>(control(id)), &QPushButton::clicked, this, handler);
+  }
 }
 
 bool CCalculatorDlg::OnInitDialog() {

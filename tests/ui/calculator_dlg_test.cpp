@@ -52,6 +52,7 @@ class CalculatorDlgTest : public QObject {
   void failedGenerateKeepsTheLetters();
   void codeTextSurvivesAValidSolveAndIsPutBackAfterAFailedOne();
   void textOutsideCodePage936SurvivesTheExchange();
+  void numberBoxesAreReadTo31BytesOfGbk();
   void solveButtonsComputeTheirField_data();
   void solveButtonsComputeTheirField();
   void contextMenuOpensAbout();
@@ -273,6 +274,28 @@ void CalculatorDlgTest::textOutsideCodePage936SurvivesTheExchange() {
   expectNoMessage([&] { QTest::mouseClick(button(res::IDC_SOLVE_CRYSTAL), Qt::LeftButton); });
   QCOMPARE(code()->toPlainText(), text);
   QCOMPARE(ui::FromGbk(dialog_->codeText()), QString(text).replace(u'\n', QStringLiteral("\r\n")));
+}
+
+// Bytes, not characters: "中" takes two. At bytes 31 and 32 only its first byte is read, which
+// makes the text invalid; one digit more in front and it lies wholly beyond the limit, unseen.
+void CalculatorDlgTest::numberBoxesAreReadTo31BytesOfGbk() {
+  const auto typeInto = [&](int box, const QString& text) {
+    line(box)->setFocus();
+    line(box)->clear();
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QCoreApplication::sendEvent(line(box), &commit);
+  };
+  typeInto(res::IDC_BAUD, QStringLiteral("9600") + QString(26, u' ') + QStringLiteral("中"));
+  QCOMPARE(dialog_->GetFieldText(res::IDC_BAUD, 31).size(), 31U);
+  QCOMPARE(dialog_->GetFieldText(res::IDC_BAUD, 31).back(), '\xD6');  // the first byte of 中
+  QCOMPARE(expectMessage([&] { QTest::mouseClick(button(res::IDC_SOLVE_BRG), Qt::LeftButton); }).text,
+           kNumberMessage);
+
+  typeInto(res::IDC_BAUD, QStringLiteral("19200") + QString(26, u' ') + QStringLiteral("中"));
+  expectNoMessage([&] { QTest::mouseClick(button(res::IDC_SOLVE_BRG), Qt::LeftButton); });
+  QCOMPARE(line(res::IDC_BAUD)->text(), QStringLiteral("19200"));
+  QCOMPARE(line(res::IDC_BRG)->text(), QStringLiteral("65.1041"));
 }
 
 void CalculatorDlgTest::solveButtonsComputeTheirField_data() {
