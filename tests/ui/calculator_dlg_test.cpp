@@ -41,6 +41,7 @@ class CalculatorDlgTest : public QObject {
   void cleanup();
 
   void opensWithTheDefaults();
+  void openingShowsTheZeroRecordThenTheDefaults();
   void enterAtOnceExits();
   void enterInABoxWithValidFieldsEndsWithOk();
   void enterInABoxWithLettersShowsTheMessageAndStays();
@@ -132,6 +133,24 @@ void CalculatorDlgTest::opensWithTheDefaults() {
   const QPoint offset = dialog_->frameGeometry().center() -
                         dialog_->screen()->availableGeometry().center();
   QVERIFY2(offset.manhattanLength() <= 2, "centred on the screen");
+}
+
+void CalculatorDlgTest::openingShowsTheZeroRecordThenTheDefaults() {
+  ui::CCalculatorDlg fresh;
+  auto* crystal = qobject_cast<QLineEdit*>(fresh.control(res::IDC_CRYSTAL));
+  auto* divider = qobject_cast<QLineEdit*>(fresh.control(res::IDC_CLKDIV));
+  auto* code = qobject_cast<QPlainTextEdit*>(fresh.control(res::IDC_CODE));
+  QSignalSpy crystalTexts(crystal, &QLineEdit::textChanged);
+  QSignalSpy dividerTexts(divider, &QLineEdit::textChanged);
+  QSignalSpy codeChanges(code, &QPlainTextEdit::textChanged);
+  fresh.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+  QCOMPARE(crystalTexts.size(), 2);
+  QCOMPARE(crystalTexts[0][0].toString(), QStringLiteral("0"));
+  QCOMPARE(crystalTexts[1][0].toString(), QStringLiteral("20000000"));
+  QCOMPARE(dividerTexts.size(), 2);
+  QCOMPARE(dividerTexts[1][0].toString(), QStringLiteral("1"));
+  QCOMPARE(codeChanges.size(), 0);  // the empty code box is left alone both times
 }
 
 void CalculatorDlgTest::enterAtOnceExits() {
