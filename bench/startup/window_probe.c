@@ -17,10 +17,14 @@ static double Now(void) {
   return (double)t.tv_sec + (double)t.tv_nsec / 1e9;
 }
 
-static long PeakKib(pid_t pid) {
+static FILE* OpenProc(pid_t pid, const char* name) {
   char path[64];
-  snprintf(path, sizeof path, "/proc/%d/status", (int)pid);
-  FILE* status = fopen(path, "r");
+  snprintf(path, sizeof path, "/proc/%d/%s", (int)pid, name);
+  return fopen(path, "r");
+}
+
+static long PeakKib(pid_t pid) {
+  FILE* status = OpenProc(pid, "status");
   if (status == NULL) return -1;
   char line[256];
   long kib = -1;
@@ -32,9 +36,7 @@ static long PeakKib(pid_t pid) {
 }
 
 static double CpuSeconds(pid_t pid) {
-  char path[64];
-  snprintf(path, sizeof path, "/proc/%d/stat", (int)pid);
-  FILE* stat = fopen(path, "r");
+  FILE* stat = OpenProc(pid, "stat");
   if (stat == NULL) return -1;
   char line[1024];
   double seconds = -1;
