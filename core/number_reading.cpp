@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -104,7 +104,6 @@ double NearestDouble(std::string_view digits, std::int64_t pointExponent, bool n
   if (magnitude < std::numeric_limits<double>::min()) magnitude = 0.0;
   return negative ? -magnitude : magnitude;
 }
-
 
 // The common case straight from the text: a number that std::from_chars reads as it stands (with
 // the exponent letter d or D spelt e) and whose value lies in the normal range. nullopt sends the

@@ -1,8 +1,8 @@
 #include "number_writing.h"
 
 #include <algorithm>
-#include <bit>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <string_view>
