@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "commands.h"
-#include "field_exchange.h"
-#include "resource.h"
-#include "uart_init_code.h"
+#include "core/commands.h"
+#include "core/field_exchange.h"
+#include "core/uart_init_code.h"
+#include "res/resource.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ const std::vector<std::string>& MixedTexts() {
   static const std::vector<std::string> texts = [] {
     std::vector<std::string> t;
     for (std::size_t i = 0; i < MixedValues().size(); ++i) {
-      t.push_back(FieldExchange::FormatReal(MixedValues()[i], i % 2 == 0 ? 15 : 6));
+      t.push_back(FormatReal(MixedValues()[i], i % 2 == 0 ? 15 : 6));
     }
     return t;
   }();
@@ -55,7 +55,7 @@ void BM_FormatReal(benchmark::State& state) {
   const auto& values = MixedValues();
   std::size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(FieldExchange::FormatReal(values[i++ % values.size()], digits));
+    benchmark::DoNotOptimize(FormatReal(values[i++ % values.size()], digits));
   }
 }
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "field_host.h"
+#include "core/field_host.h"
 
 namespace tolmira::cli {
 

@@ -5,15 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "arguments.h"
-#include "baud_table.h"
-#include "cli_host.h"
-#include "field_exchange.h"
-#include "output.h"
-#include "resource.h"
-#include "text_encoding.h"
-#include "uart_init_code.h"
-#include "version_info.h"
+#include "cli/atomic_write.h"
+#include "cli/cli_host.h"
+#include "cli/options.h"
+#include "cli/table_formats.h"
+#include "cli/text_encoding.h"
+#include "core/baud_table.h"
+#include "core/field_exchange.h"
+#include "core/uart_init_code.h"
+#include "res/resource.h"
+#include "res/version.h"
 
 namespace {
 
@@ -136,7 +137,7 @@ int main(int argc, char** argv) {
   const cli::Arguments& parsed = *outcome.arguments;
   switch (parsed.command) {
     case cli::Command::kHelp: std::cout << cli::UsageText(parsed.helpTopic); return 0;
-    case cli::Command::kVersion: std::cout << "tolmira-cli " << res::kFileVersion << "\n"; return 0;
+    case cli::Command::kVersion: std::cout << "tolmira-cli " << res::kVersion << "\n"; return 0;
     case cli::Command::kSolve: return Solve(parsed);
     case cli::Command::kCode: return Code(parsed);
     case cli::Command::kTable: return Table(parsed);

@@ -1,26 +1,32 @@
-# One set of flags for every target of the project, so that the core, the window and the tests
-# are all built alike.
+# The flags that correctness depends on, carried by one INTERFACE target that every target of the
+# project links: nothing can be built without them by forgetting a call.
+add_library(tolmira_flags INTERFACE)
 
 # Exact IEEE 754 double arithmetic: no contraction into fused multiply-add, no fast-math.
-set(TOLMIRA_FP_FLAGS -ffp-contract=off -fno-fast-math)
+target_compile_options(tolmira_flags INTERFACE -ffp-contract=off -fno-fast-math)
 
-set(TOLMIRA_WARNING_FLAGS
-  -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion -Wold-style-cast
-  -Wnon-virtual-dtor -Woverloaded-virtual -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough)
-if(TOLMIRA_WERROR OR DEFINED ENV{CI})
-  list(APPEND TOLMIRA_WARNING_FLAGS -Werror)
-endif()
+target_compile_options(tolmira_flags INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion -Wdouble-promotion -Wformat=2
+  -Wimplicit-fallthrough
+  $<$<COMPILE_LANGUAGE:CXX>:-Wold-style-cast -Wnon-virtual-dtor -Woverloaded-virtual>)
+# Warnings become errors through CMAKE_COMPILE_WARNING_AS_ERROR, which the presets set.
+
+# Headers are named by their path from the project's top folder ("core/field_exchange.h"); the
+# generated ones stand under the same names in the build tree.
+set(TOLMIRA_GENERATED_DIR ${PROJECT_BINARY_DIR}/generated)
+target_include_directories(tolmira_flags INTERFACE ${PROJECT_SOURCE_DIR} ${TOLMIRA_GENERATED_DIR})
 
 if(TOLMIRA_SANITIZE)
   # float-divide-by-zero stays off: a division by zero that gives an infinity is part of the
   # arithmetic the solvers rely on.
   set(TOLMIRA_SANITIZERS address,undefined,float-cast-overflow)
-  add_compile_options(-fsanitize=${TOLMIRA_SANITIZERS} -fno-sanitize-recover=all
-                      -fno-omit-frame-pointer)
-  add_link_options(-fsanitize=${TOLMIRA_SANITIZERS})
+  target_compile_options(tolmira_flags INTERFACE -fsanitize=${TOLMIRA_SANITIZERS}
+                         -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_link_options(tolmira_flags INTERFACE -fsanitize=${TOLMIRA_SANITIZERS})
 endif()
 
-# Applies the project's strict warnings and floating-point flags to one target.
-function(tolmira_strict target)
-  target_compile_options(${target} PRIVATE ${TOLMIRA_WARNING_FLAGS} ${TOLMIRA_FP_FLAGS})
-endfunction()
+if(TOLMIRA_FUZZ)
+  # Coverage counters in everything a fuzz target links, so that libFuzzer is guided by the
+  # code under test and not only by the target's own few lines.
+  target_compile_options(tolmira_flags INTERFACE -fsanitize=fuzzer-no-link)
+endif()

@@ -1,11 +1,9 @@
-#include "baud_table.h"
+#include "core/baud_table.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
 
-#include "ieee.h"
-#include "uart_settings.h"
+#include "core/ieee.h"
+#include "core/uart_settings.h"
 
 namespace tolmira {
 
@@ -61,31 +59,6 @@ Rating RateError(const BaudQuality& quality) {
   if (magnitude <= 0.5) return Rating::kGood;
   if (magnitude <= 2.0) return Rating::kMarginal;
   return Rating::kBad;
-}
-
-std::string FormatFixed(double value, int decimals) {
-  std::array<char, 400> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                    std::chars_format::fixed, decimals);
-  std::string text(buffer.data(), result.ptr);
-  if (text.find_first_not_of("-0.") == std::string::npos && text.front() == '-') text.erase(0, 1);
-  return text;
-}
-
-std::string FormatSignedPercent(double percent) {
-  std::string text = FormatFixed(percent, 2);
-  if (text.front() != '-') text.insert(text.begin(), '+');
-  return text;
-}
-
-std::string FormatHex(std::int32_t value) {
-  std::array<char, 16> buffer{};
-  const auto magnitude = static_cast<std::uint32_t>(value);
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, 16);
-  std::string digits(buffer.data(), result.ptr);
-  for (char& c : digits) c = static_cast<char>(c >= 'a' && c <= 'f' ? c - 'a' + 'A' : c);
-  if (digits.size() < 2) digits.insert(digits.begin(), '0');
-  return "0x" + digits;
 }
 
 }  // namespace tolmira

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <span>
-#include <string>
 #include <vector>
 
 namespace tolmira {
@@ -49,12 +48,5 @@ std::vector<BaudTableRow> BaudTable(double crystalHz, std::span<const double> ba
 // The error's rating: within 0.5 % fine, within 2 % usable, otherwise (or unreachable) bad.
 enum class Rating { kGood, kMarginal, kBad };
 Rating RateError(const BaudQuality& quality);
-
-// Fixed-point text with `decimals` places, locale-independent: FormatFixed(9615.384, 2) ->
-// "9615.38". The error as "+0.16" or "-3.55" (always signed).
-std::string FormatFixed(double value, int decimals);
-std::string FormatSignedPercent(double percent);
-// The register value in hex, two digits at least: 129 -> "0x81".
-std::string FormatHex(std::int32_t value);
 
 }  // namespace tolmira

@@ -1,8 +1,8 @@
-#include "commands.h"
+#include "core/commands.h"
 
-#include "field_exchange.h"
-#include "resource.h"
-#include "uart_init_code.h"
+#include "core/field_exchange.h"
+#include "core/uart_init_code.h"
+#include "res/resource.h"
 
 namespace tolmira {
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "field_host.h"
-#include "uart_settings.h"
+#include "core/field_host.h"
+#include "core/uart_settings.h"
 
 namespace tolmira {
 

@@ -1,10 +1,10 @@
-#include "field_exchange.h"
+#include "core/field_exchange.h"
 
 #include <new>
 
-#include "ieee.h"
-#include "resource.h"
-#include "string_table.h"
+#include "core/ieee.h"
+#include "res/resource.h"
+#include "res/string_table.h"
 
 namespace tolmira::FieldExchange {
 namespace {

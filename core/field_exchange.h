@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "field_host.h"
-#include "number_reading.h"
-#include "number_writing.h"
-#include "uart_settings.h"
+#include "core/field_host.h"
+#include "core/number_reading.h"
+#include "core/number_writing.h"
+#include "core/uart_settings.h"
 
 namespace tolmira::FieldExchange {
 

@@ -1,4 +1,4 @@
-#include "number_reading.h"
+#include "core/number_reading.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,7 @@
 #include <string>
 #include <system_error>
 
-#include "ieee.h"
+#include "core/ieee.h"
 
 namespace tolmira::FieldExchange {
 namespace {

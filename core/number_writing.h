@@ -1,10 +1,11 @@
-// Writing the calculator's numbers into their boxes.
+// Every number the program writes: the boxes' display format, plain integers, and the fixed
+// forms of the bit-rate table.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-namespace tolmira::FieldExchange {
+namespace tolmira {
 
 // A real number with `digits` significant digits (15 for the crystal frequency, 6 for the single
 // fields; 1 to 17 are honoured). The exact value is rounded half up to 17 digits, those half up
@@ -22,4 +23,12 @@ std::string FormatReal(double value, int digits);
 // A signed 32-bit integer in plain decimal: "-2147483648", "0", "32".
 std::string FormatInteger(std::int32_t value);
 
-}  // namespace tolmira::FieldExchange
+// Fixed-point text with `decimals` places, locale-independent, never a negative zero:
+//   FormatFixed(9615.384, 2) -> "9615.38"    FormatFixed(-0.001, 2) -> "0.00"
+std::string FormatFixed(double value, int decimals);
+// An error in percent, always signed: +0.16 -> "+0.16", -3.55 -> "-3.55".
+std::string FormatSignedPercent(double percent);
+// A register value in hex, two digits at least: 129 -> "0x81".
+std::string FormatHex(std::int32_t value);
+
+}  // namespace tolmira

@@ -1,8 +1,8 @@
-#include "uart_init_code.h"
+#include "core/uart_init_code.h"
 
 #include <string_view>
 
-#include "number_writing.h"
+#include "core/number_writing.h"
 
 namespace tolmira {
 namespace {
@@ -26,9 +26,9 @@ std::string_view CountSourceLine(std::int32_t clockDivider) {
 }  // namespace
 
 std::string GenerateUartInitCode(const UartSettings& settings) {
-  const std::string crystal = FieldExchange::FormatInteger(TruncateToInt32(settings.crystalHz));
+  const std::string crystal = FormatInteger(TruncateToInt32(settings.crystalHz));
   const std::string count =
-      FieldExchange::FormatInteger(TruncateToInt32(static_cast<double>(settings.brgCount) + 0.5));
+      FormatInteger(TruncateToInt32(static_cast<double>(settings.brgCount) + 0.5));
 
   const std::string_view lines[] = {
       "//\xBE\xA7\xD5\xF1\xC6\xB5\xC2\xCA\xA3\xBA",  // "//晶振频率：" + crystal + "Hz    "

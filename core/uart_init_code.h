@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "uart_settings.h"
+#include "core/uart_settings.h"
 
 namespace tolmira {
 

@@ -1,9 +1,9 @@
-#include "uart_settings.h"
+#include "core/uart_settings.h"
 
 #include <cmath>
 #include <limits>
 
-#include "ieee.h"
+#include "core/ieee.h"
 
 namespace tolmira {
 namespace {

@@ -1,6 +1,7 @@
-#include "dialog_templates.h"
+#include "res/dialog_templates.h"
 
-#include "resource.h"
+#include "res/resource.h"
+#include "res/version.h"
 
 namespace tolmira::res {
 namespace {
@@ -9,7 +10,8 @@ constexpr unsigned kNumberEdit = kBorder | kTabStop | kEditRight | kEditAutoHScr
 
 constexpr ControlTemplate kAboutControls[] = {
     {ControlKind::kStatic, IDC_STATIC, "", 11, 17, 20, 20, kStaticIcon, IDR_MAINFRAME},
-    {ControlKind::kStatic, IDC_STATIC, "Tolmira 1.0 版", 40, 10, 119, 8, kStaticNoPrefix | kGroup},
+    {ControlKind::kStatic, IDC_STATIC, "Tolmira " TOLMIRA_VERSION_SHORT " 版", 40, 10, 119, 8,
+     kStaticNoPrefix | kGroup},
     {ControlKind::kStatic, IDC_STATIC, "Nuvet制作 2013-02-22", 40, 25, 119, 8, kGroup},
     {ControlKind::kPushButton, IDOK, "确定", 178, 7, 50, 14, kDefPushButton | kGroup | kTabStop},
 };

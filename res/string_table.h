@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "resource.h"
+#include "res/resource.h"
 
 namespace tolmira::res {
 

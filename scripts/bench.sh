@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # Builds a release with the benchmarks and runs them: the core against std::to_chars and
 # std::from_chars and its time limits, then the whole program's start-up against a bare Qt dialog.
+#   scripts/bench.sh [RUNS]
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # shellcheck source=deps.sh
 source "$root/scripts/deps.sh"
 tolmira_install_missing libbenchmark-dev libx11-dev
 
+cd "$root"
 build="$root/build/bench"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTOLMIRA_BUILD_TESTS=OFF \
-  -DTOLMIRA_BUILD_BENCH=ON >/dev/null
-cmake --build "$build" --parallel "$(nproc)" >/dev/null
+cmake --preset bench >/dev/null
+cmake --build --preset bench --parallel "$(nproc)" >/dev/null
 
 "$build/bench/core_bench" --benchmark_min_time=0.3 --benchmark_repetitions=7 \
   --benchmark_report_aggregates_only=true --benchmark_color=false

@@ -1,5 +1,6 @@
 # Sourced by the build scripts: installs the Debian packages that are missing, with apt-get, as
 # root or through sudo. Nothing is fetched when everything is there already.
+# shellcheck shell=bash
 
 TOLMIRA_PACKAGES=(
   cmake make g++ gcc pkg-config
@@ -8,7 +9,21 @@ TOLMIRA_PACKAGES=(
   fonts-arphic-uming
   # for the installed-tree checks: validators and a virtual X display with a keyboard
   desktop-file-utils appstream xvfb xauth xdotool
+  # for the scripts' own checks and the closing count read from CTest's JUnit report
+  shellcheck libxml2-utils
 )
+
+# Runs a command as root: directly when we are root, through sudo otherwise.
+tolmira_as_root() {
+  if [ "$(id -u)" -eq 0 ]; then
+    "$@"
+  elif command -v sudo >/dev/null 2>&1; then
+    sudo "$@"
+  else
+    echo "This needs root, and neither root nor sudo is available: $*" >&2
+    return 1
+  fi
+}
 
 tolmira_install_missing() {
   local missing=() package
@@ -19,16 +34,21 @@ tolmira_install_missing() {
   done
   [ ${#missing[@]} -eq 0 ] && return 0
 
-  local sudo=()
-  if [ "$(id -u)" -ne 0 ]; then
-    if ! command -v sudo >/dev/null 2>&1; then
-      echo "These packages are missing and neither root nor sudo is available: ${missing[*]}" >&2
-      return 1
-    fi
-    sudo=(sudo)
-  fi
   echo "Installing: ${missing[*]}"
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+  tolmira_as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q
+  tolmira_as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
     "${missing[@]}"
+}
+
+# Prints "PASSED FAILED" for the JUnit reports given, as CTest and the fuzz run write them.
+tolmira_junit_counts() {
+  local report tests failures errors passed=0 failed=0
+  for report in "$@"; do
+    tests=$(xmllint --xpath 'string(/testsuite/@tests)' "$report")
+    failures=$(xmllint --xpath 'string(/testsuite/@failures)' "$report")
+    errors=$(xmllint --xpath 'string(/testsuite/@errors)' "$report")
+    failed=$((failed + ${failures:-0} + ${errors:-0}))
+    passed=$((passed + tests - ${failures:-0} - ${errors:-0}))
+  done
+  echo "$passed $failed"
 }

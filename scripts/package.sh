@@ -6,8 +6,9 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/deps.sh"
 tolmira_install_missing dpkg-dev file
 
-build="$root/build/package"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTOLMIRA_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" --parallel "$(nproc)" >/dev/null
+cd "$root"
+build="$root/build/release"
+cmake --preset release >/dev/null
+cmake --build --preset release --parallel "$(nproc)" >/dev/null
 (cd "$build" && cpack -G DEB >/dev/null)
 ls "$build"/tolmira_*.deb

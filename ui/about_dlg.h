@@ -1,7 +1,7 @@
 // The About box: the icon, the program's name and version, the credit line and "确定".
 #pragma once
 
-#include "template_dialog.h"
+#include "ui/template_dialog.h"
 
 namespace tolmira::ui {
 

@@ -1,10 +1,10 @@
-#include "app_icon.h"
+#include "ui/app_icon.h"
 
 #include <QFile>
 #include <QImage>
 #include <QPixmap>
 
-#include "resource.h"
+#include "res/resource.h"
 
 namespace tolmira::ui {
 namespace {

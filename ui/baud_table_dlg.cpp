@@ -1,4 +1,4 @@
-#include "baud_table_dlg.h"
+#include "ui/baud_table_dlg.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,8 +12,8 @@
 
 #include <set>
 
-#include "number_writing.h"
-#include "table_texts.h"
+#include "core/number_writing.h"
+#include "res/table_texts.h"
 
 namespace tolmira::ui {
 namespace {
@@ -38,7 +38,7 @@ RatingLook LookOf(const BaudTableRow& row) {
 }  // namespace
 
 BaudTableDlg::BaudTableDlg(double crystalHz, QWidget* parent)
-    : QDialog(parent), crystalHz_(crystalHz) {
+    : QDialog(parent) {
   setWindowTitle(QString::fromUtf8(res::kTableCaption));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
@@ -46,7 +46,7 @@ BaudTableDlg::BaudTableDlg(double crystalHz, QWidget* parent)
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel(QString::fromUtf8(res::kTableCrystalLine)
-                                   .arg(Q(FieldExchange::FormatReal(crystalHz, 15))),
+                                   .arg(Q(FormatReal(crystalHz, 15))),
                                this));
   table_ = new QTableWidget(this);
   layout->addWidget(table_);

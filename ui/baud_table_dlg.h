@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "baud_table.h"
+#include "core/baud_table.h"
 
 class QTableWidget;
 
@@ -29,7 +29,6 @@ class BaudTableDlg : public QDialog {
  private:
   void Fill();
 
-  double crystalHz_;
   std::vector<BaudTableRow> rows_;
   QTableWidget* table_ = nullptr;
 };

@@ -1,16 +1,16 @@
-#include "calculator_app.h"
+#include "ui/calculator_app.h"
 
 #include <QFileInfo>
 #include <QFont>
 #include <QKeyEvent>
 #include <QLibraryInfo>
 
-#include "app_icon.h"
-#include "calculator_dlg.h"
-#include "message_box.h"
-#include "resource.h"
-#include "string_table.h"
-#include "version_info.h"
+#include "res/resource.h"
+#include "res/string_table.h"
+#include "res/version.h"
+#include "ui/app_icon.h"
+#include "ui/calculator_dlg.h"
+#include "ui/message_box.h"
 
 namespace tolmira::ui {
 
@@ -37,8 +37,8 @@ CCalculatorApp::CCalculatorApp(int argc, char** argv)
     : QApplication(ArgumentCount() = argc > 0 ? 1 : 0, argv) {
   // The application name is the executable's name without its extension: message boxes carry it.
   setApplicationName(QFileInfo(applicationFilePath()).completeBaseName());
-  setApplicationVersion(QString::fromUtf8(res::kFileVersion.data(),
-                                          static_cast<qsizetype>(res::kFileVersion.size())));
+  setApplicationVersion(QString::fromUtf8(res::kVersion.data(),
+                                          static_cast<qsizetype>(res::kVersion.size())));
   InstallFontSubstitutes();
   QFont font(QStringLiteral("宋体"));
   font.setPointSize(9);

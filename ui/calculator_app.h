@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QTranslator>
 
-#include "help.h"
+#include "ui/help.h"
 
 namespace tolmira::ui {
 

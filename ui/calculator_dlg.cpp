@@ -1,4 +1,4 @@
-#include "calculator_dlg.h"
+#include "ui/calculator_dlg.h"
 
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -10,16 +10,16 @@
 
 #include <utility>
 
-#include "about_dlg.h"
-#include "app_icon.h"
-#include "baud_table_dlg.h"
-#include "commands.h"
-#include "field_exchange.h"
-#include "gbk_text.h"
-#include "message_box.h"
-#include "resource.h"
-#include "string_table.h"
-#include "table_texts.h"
+#include "core/commands.h"
+#include "core/field_exchange.h"
+#include "res/resource.h"
+#include "res/string_table.h"
+#include "res/table_texts.h"
+#include "ui/about_dlg.h"
+#include "ui/app_icon.h"
+#include "ui/baud_table_dlg.h"
+#include "ui/gbk_text.h"
+#include "ui/message_box.h"
 
 namespace tolmira::ui {
 namespace {

@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "field_host.h"
-#include "template_dialog.h"
-#include "uart_settings.h"
+#include "core/field_host.h"
+#include "core/uart_settings.h"
+#include "ui/template_dialog.h"
 
 class QMenu;
 

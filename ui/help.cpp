@@ -1,4 +1,4 @@
-#include "help.h"
+#include "ui/help.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -6,8 +6,6 @@
 #include <QUrl>
 #include <QVariant>
 #include <QWidget>
-
-#include "template_dialog.h"
 
 namespace tolmira::ui {
 

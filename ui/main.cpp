@@ -1,4 +1,4 @@
-#include "calculator_app.h"
+#include "ui/calculator_app.h"
 
 int main(int argc, char** argv) {
   tolmira::ui::CCalculatorApp app(argc, argv);

@@ -1,11 +1,11 @@
-#include "message_box.h"
+#include "ui/message_box.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
 
-#include "gbk_text.h"
-#include "string_table.h"
-#include "template_dialog.h"
+#include "res/string_table.h"
+#include "ui/gbk_text.h"
+#include "ui/help.h"
 
 namespace tolmira::ui {
 

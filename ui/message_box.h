@@ -2,13 +2,11 @@
 // application's name.
 #pragma once
 
-#include "field_host.h"
+#include "core/field_host.h"
 
 class QWidget;
 
 namespace tolmira::ui {
-
-inline constexpr unsigned kMessageHelpBase = 0x30000;
 
 // Returns once the user has dismissed the box. While it is open, help requests concern the
 // message: their context is 0x30000 plus the string number.

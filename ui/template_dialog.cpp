@@ -1,34 +1,23 @@
-#include "template_dialog.h"
+#include "ui/template_dialog.h"
 
-#include <QIcon>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollBar>
-#include <QStyle>
 
-#include "app_icon.h"
-#include "resource.h"
+#include "res/resource.h"
+#include "ui/help.h"
+#include "ui/template_controls.h"
 
 namespace tolmira::ui {
 namespace {
 
-QString Text(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
 QFont TemplateFont(const res::DialogTemplate& dialogTemplate) {
-  QFont font(Text(dialogTemplate.fontFace));
+  QFont font(QString::fromUtf8(dialogTemplate.fontFace.data(),
+                               static_cast<qsizetype>(dialogTemplate.fontFace.size())));
   font.setPointSize(dialogTemplate.fontPointSize);
   font.setWeight(QFont::Normal);
   font.setItalic(false);
   return font;
-}
-
-bool IsEnterKey(const QKeyEvent* key) {
-  return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
 }
 
 const res::DialogTemplate& RequireTemplate(int templateId) {
@@ -50,7 +39,8 @@ TemplateDialog::TemplateDialog(const res::DialogTemplate& dialogTemplate, const 
 }
 
 void TemplateDialog::Build(const res::DialogTemplate& dialogTemplate, const DialogUnits& units) {
-  setWindowTitle(Text(dialogTemplate.caption));
+  setWindowTitle(QString::fromUtf8(dialogTemplate.caption.data(),
+                                   static_cast<qsizetype>(dialogTemplate.caption.size())));
   setFont(TemplateFont(dialogTemplate));
   setProperty(kHelpContextProperty, kDialogHelpBase + static_cast<unsigned>(templateId_));
   // A fixed frame with caption and close box; no minimise or maximise box.
@@ -63,80 +53,26 @@ void TemplateDialog::Build(const res::DialogTemplate& dialogTemplate, const Dial
   // Created in template order, which makes it the tab order.
   QWidget* previous = nullptr;
   for (const res::ControlTemplate& control : dialogTemplate.controls) {
-    QWidget* widget = MakeControl(control, units);
-    widget->setProperty("controlId", control.id);
+    QWidget* widget = MakeControl(control, units, this);
     ordered_.append(widget);
     if (control.id != res::IDC_STATIC) controls_.insert(control.id, widget);
-    if (widget->focusPolicy() != Qt::NoFocus) {
-      if (previous != nullptr) setTabOrder(previous, widget);
-      previous = widget;
-    }
-  }
-}
-
-QWidget* TemplateDialog::MakeControl(const res::ControlTemplate& control,
-                                     const DialogUnits& units) {
-  const QRect geometry = units.ToPixels(control.x, control.y, control.cx, control.cy);
-  const QString text = Text(control.text);
-  const auto has = [&control](unsigned style) { return (control.styles & style) != 0; };
-  const Qt::FocusPolicy tabPolicy = has(res::kTabStop) ? Qt::StrongFocus : Qt::ClickFocus;
-
-  QWidget* widget = nullptr;
-  switch (control.kind) {
-    case res::ControlKind::kPushButton: {
-      auto* button = new QPushButton(text, this);
-      button->setAutoDefault(false);  // the dialog decides what Enter presses
-      button->setDefault(has(res::kDefPushButton));
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
       if (control.id == res::IDCANCEL) {
         connect(button, &QPushButton::clicked, this, &TemplateDialog::OnCancel);
       } else if (control.id == res::IDOK) {
         connect(button, &QPushButton::clicked, this, &TemplateDialog::OnOK);
       }
-      widget = button;
-      break;
     }
-    case res::ControlKind::kEdit: {
-      if (has(res::kEditMultiLine)) {
-        auto* edit = new QPlainTextEdit(text, this);
-        edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);  // no sideways scrolling
-        edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        edit->setVerticalScrollBarPolicy(has(res::kVScroll) ? Qt::ScrollBarAlwaysOn
-                                                            : Qt::ScrollBarAlwaysOff);
-        edit->setTabChangesFocus(true);
-        if (!has(res::kEditWantReturn)) edit->installEventFilter(this);
-        widget = edit;
-      } else {
-        auto* edit = new QLineEdit(text, this);
-        edit->setAlignment(has(res::kEditRight) ? Qt::AlignRight | Qt::AlignVCenter
-                                                : Qt::AlignLeft | Qt::AlignVCenter);
-        edit->setFrame(has(res::kBorder));
-        widget = edit;
-      }
-      break;
+    // A multi-line box without its own Enter handling hands Enter to the dialog.
+    if (qobject_cast<QPlainTextEdit*>(widget) != nullptr &&
+        (control.styles & res::kEditWantReturn) == 0) {
+      widget->installEventFilter(this);
     }
-    case res::ControlKind::kStatic: {
-      auto* label = new QLabel(this);
-      if (has(res::kStaticIcon)) {
-        const int size = style()->pixelMetric(QStyle::PM_LargeIconSize);
-        label->setPixmap(LoadIcon(control.iconId).pixmap(size));
-        label->setGeometry(geometry.x(), geometry.y(), size, size);
-        label->setFocusPolicy(Qt::NoFocus);
-        return label;
-      }
-      label->setText(text);
-      label->setTextFormat(Qt::PlainText);
-      Qt::Alignment alignment = has(res::kStaticCenter) ? Qt::AlignHCenter : Qt::AlignLeft;
-      alignment |= has(res::kStaticCenterImage) ? Qt::AlignVCenter : Qt::AlignTop;
-      label->setAlignment(alignment);
-      if (has(res::kStaticSunken)) label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-      label->setFocusPolicy(Qt::NoFocus);
-      widget = label;
-      break;
+    if (widget->focusPolicy() != Qt::NoFocus) {
+      if (previous != nullptr) setTabOrder(previous, widget);
+      previous = widget;
     }
   }
-  widget->setGeometry(geometry);
-  if (control.kind != res::ControlKind::kStatic) widget->setFocusPolicy(tabPolicy);
-  return widget;
 }
 
 int TemplateDialog::DoModal() { return exec(); }
@@ -164,53 +100,6 @@ QWidget* TemplateDialog::FirstTabStop() const {
     if ((widget->focusPolicy() & Qt::TabFocus) != 0 && widget->isEnabled()) return widget;
   }
   return nullptr;
-}
-
-void TemplateDialog::PressEnter() {
-  if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
-    if (button->isEnabled()) button->click();
-    return;
-  }
-  for (QWidget* widget : ordered_) {
-    auto* button = qobject_cast<QPushButton*>(widget);
-    if (button != nullptr && button->isDefault()) {
-      if (button->isEnabled()) button->click();
-      return;
-    }
-  }
-  if (qobject_cast<QLineEdit*>(focusWidget()) != nullptr) OnOK();
-}
-
-void TemplateDialog::keyPressEvent(QKeyEvent* event) {
-  const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-  if (IsEnterKey(event) && plain) {
-    PressEnter();
-    return;
-  }
-  if (event->key() == Qt::Key_Escape && plain) {
-    OnCancel();
-    return;
-  }
-  QDialog::keyPressEvent(event);
-}
-
-// A multi-line box without its own Enter handling: Ctrl+Enter makes the new line, a plain Enter
-// goes to the dialog like in any other control.
-bool TemplateDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    auto* edit = qobject_cast<QPlainTextEdit*>(watched);
-    if (edit != nullptr && IsEnterKey(key)) {
-      if ((key->modifiers() & Qt::ControlModifier) != 0) {
-        edit->textCursor().insertBlock();
-        edit->ensureCursorVisible();
-      } else {
-        PressEnter();
-      }
-      return true;
-    }
-  }
-  return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace tolmira::ui

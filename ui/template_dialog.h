@@ -9,15 +9,10 @@
 #include <QDialog>
 #include <QHash>
 
-#include "dialog_templates.h"
-#include "dialog_units.h"
+#include "res/dialog_templates.h"
+#include "ui/dialog_units.h"
 
 namespace tolmira::ui {
-
-// The help context a window answers with, kept as a property so that help requests can walk up
-// from the focused widget.
-inline constexpr char kHelpContextProperty[] = "tolmiraHelpContext";
-inline constexpr unsigned kDialogHelpBase = 0x20000;
 
 class TemplateDialog : public QDialog {
   Q_OBJECT
@@ -32,7 +27,6 @@ class TemplateDialog : public QDialog {
   // Runs the dialog modally; returns IDOK or IDCANCEL, as the dialog ended.
   int DoModal();
 
-  int templateId() const { return templateId_; }
   // The control with this id, or nullptr. Controls without an id are not found.
   QWidget* control(int id) const { return controls_.value(id); }
   // Every control in template order.
@@ -55,7 +49,6 @@ class TemplateDialog : public QDialog {
 
  private:
   void Build(const res::DialogTemplate& dialogTemplate, const DialogUnits& units);
-  QWidget* MakeControl(const res::ControlTemplate& control, const DialogUnits& units);
   QWidget* FirstTabStop() const;
   void PressEnter();
 

@@ -1,8 +1,12 @@
 /* Starts a program on the X display and waits for its first top-level window to be mapped; then
  * prints the wall time since the start in seconds, the program's peak resident memory in KiB and
- * the processor time it has used in seconds, and ends it.   window_probe PROGRAM */
+ * the processor time it has used in seconds, and ends it. Gives up with an error when no window
+ * is mapped within the time limit, or when the program ends first.
+ *   window_probe PROGRAM [SECONDS]      (default 30) */
 #define _POSIX_C_SOURCE 200809L
 #include <X11/Xlib.h>
+#include <errno.h>
+#include <poll.h>
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -54,11 +58,40 @@ static double CpuSeconds(pid_t pid) {
   return seconds;
 }
 
+/* Waits for the first MapNotify until `deadline`: 1 when it came, 0 (with a message) when the
+ * time ran out, -1 (with a message) when the program ended first and has been reaped. */
+static int WaitForMap(Display* display, pid_t pid, double deadline) {
+  const int fd = ConnectionNumber(display);
+  for (;;) {
+    while (XPending(display) > 0) {
+      XEvent event;
+      XNextEvent(display, &event);
+      if (event.type == MapNotify) return 1;
+    }
+    if (waitpid(pid, NULL, WNOHANG) == pid) {
+      fprintf(stderr, "window_probe: the program ended before it showed a window\n");
+      return -1;
+    }
+    const double left = deadline - Now();
+    if (left <= 0) {
+      fprintf(stderr, "window_probe: no window within the time limit\n");
+      return 0;
+    }
+    struct pollfd ready = {fd, POLLIN, 0};
+    const int wait_ms = left > 0.1 ? 100 : (int)(left * 1000) + 1;
+    if (poll(&ready, 1, wait_ms) < 0 && errno != EINTR) {
+      perror("window_probe: poll");
+      return 0;
+    }
+  }
+}
+
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    fprintf(stderr, "usage: window_probe PROGRAM\n");
+  if (argc != 2 && argc != 3) {
+    fprintf(stderr, "usage: window_probe PROGRAM [SECONDS]\n");
     return 2;
   }
+  const double limit = argc == 3 ? strtod(argv[2], NULL) : 30.0;
   Display* display = XOpenDisplay(NULL);
   if (display == NULL) {
     fprintf(stderr, "window_probe: no X display\n");
@@ -73,10 +106,18 @@ int main(int argc, char** argv) {
     execl(argv[1], argv[1], (char*)NULL);
     _exit(127);
   }
-  for (;;) {
-    XEvent event;
-    XNextEvent(display, &event);
-    if (event.type == MapNotify) break;
+  if (pid < 0) {
+    perror("window_probe: fork");
+    return 1;
+  }
+  const int mapped = WaitForMap(display, pid, start + limit);
+  if (mapped != 1) {
+    if (mapped == 0) {
+      kill(pid, SIGKILL);
+      waitpid(pid, NULL, 0);
+    }
+    XCloseDisplay(display);
+    return 1;
   }
   const double seconds = Now() - start;
   const long kib = PeakKib(pid);

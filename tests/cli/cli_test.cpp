@@ -10,7 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "uart_init_code.h"
+#include "core/uart_init_code.h"
+#include "res/version.h"
 
 namespace {
 
@@ -212,7 +213,7 @@ void CliTest::usageErrors() {
 void CliTest::helpAndVersion() {
   const Run version = RunCli({"--version"});
   QCOMPARE(version.status, 0);
-  QCOMPARE(version.out, QByteArray("tolmira-cli 1.0.0.1\n"));
+  QCOMPARE(version.out, "tolmira-cli " + QByteArray::fromStdString(std::string(tolmira::res::kVersion)) + "\n");
   for (const char* command : {"solve", "code", "table"}) {
     const Run help = RunCli({QString::fromLatin1(command), "--help"});
     QCOMPARE(help.status, 0);

@@ -1,8 +1,10 @@
-#include "baud_table.h"
+#include "core/baud_table.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "core/number_writing.h"
 
 namespace tolmira {
 namespace {
@@ -41,7 +43,7 @@ const QualityCase kQualityCases[] = {
 
 TEST(RateQuality, HandCheckedRows) {
   for (const QualityCase& c : kQualityCases) {
-    SCOPED_TRACE(testing::Message() << c.crystal << " Hz, divider " << c.divider << ", " << c.baud);
+    SCOPED_TRACE(::testing::Message() << c.crystal << " Hz, divider " << c.divider << ", " << c.baud);
     const BaudQuality q = RateQuality(c.crystal, c.divider, c.baud);
     EXPECT_EQ(q.reach, c.reach);
     EXPECT_EQ(q.count, c.count);
@@ -82,14 +84,6 @@ TEST(BaudTable, ARateNoDividerReachesHasNoBest) {
     EXPECT_EQ(row.quality.reach, Reach::kTooFast);
     EXPECT_FALSE(row.best);
   }
-}
-
-TEST(FormatFixed, NoNegativeZeroAndPlainDigits) {
-  EXPECT_EQ(FormatFixed(-0.001, 2), "0.00");
-  EXPECT_EQ(FormatSignedPercent(-0.001), "+0.00");
-  EXPECT_EQ(FormatFixed(1e20, 0), "100000000000000000000");
-  EXPECT_EQ(FormatHex(0), "0x00");
-  EXPECT_EQ(FormatHex(255), "0xFF");
 }
 
 }  // namespace

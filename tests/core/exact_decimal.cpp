@@ -1,4 +1,4 @@
-#include "exact_decimal.h"
+#include "tests/core/exact_decimal.h"
 
 #include <bit>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
-namespace tolmira::testing {
+namespace tolmira::support {
 namespace {
 
 // Little-endian limbs in base 10^9.
@@ -127,4 +127,4 @@ std::string ReferenceFormat(double value, int precision) {
   return (value < 0 ? "-" : "") + body;
 }
 
-}  // namespace tolmira::testing
+}  // namespace tolmira::support

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace tolmira::testing {
+namespace tolmira::support {
 
 struct ExactDecimal {
   std::string digits;  // all significant digits, no leading or trailing zeros
@@ -17,4 +17,4 @@ ExactDecimal ExactExpansion(double magnitude);
 // The display format built on the exact expansion, for the same values FormatReal takes.
 std::string ReferenceFormat(double value, int precision);
 
-}  // namespace tolmira::testing
+}  // namespace tolmira::support

@@ -1,4 +1,4 @@
-#include "field_exchange.h"
+#include "core/field_exchange.h"
 
 #include <gtest/gtest.h>
 
@@ -6,14 +6,14 @@
 #include <cmath>
 #include <limits>
 
-#include "gbk.h"
-#include "recording_host.h"
+#include "tests/support/gbk.h"
+#include "tests/support/recording_host.h"
 
 namespace tolmira {
 namespace {
 
-using testing::GbkToUtf8;
-using testing::RecordingHost;
+using support::GbkToUtf8;
+using support::RecordingHost;
 using Call = RecordingHost::Call;
 namespace fx = FieldExchange;
 namespace r = res;
@@ -110,7 +110,7 @@ TEST_F(ReadFieldsTest, ReadsOnlyTheFirst31Bytes) {
                   "9600" + std::string(27, ' ') + "x", "1");
   ASSERT_TRUE(Read());
   EXPECT_EQ(settings.crystalHz, 1234567890123456789012345678901.0);
-  EXPECT_EQ(fx::FormatReal(settings.crystalHz, 15), "1.23456789012346e+030");
+  EXPECT_EQ(FormatReal(settings.crystalHz, 15), "1.23456789012346e+030");
   EXPECT_EQ(settings.clockDivider, 2147483647);
   EXPECT_EQ(settings.brgCount, 9600.0F);
 }

@@ -1,4 +1,4 @@
-#include "number_writing.h"
+#include "core/number_writing.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <limits>
 #include <random>
 
-#include "exact_decimal.h"
+#include "tests/core/exact_decimal.h"
 
-namespace tolmira::FieldExchange {
+namespace tolmira {
 namespace {
 
 struct FormatCase {
@@ -93,6 +93,14 @@ TEST(FormatInteger, PlainSignedDecimal) {
   EXPECT_EQ(FormatInteger(std::numeric_limits<std::int32_t>::max()), "2147483647");
 }
 
+TEST(FormatFixed, NoNegativeZeroAndPlainDigits) {
+  EXPECT_EQ(FormatFixed(-0.001, 2), "0.00");
+  EXPECT_EQ(FormatSignedPercent(-0.001), "+0.00");
+  EXPECT_EQ(FormatFixed(1e20, 0), "100000000000000000000");
+  EXPECT_EQ(FormatHex(0), "0x00");
+  EXPECT_EQ(FormatHex(255), "0xFF");
+}
+
 // Random doubles of every magnitude and random singles, both precisions, against the exact
 // expansion. Halfway cases on the 18th digit come from values with short expansions, so those
 // are drawn too.
@@ -104,7 +112,7 @@ TEST(FormatReal, AgreesWithTheExactExpansion) {
   const auto check = [](double value) {
     if (!std::isfinite(value)) return;
     for (int digits : {15, 6}) {
-      ASSERT_EQ(FormatReal(value, digits), testing::ReferenceFormat(value, digits))
+      ASSERT_EQ(FormatReal(value, digits), support::ReferenceFormat(value, digits))
           << std::hexfloat << value << " with " << digits << " digits";
     }
   };
@@ -119,4 +127,4 @@ TEST(FormatReal, AgreesWithTheExactExpansion) {
 }
 
 }  // namespace
-}  // namespace tolmira::FieldExchange
+}  // namespace tolmira

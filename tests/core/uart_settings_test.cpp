@@ -1,4 +1,4 @@
-#include "uart_settings.h"
+#include "core/uart_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "number_writing.h"
+#include "core/number_writing.h"
 
 namespace tolmira {
 namespace {
@@ -42,7 +42,7 @@ double SolvedField(Which which, const UartSettings& s) {
 }
 
 std::string Shown(Which which, double held) {
-  return FieldExchange::FormatReal(held, which == Which::kCrystal ? 15 : 6);
+  return FormatReal(held, which == Which::kCrystal ? 15 : 6);
 }
 
 void PrintTo(const SolveCase& c, std::ostream* os) { *os << c.name; }

@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "field_exchange.h"
-#include "fuzz_check.h"
-#include "recording_host.h"
-#include "resource.h"
-#include "uart_init_code.h"
+#include "core/field_exchange.h"
+#include "core/uart_init_code.h"
+#include "res/resource.h"
+#include "tests/fuzz/fuzz_check.h"
+#include "tests/support/recording_host.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ bool SameBits(const UartSettings& a, const UartSettings& b) {
          std::bit_cast<std::uint32_t>(a.baudRate) == std::bit_cast<std::uint32_t>(b.baudRate);
 }
 
-std::size_t Digits(std::int32_t value) { return tolmira::FieldExchange::FormatInteger(value).size(); }
+std::size_t Digits(std::int32_t value) { return tolmira::FormatInteger(value).size(); }
 
 }  // namespace
 
@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Five texts separated by NUL bytes; missing ones are empty.
   std::string_view input(reinterpret_cast<const char*>(data), size);
   const int boxes[] = {r::IDC_CRYSTAL, r::IDC_CLKDIV, r::IDC_BRG, r::IDC_BAUD, r::IDC_CODE};
-  tolmira::testing::RecordingHost host;
+  tolmira::support::RecordingHost host;
   for (int box : boxes) {
     const std::size_t end = input.find('\0');
     host.boxes[box] = std::string(input.substr(0, end));
@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The rejected box and everything after it keep their values.
     int rejected = 0;
     for (const auto& call : host.calls) {
-      if (call.kind == tolmira::testing::RecordingHost::Call::kSelect) rejected = call.box;
+      if (call.kind == tolmira::support::RecordingHost::Call::kSelect) rejected = call.box;
     }
     FUZZ_CHECK(rejected != 0);
     FUZZ_CHECK(codeText == "before");

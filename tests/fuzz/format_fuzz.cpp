@@ -7,15 +7,15 @@
 #include <limits>
 #include <string>
 
-#include "fuzz_check.h"
-#include "number_reading.h"
-#include "number_writing.h"
+#include "core/number_reading.h"
+#include "core/number_writing.h"
+#include "tests/fuzz/fuzz_check.h"
 
 namespace {
 
 void CheckRoundTrip(double value, int digits) {
   namespace fx = tolmira::FieldExchange;
-  const std::string text = fx::FormatReal(value, digits);
+  const std::string text = tolmira::FormatReal(value, digits);
   FUZZ_CHECK(!text.empty());
   FUZZ_CHECK(text.size() <= 24);
   if (!std::isfinite(value) || value == 0.0) return;
@@ -23,7 +23,7 @@ void CheckRoundTrip(double value, int digits) {
   const auto read = fx::ParseReal(text);
   // A text rounded past the largest double, or below the smallest normal one, does not read back.
   if (!read.accepted || !std::isfinite(read.value)) return;
-  FUZZ_CHECK(fx::FormatReal(read.value, digits) == text);
+  FUZZ_CHECK(tolmira::FormatReal(read.value, digits) == text);
 }
 
 }  // namespace

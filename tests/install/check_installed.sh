@@ -11,9 +11,11 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 check_programs() {
   local bin=$1/bin
-  [ "$("$bin/tolmira-cli" --version)" = "tolmira-cli 1.0.0.1" ] || fail "tolmira-cli --version"
+  [[ "$("$bin/tolmira-cli" --version)" =~ ^tolmira-cli\ [0-9]+(\.[0-9]+)+$ ]] || fail "tolmira-cli --version"
 
   # The calculator in a real window under a virtual X display, closed with Esc as a user would.
+  # The script runs inside xvfb-run and takes the program as its argument, so it is quoted whole.
+  # shellcheck disable=SC2016
   xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     QT_QPA_PLATFORM=xcb "$1" & app=$!
     window=$(timeout 30 xdotool search --sync --onlyvisible --name "^Tolmira\$" | head -n 1)

@@ -5,11 +5,12 @@
 
 #include <functional>
 
-#include "about_dlg.h"
-#include "app_icon.h"
-#include "calculator_dlg.h"
-#include "modal_helpers.h"
-#include "resource.h"
+#include "res/resource.h"
+#include "res/version.h"
+#include "tests/support/qt/modal_helpers.h"
+#include "ui/about_dlg.h"
+#include "ui/app_icon.h"
+#include "ui/calculator_dlg.h"
 
 using namespace tolmira;
 
@@ -42,7 +43,8 @@ void AboutDlgTest::showsIconTextsAndDefaultButton() {
            qPrintable(middle.name(QColor::HexArgb)));
   QCOMPARE(image.pixelColor(0, image.height() - 1).alpha(), 0);
 
-  QCOMPARE(qobject_cast<QLabel*>(controls[1])->text(), QStringLiteral("Tolmira 1.0 版"));
+  QCOMPARE(qobject_cast<QLabel*>(controls[1])->text(),
+           QStringLiteral("Tolmira %1 版").arg(QLatin1String(TOLMIRA_VERSION_SHORT)));
   QCOMPARE(qobject_cast<QLabel*>(controls[2])->text(), QStringLiteral("Nuvet制作 2013-02-22"));
   auto* ok = qobject_cast<QPushButton*>(controls[3]);
   QCOMPARE(ok->text(), QStringLiteral("确定"));
@@ -91,7 +93,7 @@ void AboutDlgTest::closesInEveryWay() {
   QFETCH(Closer, close);
   QFETCH(int, result);
   ui::CAboutDlg about;
-  testing::ModalWatch watch([&](QWidget*) { close(about); });
+  support::ModalWatch watch([&](QWidget*) { close(about); });
   QCOMPARE(about.DoModal(), result);
   QVERIFY(watch.fired());
   QVERIFY(!about.isVisible());
@@ -105,7 +107,7 @@ void AboutDlgTest::opensOnceAtATimeAndAnewEachTime() {
   QVERIFY(QTest::qWaitForWindowExposed(&calculator));
   QList<QPointer<QWidget>> boxes;
   for (int opening = 0; opening < 2; ++opening) {
-    testing::ModalWatch watch(
+    support::ModalWatch watch(
         [&](QWidget* modal) {
           boxes.append(modal);
           QVERIFY(qobject_cast<ui::CAboutDlg*>(modal) != nullptr);
@@ -124,7 +126,7 @@ void AboutDlgTest::opensOnceAtATimeAndAnewEachTime() {
   QCOMPARE(boxes.size(), 2);
 
   // Other window commands open nothing.
-  testing::ModalWatch none([](QWidget* modal) { modal->close(); }, &calculator);
+  support::ModalWatch none([](QWidget* modal) { modal->close(); }, &calculator);
   calculator.OnSysCommand(0x0020);
   calculator.OnSysCommand(0xF060);
   QTest::qWait(50);

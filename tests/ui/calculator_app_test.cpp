@@ -1,8 +1,9 @@
 #include <QTest>
 
-#include "calculator_app.h"
-#include "calculator_dlg.h"
-#include "modal_helpers.h"
+#include "res/version.h"
+#include "tests/support/qt/modal_helpers.h"
+#include "ui/calculator_app.h"
+#include "ui/calculator_dlg.h"
 
 using namespace tolmira;
 
@@ -27,7 +28,7 @@ void CalculatorAppTest::ignoresTheCommandLine() {
 
 void CalculatorAppTest::nameComesFromTheExecutable() {
   QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("calculator_app_test"));
-  QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.0.0.1"));
+  QCOMPARE(QCoreApplication::applicationVersion(), QString::fromUtf8(res::kVersion));
   QVERIFY(!QApplication::windowIcon().isNull());
 }
 
@@ -40,7 +41,7 @@ void CalculatorAppTest::initInstanceRunsTheCalculatorAndReturnsFalse_data() {
 void CalculatorAppTest::initInstanceRunsTheCalculatorAndReturnsFalse() {
   QFETCH(int, key);
   bool sawCalculator = false;
-  testing::ModalWatch watch([&](QWidget* modal) {
+  support::ModalWatch watch([&](QWidget* modal) {
     sawCalculator = qobject_cast<ui::CCalculatorDlg*>(modal) != nullptr;
     QTest::keyClick(modal->focusWidget(), static_cast<Qt::Key>(key));
   });

@@ -4,11 +4,14 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "dialog_templates.h"
-#include "dialog_units.h"
-#include "modal_helpers.h"
-#include "resource.h"
-#include "template_dialog.h"
+#include <cstdlib>
+
+#include "res/dialog_templates.h"
+#include "res/resource.h"
+#include "tests/support/qt/modal_helpers.h"
+#include "ui/dialog_units.h"
+#include "ui/template_controls.h"
+#include "ui/template_dialog.h"
 
 using namespace tolmira;
 
@@ -52,12 +55,11 @@ void TemplateLayerTest::fontUnitsComeFromTheAlphabet() {
   QFont font(QStringLiteral("宋体"));
   font.setPointSize(9);
   const ui::DialogUnits du = ui::DialogUnits::ForFont(font);
+  // The shaper's width of the whole alphabet, an independent measure of the same average.
   const QFontMetrics metrics(font);
-  int alphabet = 0;
-  for (QChar c : QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) {
-    alphabet += metrics.horizontalAdvance(c);
-  }
-  QCOMPARE(du.baseX(), (alphabet / 26 + 1) / 2);
+  const int alphabet = metrics.horizontalAdvance(
+      QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+  QVERIFY2(std::abs(du.baseX() * 52 - alphabet) <= 52, qPrintable(QString::number(alphabet)));
   QCOMPARE(du.baseY(), metrics.height());
   QVERIFY(du.baseX() > 0);
   // The substitution puts a Chinese Song face behind the template's font name.
@@ -76,7 +78,7 @@ void TemplateLayerTest::controlsFollowTheTemplate() {
   for (qsizetype i = 0; i < widgets.size(); ++i) {
     const res::ControlTemplate& c = tpl.controls[static_cast<std::size_t>(i)];
     QWidget* w = widgets[i];
-    QCOMPARE(w->property("controlId").toInt(), c.id);
+    QCOMPARE(w->property(ui::kControlIdProperty).toInt(), c.id);
     QCOMPARE(w->geometry(), ui::DialogUnits(6, 12).ToPixels(c.x, c.y, c.cx, c.cy));
     const QString text = QString::fromUtf8(c.text.data(), static_cast<qsizetype>(c.text.size()));
     if (auto* button = qobject_cast<QPushButton*>(w)) {
@@ -111,11 +113,11 @@ void TemplateLayerTest::tabPassesOverTheLabel() {
   QCOMPARE(dialog.focusWidget(), dialog.control(order[0]));
   for (qsizetype i = 1; i < order.size(); ++i) {
     QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
-    QCOMPARE(dialog.focusWidget()->property("controlId").toInt(), order[i]);
+    QCOMPARE(dialog.focusWidget()->property(ui::kControlIdProperty).toInt(), order[i]);
   }
   for (qsizetype i = order.size() - 2; i >= 0; --i) {
     QTest::keyClick(dialog.focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(dialog.focusWidget()->property("controlId").toInt(), order[i]);
+    QCOMPARE(dialog.focusWidget()->property(ui::kControlIdProperty).toInt(), order[i]);
   }
   for (QWidget* w : dialog.controlsInOrder()) {
     if (qobject_cast<QLabel*>(w) != nullptr) QCOMPARE(w->focusPolicy(), Qt::NoFocus);

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace tolmira::testing {
+namespace tolmira::support {
 
 inline std::string GbkToUtf8(std::string_view gbk) {
   iconv_t converter = iconv_open("UTF-8", "CP936");
@@ -25,4 +25,4 @@ inline std::string GbkToUtf8(std::string_view gbk) {
   return out;
 }
 
-}  // namespace tolmira::testing
+}  // namespace tolmira::support

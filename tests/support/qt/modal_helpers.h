@@ -12,9 +12,9 @@
 #include <functional>
 #include <memory>
 
-#include "calculator_app.h"
+#include "ui/calculator_app.h"
 
-namespace tolmira::testing {
+namespace tolmira::support {
 
 // Calls `handle` once with the first modal window (other than `except`) that becomes active
 // after this is made; the watch ends with this object.
@@ -69,7 +69,7 @@ inline std::function<void(QWidget*)> RecordAndDismiss(SeenMessage& seen) {
   };
 }
 
-}  // namespace tolmira::testing
+}  // namespace tolmira::support
 
 // main() for the window tests: the real application object, so that fonts, translations and
 // the icon are set up as in the program.

@@ -1,4 +1,5 @@
-// The command line of tolmira-cli.
+// The command line of tolmira-cli: its commands, its options and the usage texts, all from one
+// table of options.
 #pragma once
 
 #include <optional>

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "field_host.h"
-#include "resource.h"
+#include "core/field_host.h"
+#include "res/resource.h"
 
-namespace tolmira::testing {
+namespace tolmira::support {
 
 class RecordingHost : public FieldHost {
  public:
@@ -65,4 +65,4 @@ class RecordingHost : public FieldHost {
   }
 };
 
-}  // namespace tolmira::testing
+}  // namespace tolmira::support

@@ -1,0 +1,111 @@
+#include "core/commands.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "res/resource.h"
+#include "tests/support/recording_host.h"
+
+namespace tolmira {
+namespace {
+
+using support::RecordingHost;
+using Call = RecordingHost::Call;
+namespace r = res;
+
+struct Shown {
+  const char* crystal;
+  const char* divider;
+  const char* count;
+  const char* baud;
+};
+
+struct SolveCommandCase {
+  const char* name;
+  Solver solve;
+  int rejectedBox;  // 0: every text is accepted
+  Shown after;      // the four number boxes once the command has run
+};
+
+void PrintTo(const SolveCommandCase& c, std::ostream* os) { *os << c.name; }
+
+// The boxes hold 20000000, 1, 130 and 9600 (one of them "abc"); the record holds 11059200 Hz,
+// divider 8, count 72 and 4800 bit/s before the click. A rejected box and every box after it
+// keep the record's earlier values, and the solver works on whatever the record then holds.
+// Results worked by hand from bit rate = crystal / (divider x count x 16), cut to four decimals:
+//   20000000 / (1 x 130 x 16) = 9615.38...    20000000 / (1 x 9600 x 16) = 130.2083...
+//   11059200 / (8 x 4800 x 16) = 18           11059200 / (8 x 72 x 16) = 1200
+//   20000000 / (8 x 4800 x 16) = 32.5520...   20000000 / (8 x 72 x 16) = 2170.1388...
+//   20000000 / (1 x 4800 x 16) = 260.4166...  20000000 / (1 x 72 x 16) = 17361.1111...
+const SolveCommandCase kCases[] = {
+    {"BrgAllAccepted", SolveBrgCount, 0, {"20000000", "1", "130.208", "9600"}},
+    {"BaudAllAccepted", SolveBaudRate, 0, {"20000000", "1", "130", "9615.38"}},
+    {"CrystalAllAccepted", SolveCrystalHz, 0, {"19968000", "1", "130", "9600"}},
+
+    {"BrgCrystalRejected", SolveBrgCount, r::IDC_CRYSTAL, {"11059200", "8", "18", "4800"}},
+    {"BaudCrystalRejected", SolveBaudRate, r::IDC_CRYSTAL, {"11059200", "8", "72", "1200"}},
+    {"CrystalCrystalRejected", SolveCrystalHz, r::IDC_CRYSTAL, {"44236800", "8", "72", "4800"}},
+
+    {"BrgDividerRejected", SolveBrgCount, r::IDC_CLKDIV, {"20000000", "8", "32.552", "4800"}},
+    {"BaudDividerRejected", SolveBaudRate, r::IDC_CLKDIV, {"20000000", "8", "72", "2170.14"}},
+    {"CrystalDividerRejected", SolveCrystalHz, r::IDC_CLKDIV, {"44236800", "8", "72", "4800"}},
+
+    {"BrgCountRejected", SolveBrgCount, r::IDC_BRG, {"20000000", "1", "260.417", "4800"}},
+    {"BaudCountRejected", SolveBaudRate, r::IDC_BRG, {"20000000", "1", "72", "17361.1"}},
+    {"CrystalCountRejected", SolveCrystalHz, r::IDC_BRG, {"5529600", "1", "72", "4800"}},
+
+    {"BrgBaudRejected", SolveBrgCount, r::IDC_BAUD, {"20000000", "1", "260.417", "4800"}},
+    {"BaudBaudRejected", SolveBaudRate, r::IDC_BAUD, {"20000000", "1", "130", "9615.38"}},
+    {"CrystalBaudRejected", SolveCrystalHz, r::IDC_BAUD, {"9984000", "1", "130", "4800"}},
+};
+
+class SolveCommand : public ::testing::TestWithParam<SolveCommandCase> {};
+
+TEST_P(SolveCommand, RunsOnWhatTheRecordHoldsAndShowsItAfterTheMessage) {
+  const SolveCommandCase& c = GetParam();
+  RecordingHost host;
+  host.SetNumbers("20000000", "1", "130", "9600");
+  if (c.rejectedBox != 0) host.boxes[c.rejectedBox] = "abc";
+  host.boxes[r::IDC_CODE] = "typed in the code box";
+  UartSettings settings{11059200, 8, 72, 4800};
+  std::string codeText = "held before the click";
+
+  RunSolveCommand(host, settings, codeText, c.solve);
+
+  EXPECT_EQ(host.boxes[r::IDC_CRYSTAL], c.after.crystal);
+  EXPECT_EQ(host.boxes[r::IDC_CLKDIV], c.after.divider);
+  EXPECT_EQ(host.boxes[r::IDC_BRG], c.after.count);
+  EXPECT_EQ(host.boxes[r::IDC_BAUD], c.after.baud);
+
+  const auto messageAt = std::find_if(host.calls.begin(), host.calls.end(),
+                                      [](const Call& call) { return call.kind == Call::kMessage; });
+  const auto firstSet = std::find_if(host.calls.begin(), host.calls.end(),
+                                     [](const Call& call) { return call.kind == Call::kSet; });
+  if (c.rejectedBox == 0) {
+    EXPECT_EQ(messageAt, host.calls.end());
+    // The code box was read and is shown again unchanged: left alone.
+    EXPECT_EQ(codeText, "typed in the code box");
+    EXPECT_EQ(host.boxes[r::IDC_CODE], "typed in the code box");
+    return;
+  }
+  // The message first, then the focus on the rejected box, and only then any box is written.
+  ASSERT_NE(messageAt, host.calls.end());
+  EXPECT_EQ(messageAt->box, c.rejectedBox == r::IDC_CLKDIV ? 61712 : 61713);
+  ASSERT_NE(messageAt + 1, host.calls.end());
+  EXPECT_EQ((messageAt + 1)->kind, Call::kSelect);
+  EXPECT_EQ((messageAt + 1)->box, c.rejectedBox);
+  EXPECT_GT(firstSet, messageAt + 1);
+  EXPECT_EQ(host.Messages().size(), 1U);
+  // The code box gets back what the record held before the click.
+  EXPECT_EQ(codeText, "held before the click");
+  EXPECT_EQ(host.boxes[r::IDC_CODE], "held before the click");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SolveCommand, ::testing::ValuesIn(kCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace
+}  // namespace tolmira

@@ -1,0 +1,83 @@
+// F1 in the calculator, in its messages and in the About box.
+#include <QFile>
+#include <QTest>
+
+#include "res/resource.h"
+#include "tests/support/qt/calculator_fixture.h"
+#include "ui/help.h"
+
+using namespace tolmira;
+using support::ModalWatch;
+using support::SeenMessage;
+
+class CalculatorHelpTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void init() { f_.Open(); }
+  void cleanup() { f_.Close(); }
+
+  void helpWithoutAFileSaysSo();
+  void helpOpensTheFileAtTheContext();
+
+ private:
+  support::CalculatorFixture f_;
+};
+
+void CalculatorHelpTest::helpWithoutAFileSaysSo() {
+  QFile::remove(ui::HelpFilePath(QCoreApplication::applicationFilePath()));
+  const SeenMessage seen =
+      f_.expectMessage([&] { QTest::keyClick(f_.dialog().focusWidget(), Qt::Key_F1); });
+  QCOMPARE(seen.text, QStringLiteral("启动帮助失败。"));
+  QCOMPARE(seen.icon, QMessageBox::Warning);
+  QCOMPARE(seen.title, QCoreApplication::applicationName());
+}
+
+void CalculatorHelpTest::helpOpensTheFileAtTheContext() {
+  const QString path = ui::HelpFilePath(QCoreApplication::applicationFilePath());
+  QVERIFY(path.endsWith(QStringLiteral("/calculator_help_test.HLP")));
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.close();
+  QList<QPair<QString, unsigned>> opened;
+  ui::CCalculatorApp::instance()->SetHelpOpener([&](const QString& p, unsigned context) {
+    opened.append({p, context});
+    return true;
+  });
+
+  f_.expectNoMessage([&] { QTest::keyClick(f_.dialog().focusWidget(), Qt::Key_F1); });
+  QCOMPARE(opened.size(), 1);
+  QCOMPARE(opened[0].first, path);
+  QCOMPARE(opened[0].second, 0x20066U);  // the calculator, template 102
+
+  // While a message is open, F1 concerns the message.
+  f_.type(res::IDC_CRYSTAL, QStringLiteral("x"));
+  ModalWatch watch(
+      [&](QWidget* modal) {
+        QTest::keyClick(modal, Qt::Key_F1);
+        qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
+      },
+      &f_.dialog());
+  QTest::mouseClick(f_.button(res::IDC_SOLVE_BRG), Qt::LeftButton);
+  QTRY_VERIFY(watch.fired());
+  QCOMPARE(opened.size(), 2);
+  QCOMPARE(opened[1].second, 0x30000U + 61713U);
+
+  // In the About box, F1 concerns the About box.
+  ModalWatch about(
+      [&](QWidget* modal) {
+        QTest::keyClick(modal->focusWidget(), Qt::Key_F1);
+        QTest::keyClick(modal->focusWidget(), Qt::Key_Escape);
+      },
+      &f_.dialog());
+  f_.dialog().OnSysCommand(res::IDM_ABOUTBOX);
+  QVERIFY(about.fired());
+  QCOMPARE(opened.size(), 3);
+  QCOMPARE(opened[2].second, 0x20064U);
+
+  ui::CCalculatorApp::instance()->SetHelpOpener(ui::OpenWithDesktop);
+  QFile::remove(path);
+}
+
+TOLMIRA_UI_TEST_MAIN(CalculatorHelpTest)
+#include "calculator_help_test.moc"
