@@ -1,19 +1,20 @@
 // The core against its limits, each figure a ratio against a baseline measured in the same run:
 //   FormatReal vs std::to_chars (general, same precision) and ParseReal vs std::from_chars on the
-//   same values and texts: goal at most 2 x;
+//   same values and texts: goal at most 1.5 x;
 //   one solve cycle (read five fields, solve, write five fields): goal below 2 us;
 //   GenerateUartInitCode: goal below 1 us.
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "bench/ratio_report.h"
 #include "core/commands.h"
 #include "core/field_exchange.h"
 #include "core/uart_init_code.h"
@@ -50,42 +51,66 @@ const std::vector<std::string>& MixedTexts() {
   return texts;
 }
 
-void BM_FormatReal(benchmark::State& state) {
+// Ours and the baseline take turns in batches inside one benchmark, each batch timed on its
+// own, so that both meet the same moment of a shared machine; the counters carry each one's
+// nanoseconds per call, and every repetition gives one pair.
+template <typename Ours, typename Baseline>
+void Paired(benchmark::State& state, Ours ours, Baseline baseline) {
+  using Clock = std::chrono::steady_clock;
+  constexpr int kBatch = 64;
+  Clock::duration oursTime{};
+  Clock::duration baselineTime{};
+  std::size_t i = 0;
+  bool oursFirst = true;
+  for (auto _ : state) {
+    const auto batch = [&i](auto& call) {
+      const auto start = Clock::now();
+      for (int k = 0; k < kBatch; ++k) call(i + static_cast<std::size_t>(k));
+      return Clock::now() - start;
+    };
+    // Alternating which goes first cancels what the first leaves in the caches for the second.
+    if (oursFirst) {
+      oursTime += batch(ours);
+      baselineTime += batch(baseline);
+    } else {
+      baselineTime += batch(baseline);
+      oursTime += batch(ours);
+    }
+    oursFirst = !oursFirst;
+    i += kBatch;
+  }
+  const double calls = static_cast<double>(state.iterations()) * kBatch;
+  state.counters["ours_ns"] = std::chrono::duration<double, std::nano>(oursTime).count() / calls;
+  state.counters["baseline_ns"] =
+      std::chrono::duration<double, std::nano>(baselineTime).count() / calls;
+}
+
+void BM_FormatReal_vs_ToChars(benchmark::State& state) {
   const int digits = static_cast<int>(state.range(0));
   const auto& values = MixedValues();
-  std::size_t i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(FormatReal(values[i++ % values.size()], digits));
-  }
+  Paired(
+      state,
+      [&](std::size_t i) { benchmark::DoNotOptimize(FormatReal(values[i % values.size()], digits)); },
+      [&](std::size_t i) {
+        std::array<char, 32> buffer{};
+        const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                          values[i % values.size()], std::chars_format::general,
+                                          digits);
+        benchmark::DoNotOptimize(std::string(buffer.data(), result.ptr));
+      });
 }
 
-void BM_ToChars(benchmark::State& state) {
-  const int digits = static_cast<int>(state.range(0));
-  const auto& values = MixedValues();
-  std::size_t i = 0;
-  for (auto _ : state) {
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                      values[i++ % values.size()], std::chars_format::general, digits);
-    benchmark::DoNotOptimize(std::string(buffer.data(), result.ptr));
-  }
-}
-
-void BM_ParseReal(benchmark::State& state) {
+void BM_ParseReal_vs_FromChars(benchmark::State& state) {
   const auto& texts = MixedTexts();
-  std::size_t i = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(FieldExchange::ParseReal(texts[i++ % texts.size()]));
-}
-
-void BM_FromChars(benchmark::State& state) {
-  const auto& texts = MixedTexts();
-  std::size_t i = 0;
-  for (auto _ : state) {
-    const std::string& text = texts[i++ % texts.size()];
-    double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    benchmark::DoNotOptimize(value);
-  }
+  Paired(
+      state,
+      [&](std::size_t i) { benchmark::DoNotOptimize(FieldExchange::ParseReal(texts[i % texts.size()])); },
+      [&](std::size_t i) {
+        const std::string& text = texts[i % texts.size()];
+        double value = 0;
+        std::from_chars(text.data(), text.data() + text.size(), value);
+        benchmark::DoNotOptimize(value);
+      });
 }
 
 // The least a window could do: five strings.
@@ -128,60 +153,24 @@ void BM_Generate(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(GenerateUartInitCode(settings));
 }
 
-BENCHMARK(BM_FormatReal)->Arg(15)->Arg(6);
-BENCHMARK(BM_ToChars)->Arg(15)->Arg(6);
-BENCHMARK(BM_ParseReal);
-BENCHMARK(BM_FromChars);
+BENCHMARK(BM_FormatReal_vs_ToChars)->Arg(15)->Arg(6);
+BENCHMARK(BM_ParseReal_vs_FromChars);
 BENCHMARK(BM_SolveCycle);
 BENCHMARK(BM_Generate);
-
-// Keeps each benchmark's time per iteration in nanoseconds for the ratios: the median of the
-// repetitions where there are several.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> nanoseconds;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-      const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
-      if (median || single) {
-        nanoseconds[run.run_name.str()] =
-            run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
-            benchmark::GetTimeUnitMultiplier(run.time_unit);
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
-
-void PrintRatio(const char* what, double ours, double baseline, double goal) {
-  const double ratio = ours / baseline;
-  std::printf("%-34s %8.1f ns vs %8.1f ns  ratio %5.2f x  goal <= %.2f x  %s\n", what, ours,
-              baseline, ratio, goal, ratio <= goal ? "met" : "MISSED");
-}
-
-void PrintLimit(const char* what, double ours, double limit) {
-  std::printf("%-34s %8.1f ns  limit %6.0f ns  ratio %5.2f  %s\n", what, ours, limit, ours / limit,
-              ours < limit ? "met" : "MISSED");
-}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  tolmira::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  auto& ns = reporter.nanoseconds;
   std::printf("\n");
-  if (ns.count("BM_FormatReal/15") && ns.count("BM_ToChars/15")) {
-    PrintRatio("FormatReal(15) / to_chars(15)", ns["BM_FormatReal/15"], ns["BM_ToChars/15"], 2.0);
-    PrintRatio("FormatReal(6) / to_chars(6)", ns["BM_FormatReal/6"], ns["BM_ToChars/6"], 2.0);
-  }
-  if (ns.count("BM_ParseReal") && ns.count("BM_FromChars")) {
-    PrintRatio("ParseReal / from_chars", ns["BM_ParseReal"], ns["BM_FromChars"], 2.0);
-  }
-  if (ns.count("BM_SolveCycle")) PrintLimit("solve cycle", ns["BM_SolveCycle"], 2000);
-  if (ns.count("BM_Generate")) PrintLimit("GenerateUartInitCode", ns["BM_Generate"], 1000);
+  bool met = reporter.PrintRatio("FormatReal(15) / to_chars(15)", "BM_FormatReal_vs_ToChars/15", 1.5);
+  met = reporter.PrintRatio("FormatReal(6) / to_chars(6)", "BM_FormatReal_vs_ToChars/6", 1.5) && met;
+  met = reporter.PrintRatio("ParseReal / from_chars", "BM_ParseReal_vs_FromChars", 1.5) && met;
+  met = reporter.PrintLimit("solve cycle", "BM_SolveCycle", 2000) && met;
+  met = reporter.PrintLimit("GenerateUartInitCode", "BM_Generate", 1000) && met;
   benchmark::Shutdown();
+  std::printf("core: %s\n", met ? "every goal met" : "a goal MISSED");
   return 0;
 }

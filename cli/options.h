@@ -1,7 +1,8 @@
-// The command line of tolmira-cli: its commands, its options and the usage texts, all from one
-// table of options.
+// The command line of tolmira-cli: its commands and options, read the GNU way (--opt=value or
+// --opt value, -o FILE or -oFILE, -- ends the options), and the usage texts, all from one table.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,21 +11,29 @@ namespace tolmira::cli {
 
 enum class Command { kSolve, kCode, kTable, kHelp, kVersion };
 enum class SolveTarget { kCrystal, kBaud, kBrg };
-enum class TableFormat { kText, kCsv, kJson };
+enum class OutputFormat { kText, kCsv, kJson };
 
 struct Arguments {
   Command command = Command::kHelp;
-  std::string helpTopic;  // the subcommand whose help was asked for; empty for the overview
+  std::string helpTopic;  // the command whose help was asked for; empty for the overview
   SolveTarget target = SolveTarget::kBrg;
-  // The texts as the user would type them into the boxes; unset ones take the start values.
+  // The texts as the user would type them into the boxes, a unit already turned into its
+  // exponent ("20M" -> "20e6"); unset ones take the start values.
   std::string crystal = "20000000";
   std::string divider = "1";
   std::string brg = "1";
   std::string baud = "9600";
-  std::vector<std::string> tableBauds;  // empty: the common bit rates
+  bool crystalGiven = false;
+  bool brgGiven = false;
+  bool baudGiven = false;    // code: the count is solved from this bit rate
+  bool autoDivider = false;  // code: the divider with the smallest error
+  std::vector<std::string> tableBauds;      // table: empty for the common bit rates
+  std::vector<std::int32_t> tableDividers;  // table: empty for 1, 8 and 32
+  bool crystals = false;                    // table: the common crystals instead of one
   bool gbk = false;
-  std::optional<std::string> outputFile;
-  TableFormat format = TableFormat::kText;
+  std::optional<std::string> outputFile;  // code: "-" is standard output
+  OutputFormat format = OutputFormat::kText;
+  std::optional<double> maxErrorPercent;
 };
 
 struct ParseOutcome {
@@ -34,7 +43,9 @@ struct ParseOutcome {
 
 ParseOutcome ParseArguments(const std::vector<std::string>& args);
 
-// The usage text of a subcommand ("" for the overview).
+// The help of a command ("" for the overview, with the exit statuses).
 std::string UsageText(const std::string& topic);
+// The synopsis lines alone, for the end of a usage error.
+std::string SynopsisText();
 
 }  // namespace tolmira::cli

@@ -3,11 +3,13 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 
+#include "cli/json.h"
 #include "core/number_writing.h"
+#include "res/version.h"
 
 namespace tolmira::cli {
-
 namespace {
 
 const char* RatingName(const BaudQuality& q) {
@@ -24,81 +26,158 @@ const char* ReachName(Reach reach) {
     case Reach::kReachable: return "reachable";
     case Reach::kTooFast: return "too fast";
     case Reach::kTooSlow: return "too slow";
+    case Reach::kNotABitRate: return "not a bit rate";
+    case Reach::kNotAFrequency: return "not a frequency";
   }
   return "";
 }
 
-// A JSON number: the shortest text that reads back exactly; null where JSON has none.
-std::string JsonNumber(double value) {
-  if (!std::isfinite(value)) return "null";
-  std::array<char, 32> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  return {buffer.data(), result.ptr};
+bool SameGroup(const BaudQuality& a, const BaudQuality& b) {
+  return a.crystalHz == b.crystalHz && a.wantedBaud == b.wantedBaud;
 }
 
-std::string PadLeft(const std::string& text, std::size_t width) {
-  return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+// Calls `each(first, end)` for every run of rows of one crystal and one bit rate.
+template <typename Each>
+void ForEachGroup(const std::vector<BaudTableRow>& rows, Each each) {
+  for (std::size_t first = 0; first < rows.size();) {
+    std::size_t end = first + 1;
+    while (end < rows.size() && SameGroup(rows[end].quality, rows[first].quality)) ++end;
+    each(first, end);
+    first = end;
+  }
+}
+
+using Cells = std::vector<std::string>;
+
+Cells TextCells(const BaudTableRow& row, bool manyCrystals) {
+  const BaudQuality& q = row.quality;
+  Cells cells;
+  if (manyCrystals) cells.push_back(QuantityText(q.crystalHz));
+  cells.push_back(QuantityText(q.wantedBaud));
+  cells.push_back(std::to_string(q.clockDivider));
+  if (q.reach == Reach::kReachable) {
+    cells.insert(cells.end(), {std::to_string(q.count), std::to_string(q.registerValue),
+                               FormatHex(q.registerValue), FormatFixed(q.actualBaud, 2),
+                               FormatSignedPercent(q.errorPercent) + " %"});
+  } else {
+    cells.insert(cells.end(), {"-", "-", "-", ReachName(q.reach), "-"});
+  }
+  cells.push_back(std::string(RatingName(q)) + (row.best ? " *best" : ""));
+  return cells;
+}
+
+std::string Text(const TableReport& report) {
+  std::vector<Cells> lines;
+  Cells header = {"baud", "div", "count", "reg", "hex", "actual", "error", "rating"};
+  if (report.manyCrystals) header.insert(header.begin(), "crystal");
+  lines.push_back(header);
+  std::vector<std::string> notes(report.rows.size() + 1);  // after the row at that index
+  ForEachGroup(report.rows, [&](std::size_t first, std::size_t end) {
+    bool usable = false;
+    for (std::size_t i = first; i < end; ++i) {
+      lines.push_back(TextCells(report.rows[i], report.manyCrystals));
+      usable = usable || report.rows[i].best;
+    }
+    if (!usable) notes[lines.size() - 1] = "  no usable divider\n";
+  });
+  std::vector<std::size_t> width(header.size(), 0);
+  for (const Cells& cells : lines) {
+    for (std::size_t c = 0; c < cells.size(); ++c) width[c] = std::max(width[c], cells[c].size());
+  }
+  std::string out;
+  if (!report.manyCrystals && !report.rows.empty()) {
+    out = "crystal " + QuantityText(report.rows.front().quality.crystalHz) + " Hz\n";
+  }
+  for (std::size_t l = 0; l < lines.size(); ++l) {
+    const Cells& cells = lines[l];
+    std::string line;
+    for (std::size_t c = 0; c + 1 < cells.size(); ++c) {
+      line += std::string(width[c] - cells[c].size() + (c == 0 ? 0 : 2), ' ') + cells[c];
+    }
+    line += "  " + cells.back();
+    out += line + "\n" + notes[l];
+  }
+  return out;
+}
+
+// RFC 4180: a field with a comma, a quote or a line break is quoted, its quotes doubled.
+std::string CsvField(const std::string& field) {
+  if (field.find_first_of(",\"\r\n") == std::string::npos) return field;
+  std::string quoted = "\"";
+  for (const char c : field) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return quoted + "\"";
+}
+
+std::string Csv(const TableReport& report) {
+  const auto line = [](const Cells& cells) {
+    std::string text;
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+      if (c != 0) text += ',';
+      text += CsvField(cells[c]);
+    }
+    return text + "\r\n";
+  };
+  std::string out = line({"crystal_hz", "baud", "divider", "reach", "count", "register",
+                          "register_hex", "actual_baud", "error_percent", "rating", "best"});
+  for (const BaudTableRow& row : report.rows) {
+    const BaudQuality& q = row.quality;
+    const bool ok = q.reach == Reach::kReachable;
+    out += line({QuantityText(q.crystalHz), QuantityText(q.wantedBaud),
+                 std::to_string(q.clockDivider), ReachName(q.reach),
+                 ok ? std::to_string(q.count) : "", ok ? std::to_string(q.registerValue) : "",
+                 ok ? FormatHex(q.registerValue) : "", ok ? FormatFixed(q.actualBaud, 4) : "",
+                 ok ? FormatFixed(q.errorPercent, 4) : "", RatingName(q), row.best ? "yes" : "no"});
+  }
+  return out;
+}
+
+std::string Json(const TableReport& report) {
+  std::string out = "{\"version\": " + JsonString(res::kVersion);
+  if (!report.manyCrystals && !report.rows.empty()) {
+    out += ", \"crystalHz\": " + JsonNumber(report.rows.front().quality.crystalHz);
+  }
+  out += ", \"rows\": [";
+  for (std::size_t i = 0; i < report.rows.size(); ++i) {
+    const BaudQuality& q = report.rows[i].quality;
+    const bool ok = q.reach == Reach::kReachable;
+    const auto orNull = [ok](const std::string& text) { return ok ? text : std::string("null"); };
+    out += i == 0 ? "\n  " : ",\n  ";
+    out += "{\"crystalHz\": " + JsonNumber(q.crystalHz) + ", \"baud\": " + JsonNumber(q.wantedBaud) +
+           ", \"divider\": " + std::to_string(q.clockDivider) + ", \"reach\": " +
+           JsonString(ReachName(q.reach)) + ", \"count\": " + orNull(std::to_string(q.count)) +
+           ", \"register\": " + orNull(std::to_string(q.registerValue)) + ", \"registerHex\": " +
+           orNull(JsonString(FormatHex(q.registerValue))) + ", \"actualBaud\": " +
+           orNull(JsonNumber(q.actualBaud)) + ", \"errorPercent\": " +
+           orNull(JsonNumber(q.errorPercent)) + ", \"rating\": " + JsonString(RatingName(q)) +
+           ", \"best\": " + (report.rows[i].best ? "true" : "false") + "}";
+  }
+  return out + "\n]}\n";
 }
 
 }  // namespace
 
-std::string FormatTable(double crystalHz, const std::vector<BaudTableRow>& rows,
-                        TableFormat format) {
-  std::string out;
-  switch (format) {
-    case TableFormat::kText: {
-      out = "crystal " + FormatFixed(crystalHz, 0) + " Hz\n";
-      out += "      baud  div  count  reg   hex       actual    error  rating\n";
-      for (const BaudTableRow& row : rows) {
-        const BaudQuality& q = row.quality;
-        out += PadLeft(FormatFixed(q.wantedBaud, 0), 10) + PadLeft(std::to_string(q.clockDivider), 5);
-        if (q.reach == Reach::kReachable) {
-          out += PadLeft(std::to_string(q.count), 7) + PadLeft(std::to_string(q.registerValue), 5) +
-                 PadLeft(FormatHex(q.registerValue), 6) + PadLeft(FormatFixed(q.actualBaud, 2), 13) +
-                 PadLeft(FormatSignedPercent(q.errorPercent) + " %", 9);
-        } else {
-          out += "      -    -     -" + PadLeft(ReachName(q.reach), 13) + "        -";
-        }
-        out += std::string("  ") + RatingName(q) + (row.best ? " *best" : "") + "\n";
-      }
-      return out;
-    }
-    case TableFormat::kCsv: {
-      out = "baud,divider,reachable,count,register,register_hex,actual_baud,error_percent,rating,best\n";
-      for (const BaudTableRow& row : rows) {
-        const BaudQuality& q = row.quality;
-        const bool ok = q.reach == Reach::kReachable;
-        out += FormatFixed(q.wantedBaud, 0) + "," + std::to_string(q.clockDivider) + "," +
-               (ok ? "yes" : ReachName(q.reach)) + "," + (ok ? std::to_string(q.count) : "") + "," +
-               (ok ? std::to_string(q.registerValue) : "") + "," + (ok ? FormatHex(q.registerValue) : "") +
-               "," + (ok ? FormatFixed(q.actualBaud, 4) : "") + "," +
-               (ok ? FormatFixed(q.errorPercent, 4) : "") + "," + RatingName(q) + "," +
-               (row.best ? "yes" : "no") + "\n";
-      }
-      return out;
-    }
-    case TableFormat::kJson: {
-      out = "{\"crystalHz\": " + JsonNumber(crystalHz) + ", \"rows\": [";
-      for (std::size_t i = 0; i < rows.size(); ++i) {
-        const BaudQuality& q = rows[i].quality;
-        const bool ok = q.reach == Reach::kReachable;
-        out += i == 0 ? "\n  " : ",\n  ";
-        out += "{\"baud\": " + JsonNumber(q.wantedBaud) + ", \"divider\": " +
-               std::to_string(q.clockDivider) + ", \"reach\": \"" + ReachName(q.reach) + "\"";
-        if (ok) {
-          out += ", \"count\": " + std::to_string(q.count) + ", \"register\": " +
-                 std::to_string(q.registerValue) + ", \"registerHex\": \"" + FormatHex(q.registerValue) +
-                 "\", \"actualBaud\": " + JsonNumber(q.actualBaud) + ", \"errorPercent\": " +
-                 JsonNumber(q.errorPercent);
-        }
-        out += std::string(", \"rating\": \"") + RatingName(q) + "\", \"best\": " +
-               (rows[i].best ? "true" : "false") + "}";
-      }
-      out += "\n]}\n";
-      return out;
-    }
+std::string QuantityText(double value) {
+  const double magnitude = std::fabs(value);
+  if (!std::isfinite(value) || magnitude >= 1e15 || (value != 0.0 && magnitude < 1e-4)) {
+    return FormatReal(value, 15);
   }
-  return out;
+  std::array<char, 64> buffer{};
+  const auto single = static_cast<float>(value);
+  // A widened single (every bit rate is one) reads plainest in its own shortest form.
+  const auto result =
+      static_cast<double>(single) == value
+          ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), single, std::chars_format::fixed)
+          : std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
+  return {buffer.data(), result.ptr};
+}
+
+std::string FormatTable(const TableReport& report, OutputFormat format) {
+  switch (format) {
+    case OutputFormat::kText: return Text(report);
+    case OutputFormat::kCsv: return Csv(report);
+    case OutputFormat::kJson: return Json(report);
+  }
+  return {};
 }
 
 }  // namespace tolmira::cli

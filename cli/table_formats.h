@@ -1,4 +1,4 @@
-// The bit-rate table as tolmira-cli prints it: aligned text, CSV or JSON.
+// The bit-rate table as tolmira-cli prints it: aligned text, CSV (RFC 4180) or JSON.
 #pragma once
 
 #include <string>
@@ -9,6 +9,15 @@
 
 namespace tolmira::cli {
 
-std::string FormatTable(double crystalHz, const std::vector<BaudTableRow>& rows, TableFormat format);
+struct TableReport {
+  std::vector<BaudTableRow> rows;  // grouped by crystal and bit rate, as BaudTable makes them
+  bool manyCrystals = false;       // the common crystals for each rate, not one crystal
+};
+
+std::string FormatTable(const TableReport& report, OutputFormat format);
+
+// A bit rate or frequency as plainly as it reads back: "9600", "0.1", "11059200"; the boxes'
+// own format where that would be very long ("1e+300").
+std::string QuantityText(double value);
 
 }  // namespace tolmira::cli

@@ -8,12 +8,20 @@
 namespace tolmira {
 
 BaudQuality RateQuality(double crystalHz, std::int32_t clockDivider, double wantedBaud) {
-  UartSettings settings{crystalHz, clockDivider, 0.0F, ieee::RoundToSingle(wantedBaud)};
-  SolveBrgCount(settings);
   BaudQuality quality;
   quality.crystalHz = crystalHz;
   quality.clockDivider = clockDivider;
   quality.wantedBaud = wantedBaud;
+  if (!std::isfinite(wantedBaud) || !(wantedBaud > 0.0)) {
+    quality.reach = Reach::kNotABitRate;
+    return quality;
+  }
+  if (!std::isfinite(crystalHz) || !(crystalHz > 0.0)) {
+    quality.reach = Reach::kNotAFrequency;
+    return quality;
+  }
+  UartSettings settings{crystalHz, clockDivider, 0.0F, ieee::RoundToSingle(wantedBaud)};
+  SolveBrgCount(settings);
   quality.count = TruncateToInt32(static_cast<double>(settings.brgCount) + 0.5);
   if (quality.count < 1) {
     quality.reach = Reach::kTooFast;
@@ -27,30 +35,7 @@ BaudQuality RateQuality(double crystalHz, std::int32_t clockDivider, double want
   quality.actualBaud =
       crystalHz / (static_cast<double>(clockDivider) * static_cast<double>(quality.count) * 16.0);
   quality.errorPercent = (quality.actualBaud - wantedBaud) / wantedBaud * 100.0;
-  if (!std::isfinite(quality.errorPercent)) {  // an infinite crystal or a zero wanted rate
-    quality = BaudQuality{crystalHz, clockDivider, wantedBaud};
-    quality.reach = Reach::kTooFast;
-  }
   return quality;
-}
-
-std::vector<BaudTableRow> BaudTable(double crystalHz, std::span<const double> baudRates) {
-  std::vector<BaudTableRow> rows;
-  rows.reserve(baudRates.size() * std::size(kClockDividers));
-  for (double baud : baudRates) {
-    const std::size_t first = rows.size();
-    for (std::int32_t divider : kClockDividers) rows.push_back({RateQuality(crystalHz, divider, baud)});
-    BaudTableRow* best = nullptr;
-    for (std::size_t i = first; i < rows.size(); ++i) {
-      const BaudQuality& q = rows[i].quality;
-      if (q.reach != Reach::kReachable) continue;
-      if (best == nullptr || std::fabs(q.errorPercent) < std::fabs(best->quality.errorPercent)) {
-        best = &rows[i];
-      }
-    }
-    if (best != nullptr) best->best = true;
-  }
-  return rows;
 }
 
 Rating RateError(const BaudQuality& quality) {
@@ -59,6 +44,35 @@ Rating RateError(const BaudQuality& quality) {
   if (magnitude <= 0.5) return Rating::kGood;
   if (magnitude <= 2.0) return Rating::kMarginal;
   return Rating::kBad;
+}
+
+bool IsUsable(const BaudQuality& quality) { return RateError(quality) != Rating::kBad; }
+
+const BaudTableRow* BestRow(std::span<const BaudTableRow> rowsOfOneRate) {
+  for (const BaudTableRow& row : rowsOfOneRate) {
+    if (row.best) return &row;
+  }
+  return nullptr;
+}
+
+std::vector<BaudTableRow> BaudTable(double crystalHz, std::span<const double> baudRates,
+                                    std::span<const std::int32_t> dividers) {
+  std::vector<BaudTableRow> rows;
+  rows.reserve(baudRates.size() * dividers.size());
+  for (double baud : baudRates) {
+    const std::size_t first = rows.size();
+    for (std::int32_t divider : dividers) rows.push_back({RateQuality(crystalHz, divider, baud)});
+    BaudTableRow* best = nullptr;
+    for (std::size_t i = first; i < rows.size(); ++i) {
+      const BaudQuality& q = rows[i].quality;
+      if (!IsUsable(q)) continue;
+      if (best == nullptr || std::fabs(q.errorPercent) < std::fabs(best->quality.errorPercent)) {
+        best = &rows[i];
+      }
+    }
+    if (best != nullptr) best->best = true;
+  }
+  return rows;
 }
 
 }  // namespace tolmira

@@ -11,42 +11,57 @@ namespace tolmira {
 
 enum class Reach {
   kReachable,
-  kTooFast,  // the count would be below 1: the crystal is too slow for this bit rate
-  kTooSlow,  // the count would be above 256: the bit rate is too slow for the register
+  kTooFast,        // the count would be below 1: the crystal is too slow for this bit rate
+  kTooSlow,        // the count would be above 256: the bit rate is too slow for the register
+  kNotABitRate,    // the wanted bit rate is zero, negative or not finite
+  kNotAFrequency,  // the crystal frequency is zero, negative or not finite
 };
 
 struct BaudQuality {
   double crystalHz = 0;
   std::int32_t clockDivider = 0;
   double wantedBaud = 0;
-  std::int32_t count = 0;     // rounded as the generated code rounds it
+  std::int32_t count = 0;          // rounded as the generated code rounds it; 0 where not a rate
   std::int32_t registerValue = 0;  // count - 1, what u0brg receives; 0 where not reachable
-  double actualBaud = 0;      // crystal / (divider x count x 16); 0 where not reachable
-  double errorPercent = 0;    // (actual - wanted) / wanted x 100; 0 where not reachable
+  double actualBaud = 0;           // crystal / (divider x count x 16); 0 where not reachable
+  double errorPercent = 0;         // (actual - wanted) / wanted x 100; 0 where not reachable
   Reach reach = Reach::kReachable;
 };
 
-// The dividers of the count source, and the bit rates the table lists.
+// The dividers of the count source, the bit rates the table lists and the crystals it offers.
 inline constexpr std::int32_t kClockDividers[] = {1, 8, 32};
 inline constexpr double kCommonBaudRates[] = {300,    600,    1200,   2400,   4800,   9600,
                                               14400,  19200,  38400,  57600,  115200, 230400,
                                               250000, 460800, 500000, 921600, 1000000};
+inline constexpr double kCommonCrystals[] = {4000000,  7372800,  8000000,  9830400,  10000000,
+                                             11059200, 12000000, 14745600, 16000000, 18432000,
+                                             20000000, 22118400, 24000000};
 
 // One setting. The count is solved and rounded exactly as the calculator and the generator do.
 //   20000000 Hz, divider 1, 9600 -> count 130, register 129, 9615.38 bit/s, +0.16 %
 //   20000000 Hz, divider 32, 300 -> count 130.2 x 4 > 256: too slow
+//   20000000 Hz, divider 1, 0    -> not a bit rate;   0 Hz, divider 1, 9600 -> not a frequency
 BaudQuality RateQuality(double crystalHz, std::int32_t clockDivider, double wantedBaud);
-
-struct BaudTableRow {
-  BaudQuality quality;
-  bool best = false;  // the divider with the smallest error for this bit rate
-};
-
-// Every bit rate with each divider, bit rates in the given order, dividers 1, 8, 32.
-std::vector<BaudTableRow> BaudTable(double crystalHz, std::span<const double> baudRates);
 
 // The error's rating: within 0.5 % fine, within 2 % usable, otherwise (or unreachable) bad.
 enum class Rating { kGood, kMarginal, kBad };
 Rating RateError(const BaudQuality& quality);
+// Reachable and rated good or marginal.
+bool IsUsable(const BaudQuality& quality);
+
+struct BaudTableRow {
+  BaudQuality quality;
+  bool best = false;  // the usable divider with the smallest error for this crystal and bit rate
+};
+
+// Every bit rate with each divider, bit rates in the given order, dividers in theirs. At most
+// one row of each bit rate is marked best, and none where no divider is usable:
+//   20000000 Hz, 9600     -> divider 1 best (+0.16 %), 8 and 32 +1.73 %
+//   20000000 Hz, 1000000  -> no best: divider 1 is +25 %, the others do not reach it
+std::vector<BaudTableRow> BaudTable(double crystalHz, std::span<const double> baudRates,
+                                    std::span<const std::int32_t> dividers = kClockDividers);
+
+// The rows of one crystal and one bit rate, marked as above; the best one, or nullptr.
+const BaudTableRow* BestRow(std::span<const BaudTableRow> rowsOfOneRate);
 
 }  // namespace tolmira

@@ -47,4 +47,14 @@ inline float RoundToSingle(double x) {
   return static_cast<float>(x);
 }
 
+// As RoundToSingle, but a value beyond the single range is held as the largest finite single of
+// its sign: a solver's result must stay a number that the next reading of its box accepts.
+//   RoundToFiniteSingle(6.5e38)  -> 3.40282347e38      RoundToFiniteSingle(-1e300) -> -3.40282347e38
+inline float RoundToFiniteSingle(double x) {
+  const float rounded = RoundToSingle(x);
+  if (!std::isinf(rounded)) return rounded;
+  constexpr float kLargest = std::numeric_limits<float>::max();
+  return rounded > 0.0F ? kLargest : -kLargest;
+}
+
 }  // namespace tolmira::ieee

@@ -140,9 +140,8 @@ double SlowNearest(std::string_view whole, std::string_view fraction, std::int64
   return NearestDouble(significant, exponent + wholeDigits - skipped, negative);
 }
 
-}  // namespace
-
-ParseResult<double> ParseReal(std::string_view text) {
+// Every text, by the rules step by step: the careful path for what the fast one leaves.
+[[gnu::noinline]] ParseResult<double> CarefulParseReal(std::string_view text) {
   Cursor cursor(text);
   const char lead = SkipLeadingSpace(cursor);
   const std::size_t numberStart = cursor.Pos();
@@ -190,6 +189,27 @@ ParseResult<double> ParseReal(std::string_view text) {
   if (value == 0.0 && lead != '0') return {};
   if (!OnlyBlanksRemain(cursor)) return {};
   return {true, value == 0.0 ? 0.0 : value};
+}
+
+}  // namespace
+
+// The common case in one pass: a number that std::from_chars reads as it stands, straight from
+// the first character, with a value in the normal range and nothing after it; its grammar is the
+// box's from a digit on (an exponent letter without digits ends the number, there is no
+// hexadecimal form or word). Blanks, signs, the d exponent, overflow, underflow and zero take
+// the careful path.
+ParseResult<double> ParseReal(std::string_view text) {
+  const char* const begin = text.data();
+  const char* const end = begin + text.size();
+  if (begin != end && IsDigit(*begin)) {
+    double magnitude = 0.0;
+    const auto [after, error] = std::from_chars(begin, end, magnitude);
+    if (after == end && error == std::errc() && magnitude >= std::numeric_limits<double>::min() &&
+        magnitude <= std::numeric_limits<double>::max()) {
+      return {true, magnitude};
+    }
+  }
+  return CarefulParseReal(text);
 }
 
 ParseResult<std::int32_t> ParseInteger(std::string_view text) {

@@ -23,8 +23,10 @@ std::string FormatReal(double value, int digits);
 // A signed 32-bit integer in plain decimal: "-2147483648", "0", "32".
 std::string FormatInteger(std::int32_t value);
 
-// Fixed-point text with `decimals` places, locale-independent, never a negative zero:
-//   FormatFixed(9615.384, 2) -> "9615.38"    FormatFixed(-0.001, 2) -> "0.00"
+// Fixed-point text with `decimals` places, rounded half up by the boxes' rule (17 digits first),
+// locale-independent, never a negative zero:
+//   FormatFixed(9615.384, 2) -> "9615.38"    FormatFixed(9765.625, 2) -> "9765.63"
+//   FormatFixed(-0.001, 2)   -> "0.00"       FormatFixed(0.005, 2)    -> "0.01"
 std::string FormatFixed(double value, int decimals);
 // An error in percent, always signed: +0.16 -> "+0.16", -3.55 -> "-3.55".
 std::string FormatSignedPercent(double percent);

@@ -25,7 +25,7 @@ float SolveScaled(double crystalHz, std::int32_t clockDivider, float other) {
   const double q = crystalHz / d;
   const double s = q * 10000.0;
   const double r = CutTowardZero(s) * 0.0001;
-  return ieee::RoundToSingle(r);
+  return ieee::RoundToFiniteSingle(r);
 }
 
 }  // namespace

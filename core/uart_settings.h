@@ -32,9 +32,11 @@ void SolveCrystalHz(UartSettings& settings);
 //   any zero factor below the line    -> 0
 void SolveBaudRate(UartSettings& settings);
 
-// brgCount = cut(crystalHz / (clockDivider x baudRate x 16) x 10000) x 0.0001.
+// brgCount = cut(crystalHz / (clockDivider x baudRate x 16) x 10000) x 0.0001. A result beyond
+// the single range, here and for the bit rate, is held as the largest finite single of its sign.
 //   20000000 Hz, divider 1, 9600 bit/s  -> 130.2083, held as 130.2082977294921875
 //   9830400 Hz, divider 1, 250000 bit/s -> 2.4575   (the quotient lies just below 2.4576)
+//   1e44 Hz, divider 1, 9600 bit/s      -> 3.40282347e38, shown 3.40282e+038
 void SolveBrgCount(UartSettings& settings);
 
 // Drops the fraction toward zero into a signed 32-bit integer. NaN and infinities give 0; finite

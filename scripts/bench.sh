@@ -13,7 +13,9 @@ build="$root/build/bench"
 cmake --preset bench >/dev/null
 cmake --build --preset bench --parallel "$(nproc)" >/dev/null
 
-"$build/bench/core_bench" --benchmark_min_time=0.3 --benchmark_repetitions=7 \
-  --benchmark_report_aggregates_only=true --benchmark_color=false
+# Ten repetitions of each, interleaved at random with the others', so that both halves of the
+# repetitions meet the same load.
+"$build/bench/core_bench" --benchmark_min_time=0.2 --benchmark_repetitions=10 \
+  --benchmark_enable_random_interleaving=true
 echo
 xvfb-run -a -s "-screen 0 1024x768x24" bash "$root/bench/startup/startup.sh" "$build" "${1:-31}"

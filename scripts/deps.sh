@@ -11,6 +11,8 @@ TOLMIRA_PACKAGES=(
   desktop-file-utils appstream xvfb xauth xdotool
   # for the scripts' own checks and the closing count read from CTest's JUnit report
   shellcheck libxml2-utils
+  # for the manual pages' check
+  groff-base man-db
 )
 
 # Runs a command as root: directly when we are root, through sudo otherwise.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <span>
 
 #include "core/number_writing.h"
 
@@ -25,8 +27,9 @@ struct QualityCase {
 // count x 16).
 const QualityCase kQualityCases[] = {
     {20000000, 1, 9600, Reach::kReachable, 130, "0x81", "9615.38", "+0.16", Rating::kGood},
-    {20000000, 8, 9600, Reach::kReachable, 16, "0x0F", "9765.62", "+1.73", Rating::kMarginal},
-    {20000000, 32, 9600, Reach::kReachable, 4, "0x03", "9765.62", "+1.73", Rating::kMarginal},
+    // 9765.625 exactly: half up on the decimal digits, as the boxes show it.
+    {20000000, 8, 9600, Reach::kReachable, 16, "0x0F", "9765.63", "+1.73", Rating::kMarginal},
+    {20000000, 32, 9600, Reach::kReachable, 4, "0x03", "9765.63", "+1.73", Rating::kMarginal},
     {20000000, 1, 115200, Reach::kReachable, 11, "0x0A", "113636.36", "-1.36", Rating::kMarginal},
     {20000000, 8, 115200, Reach::kReachable, 1, "0x00", "156250.00", "+35.63", Rating::kBad},
     {20000000, 32, 115200, Reach::kTooFast, 0, "", "", "", Rating::kBad},
@@ -37,8 +40,15 @@ const QualityCase kQualityCases[] = {
     {11059200, 1, 115200, Reach::kReachable, 6, "0x05", "115200.00", "+0.00", Rating::kGood},
     {16000000, 1, 1000000, Reach::kReachable, 1, "0x00", "1000000.00", "+0.00", Rating::kGood},
     {20000000, 1, 4882.8125, Reach::kReachable, 256, "0xFF", "4882.81", "+0.00", Rating::kGood},
-    {20000000, 1, 0, Reach::kTooFast, 0, "", "", "", Rating::kBad},
-    {-20000000, 1, 9600, Reach::kTooFast, -129, "", "", "", Rating::kBad},
+    // Not a bit rate, not a frequency: nothing to solve.
+    {20000000, 1, 0, Reach::kNotABitRate, 0, "", "", "", Rating::kBad},
+    {20000000, 1, -9600, Reach::kNotABitRate, 0, "", "", "", Rating::kBad},
+    {-20000000, 1, 9600, Reach::kNotAFrequency, 0, "", "", "", Rating::kBad},
+    {0, 1, 9600, Reach::kNotAFrequency, 0, "", "", "", Rating::kBad},
+    {std::numeric_limits<double>::infinity(), 1, 9600, Reach::kNotAFrequency, 0, "", "", "",
+     Rating::kBad},
+    {20000000, 1, std::numeric_limits<double>::quiet_NaN(), Reach::kNotABitRate, 0, "", "", "",
+     Rating::kBad},
 };
 
 TEST(RateQuality, HandCheckedRows) {
@@ -70,12 +80,31 @@ TEST(BaudTable, EveryRateWithEachDividerAndTheBestMarked) {
       EXPECT_EQ(row.quality.clockDivider, kClockDividers[d]);
       best += row.best ? 1 : 0;
     }
-    EXPECT_EQ(best, 1) << kCommonBaudRates[rate];
+    EXPECT_LE(best, 1) << kCommonBaudRates[rate];
   }
   // 9600: divider 1 (+0.16 %) beats 8 and 32 (+1.73 %).
   EXPECT_TRUE(rows[5 * 3].best);
-  // 1000000: only divider 1 reaches it at all, so it is the best however bad.
-  EXPECT_TRUE(rows[16 * 3].best);
+  EXPECT_EQ(BestRow(std::span(rows).subspan(5 * 3, 3)), &rows[5 * 3]);
+  // 1000000: only divider 1 reaches it, at +25 %: no divider is usable, so none is best.
+  EXPECT_EQ(rows[16 * 3].quality.reach, Reach::kReachable);
+  EXPECT_FALSE(rows[16 * 3].best);
+  EXPECT_EQ(BestRow(std::span(rows).subspan(16 * 3, 3)), nullptr);
+  // 115200: divider 1 is -1.36 %, usable though marginal, and the best there is.
+  EXPECT_TRUE(rows[10 * 3].best);
+}
+
+TEST(BaudTable, OnlyTheDividersAskedFor) {
+  const double rates[] = {9600, 115200};
+  const std::int32_t dividers[] = {8, 32};
+  const auto rows = BaudTable(20000000, rates, dividers);
+  ASSERT_EQ(rows.size(), 4U);
+  EXPECT_EQ(rows[0].quality.clockDivider, 8);
+  EXPECT_EQ(rows[1].quality.clockDivider, 32);
+  // Both are +1.73 % at 9600: the first of equals keeps the mark.
+  EXPECT_TRUE(rows[0].best);
+  EXPECT_FALSE(rows[1].best);
+  // 115200: 8 gives +35.63 % and 32 does not reach it.
+  EXPECT_FALSE(rows[2].best || rows[3].best);
 }
 
 TEST(BaudTable, ARateNoDividerReachesHasNoBest) {

@@ -8,7 +8,7 @@
 #include <limits>
 #include <random>
 
-#include "tests/core/exact_decimal.h"
+#include "tests/support/exact_decimal.h"
 
 namespace tolmira {
 namespace {
@@ -93,10 +93,34 @@ TEST(FormatInteger, PlainSignedDecimal) {
   EXPECT_EQ(FormatInteger(std::numeric_limits<std::int32_t>::max()), "2147483647");
 }
 
-TEST(FormatFixed, NoNegativeZeroAndPlainDigits) {
-  EXPECT_EQ(FormatFixed(-0.001, 2), "0.00");
+TEST(FormatFixed, HalfUpOnTheDecimalDigitsAndNoNegativeZero) {
+  const struct {
+    double value;
+    int decimals;
+    const char* text;
+  } cases[] = {
+      {9615.384615384615, 2, "9615.38"},
+      {9765.625, 2, "9765.63"},  // to_chars would give 9765.62, to even
+      {0.5, 0, "1"},
+      {2.5, 0, "3"},
+      {0.005, 2, "0.01"},  // held as 0.005000000000000000104...
+      {0.004, 2, "0.00"},
+      {-0.005, 2, "-0.01"},
+      {-0.001, 2, "0.00"},
+      {-0.0, 1, "0.0"},
+      {0.0, 2, "0.00"},
+      {9.995, 2, "9.99"},  // held as 9.99499999999999921...
+      {99.9999, 2, "100.00"},
+      {1e20, 0, "100000000000000000000"},
+      {123456789012345678.0, 1, "123456789012345680.0"},  // 17 digits, then the zeros
+      {1.5e-7, 4, "0.0000"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FormatFixed(c.value, c.decimals), c.text) << c.value << " at " << c.decimals;
+  }
   EXPECT_EQ(FormatSignedPercent(-0.001), "+0.00");
-  EXPECT_EQ(FormatFixed(1e20, 0), "100000000000000000000");
+  EXPECT_EQ(FormatSignedPercent(0.16025641025641), "+0.16");
+  EXPECT_EQ(FormatSignedPercent(-1.3636363636), "-1.36");
   EXPECT_EQ(FormatHex(0), "0x00");
   EXPECT_EQ(FormatHex(255), "0xFF");
 }

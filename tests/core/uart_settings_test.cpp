@@ -13,6 +13,8 @@ namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+// 0x1.fffffep127, the largest finite single: 3.4028234663852886e38.
+constexpr double kLargestSingle = 3.4028234663852886e38;
 
 enum class Which { kCrystal, kBaud, kBrg };
 
@@ -115,8 +117,17 @@ const SolveCase kSolveCases[] = {
     {"Infinite_times_zero_crystal", Which::kCrystal,
      {0, 0, 130, std::numeric_limits<float>::infinity()}, 0.0, "0"},
     {"NaN_crystal_baud", Which::kBaud, {kNaN, 1, 130, 0}, 0.0, "0"},
-    // A cut value so large that single precision cannot hold it becomes an infinity.
-    {"Baud_beyond_single_range", Which::kBaud, {1e300, 1, 1, 0}, kInf, "1.#INF"},
+    // A cut value beyond the single range is held as the largest finite single of its sign,
+    // never as an infinity that the next reading would reject.
+    {"Baud_beyond_single_range", Which::kBaud, {1e300, 1, 1, 0}, kLargestSingle, "3.40282e+038"},
+    {"Baud_beyond_single_range_negative", Which::kBaud, {-1e300, 1, 1, 0}, -kLargestSingle,
+     "-3.40282e+038"},
+    {"Brg_crystal_1e44", Which::kBrg, {1e44, 1, 0, 9600}, kLargestSingle, "3.40282e+038"},
+    {"Brg_negative_beyond_single_range", Which::kBrg, {1e44, -1, 0, 9600}, -kLargestSingle,
+     "-3.40282e+038"},
+    // Just inside the range it stays the value it rounds to.
+    {"Brg_just_inside_single_range", Which::kBrg, {3.4e38 * 16 * 9600, 1, 0, 9600},
+     3.3999999521443642e38, "3.4e+038"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, SolverTable, ::testing::ValuesIn(kSolveCases),

@@ -69,6 +69,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     solve(solved);
     FUZZ_CHECK(!std::isnan(solved.crystalHz) && !std::isnan(solved.brgCount) &&
                !std::isnan(solved.baudRate));
+    // A solved field is always finite, whatever the record held.
+    FUZZ_CHECK(std::isfinite(solve == tolmira::SolveCrystalHz ? solved.crystalHz
+               : solve == tolmira::SolveBaudRate ? static_cast<double>(solved.baudRate)
+                                                 : static_cast<double>(solved.brgCount)));
     tolmira::FieldExchange::WriteFields(host, solved, codeText);
     FUZZ_CHECK(host.boxes[r::IDC_CODE] == codeText);
   }

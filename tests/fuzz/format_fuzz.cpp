@@ -1,5 +1,6 @@
-// FormatReal on arbitrary 64-bit and 32-bit patterns: a short non-empty text that reads back to a
-// value written identically, wherever the value lies in the normal range.
+// FormatReal on arbitrary 64-bit and 32-bit patterns: a short non-empty text, the digits of the
+// exact reference, that reads back to a value written identically wherever the value lies in the
+// normal range.
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include "core/number_reading.h"
 #include "core/number_writing.h"
 #include "tests/fuzz/fuzz_check.h"
+#include "tests/support/exact_decimal.h"
 
 namespace {
 
@@ -19,6 +21,8 @@ void CheckRoundTrip(double value, int digits) {
   FUZZ_CHECK(!text.empty());
   FUZZ_CHECK(text.size() <= 24);
   if (!std::isfinite(value) || value == 0.0) return;
+  // The digits agree with the slow, exact big-number reference.
+  FUZZ_CHECK(text == tolmira::support::ReferenceFormat(value, digits));
   if (std::fabs(value) < std::numeric_limits<double>::min()) return;  // subnormals
   const auto read = fx::ParseReal(text);
   // A text rounded past the largest double, or below the smallest normal one, does not read back.

@@ -34,7 +34,10 @@ if [ "$mode" = tree ]; then
   for file in bin/Tolmira bin/tolmira-cli \
       share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
       share/icons/hicolor/16x16/apps/$id.png share/icons/hicolor/32x32/apps/$id.png \
-      share/icons/hicolor/48x48/apps/$id.png share/icons/hicolor/scalable/apps/$id.svg; do
+      share/icons/hicolor/48x48/apps/$id.png share/icons/hicolor/scalable/apps/$id.svg \
+      share/man/man1/tolmira.1 share/man/man1/tolmira-cli.1 \
+      share/bash-completion/completions/tolmira-cli share/zsh/vendor-completions/_tolmira-cli \
+      share/fish/vendor_completions.d/tolmira-cli.fish; do
     [ -s "$prefix/$file" ] || fail "missing $file"
   done
   [ -x "$prefix/bin/Tolmira" ] || fail "bin/Tolmira is not executable"

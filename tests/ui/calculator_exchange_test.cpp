@@ -142,6 +142,10 @@ void CalculatorExchangeTest::solveButtonsComputeTheirField_data() {
   QTest::newRow("波特率 from the defaults") << int{res::IDC_SOLVE_BAUD} << "20000000" << "1"
                                             << "1" << "9600" << int{res::IDC_BAUD}
                                             << "1.25e+006";
+  // Beyond the single range the count is held as the largest single, which reads back.
+  QTest::newRow("U0BRG 1e44 Hz: the largest single") << int{res::IDC_SOLVE_BRG} << "1e44" << "1"
+                                                    << "1" << "9600" << int{res::IDC_BRG}
+                                                    << "3.40282e+038";
   QTest::newRow("晶振频率 130 x 9600") << int{res::IDC_SOLVE_CRYSTAL} << "0" << "1" << "130"
                                        << "9600" << int{res::IDC_CRYSTAL} << "19968000";
 }
@@ -160,6 +164,8 @@ void CalculatorExchangeTest::solveButtonsComputeTheirField() {
   f_.type(res::IDC_BAUD, baud);
   f_.expectNoMessage([&] { QTest::mouseClick(f_.button(buttonId), Qt::LeftButton); });
   QCOMPARE(f_.line(resultBox)->text(), shown);
+  // What a solve shows, the next command reads back without complaint.
+  f_.expectNoMessage([&] { QTest::mouseClick(f_.button(res::IDC_GENERATE), Qt::LeftButton); });
 }
 
 TOLMIRA_UI_TEST_MAIN(CalculatorExchangeTest)

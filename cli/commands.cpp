@@ -1,0 +1,178 @@
+#include "cli/commands.h"
+
+#include <iterator>
+#include <vector>
+
+#include "cli/checks.h"
+#include "cli/cli_host.h"
+#include "cli/json.h"
+#include "cli/table_formats.h"
+#include "cli/text_encoding.h"
+#include "core/baud_table.h"
+#include "core/field_exchange.h"
+#include "core/uart_init_code.h"
+#include "res/resource.h"
+#include "res/version.h"
+
+namespace tolmira::cli {
+namespace {
+
+const char* OptionOfBox(int box) {
+  switch (box) {
+    case res::IDC_CRYSTAL: return "--crystal";
+    case res::IDC_CLKDIV: return "--divider";
+    case res::IDC_BRG: return "--brg";
+    case res::IDC_BAUD: return "--baud";
+    default: return "";
+  }
+}
+
+std::string ToUtf8(std::string_view gbk) { return Gb18030ToUtf8(gbk).value_or(std::string(gbk)); }
+
+Outcome Refused(int status, const std::string& message) {
+  return {status, {}, "tolmira-cli: " + message + "\n"};
+}
+
+// Puts the texts into the boxes and reads them as the calculator does. An empty string, or the
+// error of a text that is not UTF-8 or that a box rejects (its message and the option's name).
+std::string ReadTexts(const Arguments& args, CliHost& host, UartSettings& settings) {
+  const std::pair<int, const std::string*> texts[] = {{res::IDC_CRYSTAL, &args.crystal},
+                                                     {res::IDC_CLKDIV, &args.divider},
+                                                     {res::IDC_BRG, &args.brg},
+                                                     {res::IDC_BAUD, &args.baud}};
+  for (const auto& [box, text] : texts) {
+    const auto converted = Utf8ToGb18030(*text);
+    if (!converted) return std::string(OptionOfBox(box)) + ": not valid UTF-8";
+    host.boxes[box] = *converted;
+  }
+  host.boxes[res::IDC_CODE] = "";
+  std::string codeText;
+  if (FieldExchange::ReadFields(host, settings, codeText)) return {};
+  return std::string(OptionOfBox(host.rejectedBox)) + ": " + ToUtf8(host.message);
+}
+
+// The check of --max-error on the record; an empty outcome where it passes or is not asked for.
+std::optional<Outcome> Check(const Arguments& args, const UartSettings& settings) {
+  if (!args.maxErrorPercent) return std::nullopt;
+  const auto failure = CheckError(RecordQuality(settings), *args.maxErrorPercent);
+  if (!failure) return std::nullopt;
+  return Refused(kCheckFailed, "check failed: " + *failure);
+}
+
+std::string SolveJson(const Arguments& args, CliHost& host, const UartSettings& s) {
+  const char* solved = args.target == SolveTarget::kCrystal ? "crystal"
+                       : args.target == SolveTarget::kBaud  ? "baud"
+                                                            : "brg";
+  const auto shown = [&](int box) { return JsonString(ToUtf8(host.boxes[box])); };
+  return "{\"version\": " + JsonString(res::kVersion) + ", \"solved\": " + JsonString(solved) +
+         ", \"crystal\": " + shown(res::IDC_CRYSTAL) + ", \"divider\": " + shown(res::IDC_CLKDIV) +
+         ", \"brg\": " + shown(res::IDC_BRG) + ", \"baud\": " + shown(res::IDC_BAUD) +
+         ", \"code\": " + shown(res::IDC_CODE) + ",\n \"crystalHz\": " + JsonNumber(s.crystalHz) +
+         ", \"clockDivider\": " + std::to_string(s.clockDivider) + ", \"brgCount\": " +
+         JsonNumber(static_cast<double>(s.brgCount)) + ", \"baudRate\": " +
+         JsonNumber(static_cast<double>(s.baudRate)) + "}\n";
+}
+
+}  // namespace
+
+Outcome RunSolve(const Arguments& args) {
+  CliHost host;
+  UartSettings settings;
+  if (std::string error = ReadTexts(args, host, settings); !error.empty()) {
+    return Refused(kUsageError, error);
+  }
+  switch (args.target) {
+    case SolveTarget::kCrystal: SolveCrystalHz(settings); break;
+    case SolveTarget::kBaud: SolveBaudRate(settings); break;
+    case SolveTarget::kBrg: SolveBrgCount(settings); break;
+  }
+  FieldExchange::WriteFields(host, settings, "");
+  if (auto failed = Check(args, settings)) return *failed;
+  if (args.format == OutputFormat::kJson) return {kDone, SolveJson(args, host, settings), {}};
+  return {kDone,
+          "crystal=" + ToUtf8(host.boxes[res::IDC_CRYSTAL]) + "\n" +
+              "divider=" + ToUtf8(host.boxes[res::IDC_CLKDIV]) + "\n" +
+              "brg=" + ToUtf8(host.boxes[res::IDC_BRG]) + "\n" +
+              "baud=" + ToUtf8(host.boxes[res::IDC_BAUD]) + "\n" +
+              "code=" + ToUtf8(host.boxes[res::IDC_CODE]) + "\n",
+          {}};
+}
+
+Outcome RunCode(const Arguments& args) {
+  CliHost host;
+  UartSettings settings;
+  if (std::string error = ReadTexts(args, host, settings); !error.empty()) {
+    return Refused(kUsageError, error);
+  }
+  if (args.autoDivider) {
+    const double wanted[] = {static_cast<double>(settings.baudRate)};
+    const std::vector<BaudTableRow> rows = BaudTable(settings.crystalHz, wanted);
+    const BaudTableRow* best = BestRow(rows);
+    if (best == nullptr) {
+      return Refused(kCheckFailed, "no divider reaches " + QuantityText(wanted[0]) +
+                                       " bit/s within 2 % at " + QuantityText(settings.crystalHz) +
+                                       " Hz");
+    }
+    settings.clockDivider = best->quality.clockDivider;
+  }
+  if (args.baudGiven) SolveBrgCount(settings);  // as the U0BRG button solves it
+  if (auto failed = Check(args, settings)) return *failed;
+  const std::string gbk = GenerateUartInitCode(settings);
+  return {kDone, args.gbk ? gbk : ToUtf8(gbk), {}};
+}
+
+Outcome RunTable(const Arguments& args) {
+  // Every text goes through the calculator's own reading: the crystal box, then the bit-rate box
+  // once for each rate asked for.
+  Arguments texts = args;
+  std::vector<double> bauds;
+  UartSettings settings;
+  for (const std::string& baud : args.tableBauds.empty() ? std::vector<std::string>{args.baud}
+                                                         : args.tableBauds) {
+    texts.baud = baud;
+    CliHost host;
+    if (std::string error = ReadTexts(texts, host, settings); !error.empty()) {
+      return Refused(kUsageError, error);
+    }
+    bauds.push_back(static_cast<double>(settings.baudRate));
+  }
+  // Without --baud, the common rates for one crystal, and 9600 for the common crystals.
+  if (args.tableBauds.empty() && !args.crystals) {
+    bauds.assign(std::begin(kCommonBaudRates), std::end(kCommonBaudRates));
+  }
+  const std::vector<std::int32_t> dividers =
+      args.tableDividers.empty() ? std::vector<std::int32_t>(std::begin(kClockDividers),
+                                                             std::end(kClockDividers))
+                                 : args.tableDividers;
+  TableReport report;
+  report.manyCrystals = args.crystals;
+  for (double baud : bauds) {
+    const double one[] = {baud};
+    for (double crystal : args.crystals ? std::vector<double>(std::begin(kCommonCrystals),
+                                                              std::end(kCommonCrystals))
+                                        : std::vector<double>{settings.crystalHz}) {
+      const std::vector<BaudTableRow> rows = BaudTable(crystal, one, dividers);
+      report.rows.insert(report.rows.end(), rows.begin(), rows.end());
+    }
+  }
+  if (args.maxErrorPercent) {
+    // Each rate needs one row within the limit; the messages name those that have none.
+    std::string failures;
+    for (double baud : bauds) {
+      std::optional<std::string> closest;
+      bool met = false;
+      for (const BaudTableRow& row : report.rows) {
+        if (row.quality.wantedBaud != baud) continue;
+        const auto failure = CheckError(row.quality, *args.maxErrorPercent);
+        met = met || !failure;
+        if (failure && (!closest || row.best)) closest = failure;
+      }
+      if (!met) failures += "tolmira-cli: check failed for " + QuantityText(baud) + " bit/s: " +
+                            closest.value_or("no setting") + "\n";
+    }
+    if (!failures.empty()) return {kCheckFailed, {}, failures};
+  }
+  return {kDone, FormatTable(report, args.format), {}};
+}
+
+}  // namespace tolmira::cli

@@ -1,0 +1,21 @@
+# fish completion for tolmira-cli
+set -l commands solve code table
+complete -c tolmira-cli -f
+complete -c tolmira-cli -n "not __fish_seen_subcommand_from $commands" -a solve -d 'Solve crystal, baud or brg'
+complete -c tolmira-cli -n "not __fish_seen_subcommand_from $commands" -a code -d 'Print the UART0 initialisation code'
+complete -c tolmira-cli -n "not __fish_seen_subcommand_from $commands" -a table -d 'Print the bit-rate error table'
+complete -c tolmira-cli -n "not __fish_seen_subcommand_from $commands" -s V -l version -d 'Show the version'
+complete -c tolmira-cli -s h -l help -d 'Show the usage'
+complete -c tolmira-cli -n "__fish_seen_subcommand_from solve" -a 'crystal baud brg'
+complete -c tolmira-cli -n "__fish_seen_subcommand_from $commands" -l crystal -x -d 'Crystal frequency, e.g. 20M'
+complete -c tolmira-cli -n "__fish_seen_subcommand_from $commands" -l max-error -x -d 'Fail with status 3 beyond this error (%)'
+complete -c tolmira-cli -n "__fish_seen_subcommand_from solve code" -l brg -x -d 'Division count'
+complete -c tolmira-cli -n "__fish_seen_subcommand_from $commands" -l baud -x -d 'Bit rate, e.g. 115.2k'
+complete -c tolmira-cli -n "__fish_seen_subcommand_from solve" -l divider -x -a '1 8 32' -d 'Clock divider'
+complete -c tolmira-cli -n "__fish_seen_subcommand_from code" -l divider -x -a '1 8 32 auto' -d 'Clock divider'
+complete -c tolmira-cli -n "__fish_seen_subcommand_from table" -l divider -x -a '1,8,32' -d 'Dividers to list'
+complete -c tolmira-cli -n "__fish_seen_subcommand_from code" -l encoding -x -a 'utf8 gbk' -d 'Text encoding'
+complete -c tolmira-cli -n "__fish_seen_subcommand_from code" -s o -l output -r -F -d 'Output file'
+complete -c tolmira-cli -n "__fish_seen_subcommand_from solve" -s f -l format -x -a 'text json' -d 'Output format'
+complete -c tolmira-cli -n "__fish_seen_subcommand_from table" -s f -l format -x -a 'text csv json' -d 'Output format'
+complete -c tolmira-cli -n "__fish_seen_subcommand_from table" -l crystals -d 'List the common crystals'

@@ -1,0 +1,56 @@
+#include "cli/quantity_text.h"
+
+#include "core/field_exchange.h"
+
+namespace tolmira::cli {
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Drops `suffix` (compared without case) from the end of `text`; false when it is not there.
+bool DropSuffix(std::string_view& text, std::string_view suffix) {
+  if (text.size() < suffix.size()) return false;
+  const std::string_view end = text.substr(text.size() - suffix.size());
+  for (std::size_t i = 0; i < suffix.size(); ++i) {
+    if (Lower(end[i]) != suffix[i]) return false;
+  }
+  text.remove_suffix(suffix.size());
+  return true;
+}
+
+void DropTrailingBlanks(std::string_view& text) {
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+}
+
+}  // namespace
+
+QuantityText WithUnit(std::string_view text) {
+  std::string_view number = text;
+  DropTrailingBlanks(number);
+  const bool hertz = DropSuffix(number, "hz");
+  int exponent = 0;
+  if (DropSuffix(number, "k")) {
+    exponent = 3;
+  } else if (DropSuffix(number, "m")) {
+    exponent = 6;
+  }
+  if (!hertz && exponent == 0) return {std::string(text), {}};
+  DropTrailingBlanks(number);
+  if (number.find_first_of("eEdD") != std::string_view::npos) {
+    std::string error = "a unit cannot follow an exponent: '";
+    error.append(text).append("'");
+    return {std::nullopt, error};
+  }
+  std::string boxText(number);
+  if (exponent != 0) boxText.append(1, 'e').append(std::to_string(exponent));
+  if (boxText.size() > FieldExchange::kNumberReadLimit) {
+    std::string error = "'";
+    error.append(text).append("' is longer than a box reads");
+    return {std::nullopt, error};
+  }
+  return {boxText, {}};
+}
+
+}  // namespace tolmira::cli

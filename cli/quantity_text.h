@@ -1,0 +1,23 @@
+// Frequencies and bit rates on the command line may carry a unit: k or M (in either case) and
+// an optional Hz. The number in front stays the text the calculator's box would read, so every
+// text the box accepts means the same here; the unit becomes a decimal exponent, which keeps the
+// value exact.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tolmira::cli {
+
+struct QuantityText {
+  std::optional<std::string> boxText;  // what the box reads; nullopt when refused
+  std::string error;                   // why it was refused
+};
+
+//   "20M" -> "20e6"    "11.0592MHz" -> "11.0592e6"    "32.768 kHz" -> "32.768e3"
+//   "115.2k" -> "115.2e3"    "9600Hz" -> "9600"    "9600" -> "9600"    " 12 " -> " 12 "
+//   "1e3k" -> refused (a unit after an exponent)
+QuantityText WithUnit(std::string_view text);
+
+}  // namespace tolmira::cli
