@@ -36,13 +36,13 @@ std::string FollowLinks(const std::string& path, int& error) {
   for (int hops = 0; hops < 40; ++hops) {
     struct stat info {};
     if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
-    std::string target(PATH_MAX, '\0');
-    const ssize_t n = ::readlink(current.c_str(), target.data(), target.size());
+    char link[PATH_MAX];  // a fixed size, so that the fortified readlink can check it
+    const ssize_t n = ::readlink(current.c_str(), link, sizeof link);
     if (n < 0) {
       error = errno;
       return {};
     }
-    target.resize(static_cast<std::size_t>(n));
+    const std::string target(link, static_cast<std::size_t>(n));
     const std::size_t slash = current.rfind('/');
     current = target.front() == '/' || slash == std::string::npos
                   ? target

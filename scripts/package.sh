@@ -1,14 +1,32 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds a release and makes the Debian package; prints its path.
+# Installs what is missing and builds the Debian packages the Debian way, with debhelper and
+# dpkg-buildpackage, from a copy of the source under build/package (dpkg-buildpackage writes its
+# results beside the source tree). Prints the paths of the two packages, tolmira-cli's last.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # shellcheck source=deps.sh
 source "$root/scripts/deps.sh"
-tolmira_install_missing dpkg-dev file
+tolmira_install_missing dpkg-dev debhelper fakeroot file
 
-cd "$root"
-build="$root/build/release"
-cmake --preset release >/dev/null
-cmake --build --preset release --parallel "$(nproc)" >/dev/null
-(cd "$build" && cpack -G DEB >/dev/null)
-ls "$build"/tolmira_*.deb
+version=$(sed -n 's/^project(Tolmira VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+changelog=$(cd "$root" && dpkg-parsechangelog -S Version)
+if [ "$version" != "$changelog" ]; then
+  echo "debian/changelog is at $changelog, the project at $version: add a changelog entry" >&2
+  exit 1
+fi
+
+work="$root/build/package"
+source_dir="$work/tolmira-$version"
+rm -rf "$work"
+mkdir -p "$source_dir"
+tar -C "$root" --exclude=./build --exclude=./.git -cf - . | tar -C "$source_dir" -xf -
+(cd "$source_dir" && dpkg-buildpackage -us -uc -b >"$work/build.log" 2>&1) || {
+  tail -n 40 "$work/build.log" >&2
+  exit 1
+}
+arch=$(dpkg --print-architecture)
+for package in tolmira tolmira-cli; do
+  deb="$work/${package}_${version}_${arch}.deb"
+  [ -f "$deb" ] || { echo "dpkg-buildpackage made no $deb" >&2; exit 1; }
+  echo "$deb"
+done

@@ -1,12 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the calculator and starts it.
+# Installs what is missing, builds the calculator and tolmira-cli and starts the calculator.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-# shellcheck source=deps.sh
-source "$root/scripts/deps.sh"
-tolmira_install_missing
-
-cd "$root"
-cmake --preset release >/dev/null
-cmake --build --preset release --parallel "$(nproc)" --target Tolmira
-exec "$root/build/release/ui/Tolmira" "$@"
+"$root/scripts/build.sh"
+exec "$root/build/release/ui/tolmira" "$@"

@@ -17,12 +17,12 @@ results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT
 # Warm-ups, so that both start from the same page and font caches.
 for _ in 1 2 3; do
-  "$probe" "$build/ui/Tolmira" >/dev/null
+  "$probe" "$build/ui/tolmira" >/dev/null
   "$probe" "$build/bench/bare_dialog" >/dev/null
 done
 for _ in $(seq "$runs"); do
   "$probe" "$build/bench/bare_dialog" >>"$results/bare"
-  "$probe" "$build/ui/Tolmira" >>"$results/tolmira"
+  "$probe" "$build/ui/tolmira" >>"$results/tolmira"
 done
 
 bare_s=$(cut -d' ' -f1 "$results/bare" | median)

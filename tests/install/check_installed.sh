@@ -23,7 +23,7 @@ check_programs() {
     xdotool windowfocus --sync "$window" key Escape
     for _ in $(seq 100); do kill -0 $app 2>/dev/null || break; sleep 0.1; done
     if kill -0 $app 2>/dev/null; then kill $app; echo "Esc did not close it"; exit 1; fi
-    wait $app' _ "$bin/Tolmira" || fail "the installed calculator did not open and close"
+    wait $app' _ "$bin/tolmira" || fail "the installed calculator did not open and close"
 }
 
 if [ "$mode" = tree ]; then
@@ -31,7 +31,7 @@ if [ "$mode" = tree ]; then
   rm -rf "$prefix"
   cmake --install "$build" --prefix "$prefix" >/dev/null
   id=org.tolmira.Tolmira
-  for file in bin/Tolmira bin/tolmira-cli \
+  for file in bin/tolmira bin/tolmira-cli \
       share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
       share/icons/hicolor/16x16/apps/$id.png share/icons/hicolor/32x32/apps/$id.png \
       share/icons/hicolor/48x48/apps/$id.png share/icons/hicolor/scalable/apps/$id.svg \
@@ -40,7 +40,7 @@ if [ "$mode" = tree ]; then
       share/fish/vendor_completions.d/tolmira-cli.fish; do
     [ -s "$prefix/$file" ] || fail "missing $file"
   done
-  [ -x "$prefix/bin/Tolmira" ] || fail "bin/Tolmira is not executable"
+  [ -x "$prefix/bin/tolmira" ] || fail "bin/tolmira is not executable"
   desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop entry"
   appstreamcli validate --no-net --explain "$prefix/share/metainfo/$id.metainfo.xml" >/dev/null \
     || fail "metainfo"
