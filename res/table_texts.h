@@ -6,14 +6,35 @@ namespace tolmira::res {
 inline constexpr char kTableMenuEntry[] = "波特率误差表...";
 inline constexpr char kTableCaption[] = "波特率误差表";
 inline constexpr char kTableCrystalLine[] = "晶振频率：%1 Hz";  // %1: the crystal frequency
-inline constexpr const char* kTableHeaders[] = {"波特率", "分频", "计数",   "U0BRG",
-                                                "十六进制", "实际波特率", "误差", "评价"};
+
+// The matrix: one row a bit rate, three columns a divider (%1), the best divider last.
+inline constexpr char kTableBaudHeader[] = "波特率";
+inline constexpr char kTableCountHeader[] = "分频 %1\n计数";
+inline constexpr char kTableRegisterHeader[] = "分频 %1\nU0BRG";
+inline constexpr char kTableErrorHeader[] = "分频 %1\n误差";
+inline constexpr char kTableBestHeader[] = "最佳";
+inline constexpr char kTableBestDivider[] = "分频 %1";
+inline constexpr char kTableNoUsableDivider[] = "无可用分频";
+inline constexpr char kTableActualTip[] = "实际波特率 %1";
+
+// The long form that Copy gives, one line a bit rate and divider, every field.
+inline constexpr const char* kTableCopyHeaders[] = {"波特率", "分频", "计数", "U0BRG", "十六进制",
+                                                    "实际波特率", "误差", "评价", "最佳"};
 inline constexpr char kTableTooFast[] = "太快";
 inline constexpr char kTableTooSlow[] = "太慢";
+inline constexpr char kTableNotABitRate[] = "不是波特率";
+inline constexpr char kTableNotAFrequency[] = "不是频率";
 inline constexpr char kTableGood[] = "好";
-inline constexpr char kTableMarginal[] = "! 可用";  // up to 2 %
-inline constexpr char kTableBad[] = "× 差";       // beyond 2 %, or not reachable
-inline constexpr char kTableBest[] = "★ 最佳";
+inline constexpr char kTableMarginal[] = "可用";  // up to 2 %
+inline constexpr char kTableBad[] = "差";       // beyond 2 %, or not reachable
+inline constexpr char kTableYes[] = "是";
+inline constexpr char kTableNo[] = "否";
+// The signs beside a rating, so that it never rests on colour alone.
+inline constexpr char kTableGoodSign[] = "✓";
+inline constexpr char kTableMarginalSign[] = "!";
+inline constexpr char kTableBadSign[] = "×";
+inline constexpr char kTableBestSign[] = "★";
+
 inline constexpr char kTableCopy[] = "复制";
 inline constexpr char kTableClose[] = "关闭";
 

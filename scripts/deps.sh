@@ -9,6 +9,8 @@ TOLMIRA_PACKAGES=(
   fonts-arphic-uming
   # for the installed-tree checks: validators and a virtual X display with a keyboard
   desktop-file-utils appstream xvfb xauth xdotool
+  # and a window manager that honours the standard hints, with the tools that read them
+  jwm x11-utils
   # for the scripts' own checks and the closing count read from CTest's JUnit report
   shellcheck libxml2-utils
   # for the manual pages' check

@@ -7,53 +7,60 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <iterator>
 #include <set>
+#include <span>
 
 #include "core/number_writing.h"
 #include "res/table_texts.h"
+#include "ui/baud_table_cells.h"
+#include "ui/centring.h"
 
 namespace tolmira::ui {
 namespace {
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
+constexpr int kDividerCount = static_cast<int>(std::size(kClockDividers));
+constexpr int kColumnsPerDivider = 3;
 
-// A colour for the eye and a sign for everyone: the rating never rests on colour alone.
-struct RatingLook {
-  QString text;
-  QColor background;
-};
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
-RatingLook LookOf(const BaudTableRow& row) {
-  switch (RateError(row.quality)) {
-    case Rating::kGood: return {QString::fromUtf8(res::kTableGood), QColor()};
-    case Rating::kMarginal: return {QString::fromUtf8(res::kTableMarginal), QColor(0xFF, 0xE4, 0x9C)};
-    case Rating::kBad: return {QString::fromUtf8(res::kTableBad), QColor(0xF6, 0xB0, 0xB0)};
+QTableWidgetItem* Item(const QString& text, Qt::Alignment alignment) {
+  auto* item = new QTableWidgetItem(text);
+  item->setTextAlignment(alignment | Qt::AlignVCenter);
+  return item;
+}
+
+QTableWidgetItem* Item(const RatedCell& cell) {
+  QTableWidgetItem* item = Item(cell.text, Qt::AlignRight);
+  if (cell.background.isValid()) {
+    item->setBackground(cell.background);
+    item->setForeground(QColor(Qt::black));  // legible on the light colours in any style
   }
-  return {};
+  if (!cell.toolTip.isEmpty()) item->setToolTip(cell.toolTip);
+  return item;
 }
 
 }  // namespace
 
-BaudTableDlg::BaudTableDlg(double crystalHz, QWidget* parent)
-    : QDialog(parent) {
-  setWindowTitle(QString::fromUtf8(res::kTableCaption));
+BaudTableDlg::BaudTableDlg(double crystalHz, QWidget* parent) : QDialog(parent) {
+  setWindowTitle(U(res::kTableCaption));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   rows_ = BaudTable(crystalHz, kCommonBaudRates);
 
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(QString::fromUtf8(res::kTableCrystalLine)
-                                   .arg(Q(FormatReal(crystalHz, 15))),
-                               this));
+  layout->addWidget(
+      new QLabel(U(res::kTableCrystalLine).arg(QString::fromStdString(FormatReal(crystalHz, 15))), this));
   table_ = new QTableWidget(this);
   layout->addWidget(table_);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  auto* copy = new QPushButton(QString::fromUtf8(res::kTableCopy), this);
-  auto* close = new QPushButton(QString::fromUtf8(res::kTableClose), this);
+  auto* copy = new QPushButton(U(res::kTableCopy), this);
+  auto* close = new QPushButton(U(res::kTableClose), this);
   copy->setAutoDefault(false);
   close->setAutoDefault(false);
   buttons->addWidget(copy);
@@ -62,62 +69,66 @@ BaudTableDlg::BaudTableDlg(double crystalHz, QWidget* parent)
   connect(copy, &QPushButton::clicked, this, &BaudTableDlg::CopyRows);
   connect(close, &QPushButton::clicked, this, &QDialog::reject);
   Fill();
-  resize(640, 520);
+  KeepCentred(this, parent);
 }
 
 void BaudTableDlg::Fill() {
-  QStringList headers;
-  for (const char* header : res::kTableHeaders) headers << QString::fromUtf8(header);
+  QStringList headers{U(res::kTableBaudHeader)};
+  for (const std::int32_t divider : kClockDividers) {
+    headers << U(res::kTableCountHeader).arg(divider) << U(res::kTableRegisterHeader).arg(divider)
+            << U(res::kTableErrorHeader).arg(divider);
+  }
+  headers << U(res::kTableBestHeader);
   table_->setColumnCount(static_cast<int>(headers.size()));
   table_->setHorizontalHeaderLabels(headers);
-  table_->setRowCount(static_cast<int>(rows_.size()));
+  const int rates = static_cast<int>(rows_.size()) / kDividerCount;
+  table_->setRowCount(rates);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->verticalHeader()->setVisible(false);
 
-  for (int r = 0; r < static_cast<int>(rows_.size()); ++r) {
-    const BaudTableRow& row = rows_[static_cast<std::size_t>(r)];
-    const BaudQuality& q = row.quality;
-    const bool reachable = q.reach == Reach::kReachable;
-    const QString unreachable = QString::fromUtf8(q.reach == Reach::kTooFast ? res::kTableTooFast
-                                                                            : res::kTableTooSlow);
-    RatingLook look = LookOf(row);
-    if (row.best) look.text += QStringLiteral("  ") + QString::fromUtf8(res::kTableBest);
-    const QString cells[] = {
-        Q(FormatFixed(q.wantedBaud, 0)),
-        QString::number(q.clockDivider),
-        reachable ? QString::number(q.count) : QStringLiteral("-"),
-        reachable ? QString::number(q.registerValue) : QStringLiteral("-"),
-        reachable ? Q(FormatHex(q.registerValue)) : QStringLiteral("-"),
-        reachable ? Q(FormatFixed(q.actualBaud, 2)) : unreachable,
-        reachable ? Q(FormatSignedPercent(q.errorPercent)) + QStringLiteral(" %") : QStringLiteral("-"),
-        look.text,
-    };
-    for (int c = 0; c < static_cast<int>(std::size(cells)); ++c) {
-      auto* item = new QTableWidgetItem(cells[c]);
-      item->setTextAlignment(c < 7 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
-      if (look.background.isValid()) item->setBackground(look.background);
-      table_->setItem(r, c, item);
+  for (int r = 0; r < rates; ++r) {
+    const std::span<const BaudTableRow> settings(rows_.data() + r * kDividerCount, kDividerCount);
+    table_->setItem(r, 0, Item(QString::fromStdString(FormatFixed(settings[0].quality.wantedBaud, 0)),
+                               Qt::AlignRight));
+    for (int d = 0; d < kDividerCount; ++d) {
+      const BaudTableRow& setting = settings[static_cast<std::size_t>(d)];
+      const int column = 1 + d * kColumnsPerDivider;
+      table_->setItem(r, column, Item(CountCell(setting)));
+      table_->setItem(r, column + 1, Item(RegisterCell(setting)));
+      table_->setItem(r, column + 2, Item(ErrorCell(setting)));
     }
+    table_->setItem(r, table_->columnCount() - 1, Item(BestCell(settings), Qt::AlignLeft));
   }
   table_->resizeColumnsToContents();
-  table_->horizontalHeader()->setStretchLastSection(true);
+  table_->resizeRowsToContents();
+}
+
+void BaudTableDlg::FitToTable() {
+  const int width = table_->verticalHeader()->width() + table_->horizontalHeader()->length() +
+                    2 * table_->frameWidth();
+  const int height = table_->horizontalHeader()->height() + table_->verticalHeader()->length() +
+                     2 * table_->frameWidth();
+  table_->setMinimumSize(width, height);
+  adjustSize();
+}
+
+void BaudTableDlg::showEvent(QShowEvent* event) {
+  FitToTable();
+  QDialog::showEvent(event);
 }
 
 QString BaudTableDlg::RowsAsText() const {
   std::set<int> selected;
   for (const QModelIndex& index : table_->selectionModel()->selectedRows()) selected.insert(index.row());
-  QStringList lines;
-  QStringList header;
-  for (int c = 0; c < table_->columnCount(); ++c) header << table_->horizontalHeaderItem(c)->text();
-  lines << header.join(QLatin1Char('\t'));
+  QStringList lines{CopyHeader()};
   for (int r = 0; r < table_->rowCount(); ++r) {
     if (!selected.empty() && !selected.contains(r)) continue;
-    QStringList cells;
-    for (int c = 0; c < table_->columnCount(); ++c) cells << table_->item(r, c)->text();
-    lines << cells.join(QLatin1Char('\t'));
+    for (int d = 0; d < kDividerCount; ++d) {
+      lines << CopyLine(rows_[static_cast<std::size_t>(r * kDividerCount + d)]);
+    }
   }
-  return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+  return lines.join(u'\n') + u'\n';
 }
 
 void BaudTableDlg::CopyRows() const { QApplication::clipboard()->setText(RowsAsText()); }

@@ -10,16 +10,10 @@
 #include "res/version.h"
 #include "ui/app_icon.h"
 #include "ui/calculator_dlg.h"
+#include "ui/dialog_font.h"
 #include "ui/message_box.h"
 
 namespace tolmira::ui {
-
-void InstallFontSubstitutes() {
-  // Debian has no "宋体"; AR PL UMing is a Song/Ming face of the same style and keeps the
-  // windows alike on every machine instead of leaving the choice to the font matcher.
-  QFont::insertSubstitutions(QStringLiteral("宋体"),
-                             {QStringLiteral("AR PL UMing CN"), QStringLiteral("AR PL UMing TW")});
-}
 
 void InstallQtTranslations(QTranslator& translator) {
   if (translator.load(QStringLiteral("qtbase_zh_CN"),
@@ -40,9 +34,7 @@ CCalculatorApp::CCalculatorApp(int argc, char** argv)
   setApplicationVersion(QString::fromUtf8(res::kVersion.data(),
                                           static_cast<qsizetype>(res::kVersion.size())));
   InstallFontSubstitutes();
-  QFont font(QStringLiteral("宋体"));
-  font.setPointSize(9);
-  setFont(font);
+  setFont(DialogFont(QStringLiteral("宋体"), 9));
   InstallQtTranslations(qtTranslator_);
   setWindowIcon(LoadIcon(res::IDR_MAINFRAME));
   installEventFilter(this);

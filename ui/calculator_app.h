@@ -38,8 +38,6 @@ class CCalculatorApp : public QApplication {
   HelpOpener helpOpener_ = OpenWithDesktop;
 };
 
-// The font face the templates ask for, and the installed face that stands in for it.
-void InstallFontSubstitutes();
 // Qt's own Simplified Chinese texts (message-box buttons, the edit boxes' context menus).
 void InstallQtTranslations(QTranslator& translator);
 

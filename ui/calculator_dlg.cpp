@@ -6,7 +6,9 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <utility>
 
@@ -49,6 +51,11 @@ CCalculatorDlg::CCalculatorDlg(QWidget* parent)
   for (const auto& [id, handler] : commands) {
     connect(qobject_cast<QPushButton*>(control(id)), &QPushButton::clicked, this, handler);
   }
+  for (const QKeySequence& keys : {QKeySequence(Qt::ALT | Qt::Key_Space), QKeySequence(Qt::Key_F10)}) {
+    auto* shortcut = new QShortcut(keys, this);
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, this, &CCalculatorDlg::ShowWindowMenuFromKeyboard);
+  }
 }
 
 bool CCalculatorDlg::OnInitDialog() {
@@ -87,22 +94,33 @@ void CCalculatorDlg::OnSysCommand(unsigned id) {
 }
 
 // The platform has no window menu for programs; the About entry lives in the window's own
-// context menu instead, reached by a right click outside the edit boxes or from the keyboard.
-void CCalculatorDlg::ShowWindowMenu(const QPoint& globalPos) {
+// menu instead, reached by a right click outside the edit boxes or from the keyboard. Opened
+// from the keyboard, its first entry is highlighted, so that Enter chooses it at once.
+void CCalculatorDlg::ShowWindowMenu(const QPoint& globalPos, bool fromKeyboard) {
   const QString about = FromGbk(res::LoadString(res::IDS_ABOUTBOX));
   QMenu menu(this);
   if (!about.isEmpty()) menu.addAction(about, this, [this] { OnSysCommand(res::IDM_ABOUTBOX); });
   menu.addAction(QString::fromUtf8(res::kTableMenuEntry), this, &CCalculatorDlg::OnBaudTable);
+  if (fromKeyboard) {
+    QTimer::singleShot(0, &menu, [&menu] { menu.setActiveAction(menu.actions().constFirst()); });
+  }
   menu.exec(globalPos);
+}
+
+// Alt+Space and F10, from anywhere in the window: the menu opens where a window menu does, at
+// the top left of the window.
+void CCalculatorDlg::ShowWindowMenuFromKeyboard() {
+  ShowWindowMenu(mapToGlobal(QPoint(0, 0)), true);
 }
 
 void CCalculatorDlg::contextMenuEvent(QContextMenuEvent* event) {
   QPoint globalPos = event->globalPos();
-  if (event->reason() == QContextMenuEvent::Keyboard) {
+  const bool fromKeyboard = event->reason() == QContextMenuEvent::Keyboard;
+  if (fromKeyboard) {
     const QWidget* anchor = focusWidget() != nullptr ? focusWidget() : this;
     globalPos = anchor->mapToGlobal(anchor->rect().center());
   }
-  ShowWindowMenu(globalPos);
+  ShowWindowMenu(globalPos, fromKeyboard);
 }
 
 void CCalculatorDlg::keyPressEvent(QKeyEvent* event) {
@@ -137,6 +155,9 @@ void CCalculatorDlg::SetFieldText(int box, std::string_view text) {
   QWidget* widget = control(box);
   if (auto* line = qobject_cast<QLineEdit*>(widget)) {
     line->setText(FromGbk(text));
+    // The caret to the start, so that a text wider than the box shows its leading digits (the
+    // right-aligned box would otherwise show its end).
+    line->setCursorPosition(0);
   } else if (auto* code = qobject_cast<QPlainTextEdit*>(widget)) {
     SetCodeBoxText(code, FromGbk(text));
   }

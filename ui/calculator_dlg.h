@@ -44,7 +44,8 @@ class CCalculatorDlg : public TemplateDialog, public FieldHost {
   void OnSolveBrg();
   void OnGenerate();
   void OnBaudTable();
-  void ShowWindowMenu(const QPoint& globalPos);
+  void ShowWindowMenu(const QPoint& globalPos, bool fromKeyboard);
+  void ShowWindowMenuFromKeyboard();
 
   UartSettings settings_;  // zero until the dialog initialises
   std::string codeText_;

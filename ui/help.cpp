@@ -3,6 +3,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QVariant>
 #include <QWidget>
@@ -25,7 +27,28 @@ QString HelpFilePath(const QString& executablePath) {
   return info.dir().filePath(stem + QStringLiteral(".HLP"));
 }
 
+namespace {
+
+// What xdg-mime answers, or a null string where it cannot be run.
+QString AskXdgMime(const QStringList& args) {
+  const QString program = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+  if (program.isEmpty()) return {};
+  QProcess query;
+  query.start(program, args);
+  if (!query.waitForFinished(5000) || query.exitStatus() != QProcess::NormalExit) return {};
+  return QString::fromLocal8Bit(query.readAllStandardOutput()).trimmed();
+}
+
+}  // namespace
+
 bool OpenWithDesktop(const QString& path, unsigned /*context*/) {
+  // The desktop's opener reports success as soon as it has started, whether or not anything can
+  // show the file; asking first for a program that handles its type tells the two apart.
+  if (!QStandardPaths::findExecutable(QStringLiteral("xdg-mime")).isEmpty()) {
+    const QString type = AskXdgMime({QStringLiteral("query"), QStringLiteral("filetype"), path});
+    if (type.isEmpty()) return false;
+    if (AskXdgMime({QStringLiteral("query"), QStringLiteral("default"), type}).isEmpty()) return false;
+  }
   return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 

@@ -29,7 +29,9 @@ QString HelpFilePath(const QString& executablePath);
 // Opens a help file at a context; returns false where it could not be opened.
 using HelpOpener = std::function<bool(const QString& path, unsigned context)>;
 
-// The desktop's opener for the file; the context has no reader on this platform.
+// The desktop's opener for the file, where the desktop knows a program for the file's type
+// (xdg-mime); false where it knows none or the opener cannot start. The context has no reader on
+// this platform.
 bool OpenWithDesktop(const QString& path, unsigned context);
 
 }  // namespace tolmira::ui

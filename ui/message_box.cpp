@@ -1,9 +1,12 @@
 #include "ui/message_box.h"
 
 #include <QCoreApplication>
+#include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "res/string_table.h"
+#include "ui/centring.h"
 #include "ui/gbk_text.h"
 #include "ui/help.h"
 
@@ -14,6 +17,12 @@ void ShowWarning(QWidget* owner, const Message& message) {
                   FromGbk(message.text), QMessageBox::Ok, owner);
   box.setProperty(kHelpContextProperty, kMessageHelpBase + static_cast<unsigned>(message.stringId));
   box.setWindowModality(Qt::ApplicationModal);
+  // The look of the program's own dialogs: a caption with the close box only, a plain 确定.
+  box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                     Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                     Qt::MSWindowsFixedSizeDialogHint);
+  box.button(QMessageBox::Ok)->setIcon(QIcon());
+  KeepCentred(&box, owner);
   box.exec();
 }
 

@@ -1,9 +1,14 @@
 #include "ui/template_controls.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyleOptionFrame>
+
+#include <cmath>
 #include <QStyle>
 
 #include "res/resource.h"
@@ -16,10 +21,63 @@ QString Text(std::string_view utf8) {
   return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
+constexpr char kOverlaidBorder[] = "tolmiraOverlaidBorder";
+
+// A scroll area's own border is lost at fractional scale factors (at 1.5 its children, rounded
+// to device pixels, cover it). This child of the box, on top of the box's other children and as
+// large as the box, draws the border last instead; the box's contents keep clear of it.
+class BorderOverlay : public QWidget {
+ public:
+  explicit BorderOverlay(QFrame* box) : QWidget(box) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    box->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == parent() && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
+      setGeometry(parentWidget()->rect());
+      raise();
+    }
+    return false;
+  }
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    QStyleOptionFrame frame;
+    frame.initFrom(parentWidget());
+    frame.rect = rect();
+    frame.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, this);
+    frame.midLineWidth = 0;
+    frame.state |= QStyle::State_Sunken;
+    frame.frameShape = QFrame::StyledPanel;
+    style()->drawControl(QStyle::CE_ShapedFrame, &frame, &painter, this);
+  }
+};
+
+// The rect with its edges moved (by a pixel at most, for the common scale factors) to where
+// they fall on whole device pixels, so that a border drawn along them is neither split nor cut.
+//   at 1.5: (267, 9, 221, 279) -> (268, 10, 220, 278)      at 1 and 2: unchanged
+QRect OnDevicePixels(const QRect& rect, qreal ratio) {
+  int step = 1;  // the smallest whole number of pixels that is a whole number of device pixels
+  while (step < 8 && std::fabs(step * ratio - std::round(step * ratio)) > 1e-6) ++step;
+  const auto snap = [step](int v) { return (v + step / 2) / step * step; };
+  const int left = snap(rect.left());
+  const int top = snap(rect.top());
+  return {left, top, snap(rect.right() + 1) - left, snap(rect.bottom() + 1) - top};
+}
+
 QWidget* MakeEdit(const res::ControlTemplate& control, QWidget* dialog) {
   const auto has = [&control](unsigned style) { return (control.styles & style) != 0; };
   if (has(res::kEditMultiLine)) {
     auto* edit = new QPlainTextEdit(Text(control.text), dialog);
+    if (has(res::kBorder)) {
+      const int width = edit->frameWidth();
+      edit->setFrameShape(QFrame::NoFrame);
+      edit->setContentsMargins(width, width, width, width);
+      new BorderOverlay(edit);
+      edit->setProperty(kOverlaidBorder, true);
+    }
     edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);  // no sideways scrolling
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     edit->setVerticalScrollBarPolicy(has(res::kVScroll) ? Qt::ScrollBarAlwaysOn
@@ -73,7 +131,8 @@ QWidget* MakeControl(const res::ControlTemplate& control, const DialogUnits& uni
   }
   widget->setProperty(kControlIdProperty, control.id);
   if (control.kind != res::ControlKind::kStatic) {
-    widget->setGeometry(geometry);
+    const bool overlaid = widget->property(kOverlaidBorder).toBool();
+    widget->setGeometry(overlaid ? OnDevicePixels(geometry, dialog->devicePixelRatioF()) : geometry);
     widget->setFocusPolicy((control.styles & res::kTabStop) != 0 ? Qt::StrongFocus : Qt::ClickFocus);
   }
   return widget;

@@ -4,7 +4,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "res/accessible_texts.h"
 #include "res/resource.h"
+#include "ui/centring.h"
+#include "ui/dialog_font.h"
 #include "ui/help.h"
 #include "ui/template_controls.h"
 
@@ -12,12 +15,24 @@ namespace tolmira::ui {
 namespace {
 
 QFont TemplateFont(const res::DialogTemplate& dialogTemplate) {
-  QFont font(QString::fromUtf8(dialogTemplate.fontFace.data(),
-                               static_cast<qsizetype>(dialogTemplate.fontFace.size())));
-  font.setPointSize(dialogTemplate.fontPointSize);
-  font.setWeight(QFont::Normal);
-  font.setItalic(false);
-  return font;
+  return DialogFont(QString::fromUtf8(dialogTemplate.fontFace.data(),
+                                      static_cast<qsizetype>(dialogTemplate.fontFace.size())),
+                    dialogTemplate.fontPointSize);
+}
+
+// What a reader would take for a single-line box's caption: the text of the nearest control to its
+// left that shares its row. The multi-line code box spans every row and has a name of its own.
+QString CaptionInFront(const res::DialogTemplate& dialogTemplate, const res::ControlTemplate& edit) {
+  if ((edit.styles & res::kEditMultiLine) != 0) return QString::fromUtf8(res::kCodeBoxName);
+  const res::ControlTemplate* nearest = nullptr;
+  for (const res::ControlTemplate& other : dialogTemplate.controls) {
+    const bool left = other.x + other.cx <= edit.x;
+    const bool sameRow = other.y < edit.y + edit.cy && edit.y < other.y + other.cy;
+    if (!left || !sameRow || other.text.empty()) continue;
+    if (nearest == nullptr || other.x > nearest->x) nearest = &other;
+  }
+  if (nearest == nullptr) return {};
+  return QString::fromUtf8(nearest->text.data(), static_cast<qsizetype>(nearest->text.size()));
 }
 
 const res::DialogTemplate& RequireTemplate(int templateId) {
@@ -36,6 +51,7 @@ TemplateDialog::TemplateDialog(const res::DialogTemplate& dialogTemplate, const 
                                QWidget* parent)
     : QDialog(parent), templateId_(dialogTemplate.id) {
   Build(dialogTemplate, units);
+  KeepCentred(this, parent);
 }
 
 void TemplateDialog::Build(const res::DialogTemplate& dialogTemplate, const DialogUnits& units) {
@@ -54,6 +70,9 @@ void TemplateDialog::Build(const res::DialogTemplate& dialogTemplate, const Dial
   QWidget* previous = nullptr;
   for (const res::ControlTemplate& control : dialogTemplate.controls) {
     QWidget* widget = MakeControl(control, units, this);
+    if (control.kind == res::ControlKind::kEdit) {
+      widget->setAccessibleName(CaptionInFront(dialogTemplate, control));
+    }
     ordered_.append(widget);
     if (control.id != res::IDC_STATIC) controls_.insert(control.id, widget);
     if (auto* button = qobject_cast<QPushButton*>(widget)) {

@@ -24,6 +24,9 @@ check_programs() {
     for _ in $(seq 100); do kill -0 $app 2>/dev/null || break; sleep 0.1; done
     if kill -0 $app 2>/dev/null; then kill $app; echo "Esc did not close it"; exit 1; fi
     wait $app' _ "$bin/tolmira" || fail "the installed calculator did not open and close"
+  # And on a desktop with a window manager: centring, decoration, the keyboard's way to the menu.
+  xvfb-run -a -s "-screen 0 1280x900x24" bash "$(dirname "${BASH_SOURCE[0]}")/check_window.sh" \
+    "$bin/tolmira" || fail "the calculator on a desktop"
 }
 
 if [ "$mode" = tree ]; then

@@ -1,5 +1,6 @@
 // F1 in the calculator, in its messages and in the About box.
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "res/resource.h"
@@ -19,6 +20,7 @@ class CalculatorHelpTest : public QObject {
 
   void helpWithoutAFileSaysSo();
   void helpOpensTheFileAtTheContext();
+  void aHelpFileNothingCanOpenSaysSo();
 
  private:
   support::CalculatorFixture f_;
@@ -76,6 +78,36 @@ void CalculatorHelpTest::helpOpensTheFileAtTheContext() {
   QCOMPARE(opened[2].second, 0x20064U);
 
   ui::CCalculatorApp::instance()->SetHelpOpener(ui::OpenWithDesktop);
+  QFile::remove(path);
+}
+
+// The file is there but the desktop knows no program for it: the opener would start and show
+// nothing, so it counts as the help engine failing.
+void CalculatorHelpTest::aHelpFileNothingCanOpenSaysSo() {
+  const QString path = ui::HelpFilePath(QCoreApplication::applicationFilePath());
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.close();
+  // The desktop's own tools as a desktop without a program for the type has them: the opener
+  // starts (and would then fail on its own), the type is known, its default program is none.
+  QTemporaryDir tools;
+  const auto tool = [&](const char* name, const QByteArray& script) {
+    QFile program(tools.filePath(QString::fromLatin1(name)));
+    QVERIFY(program.open(QIODevice::WriteOnly));
+    program.write("#!/bin/sh\n" + script);
+    program.close();
+    QVERIFY(program.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  };
+  tool("xdg-open", "exit 4\n");
+  tool("xdg-mime", "[ \"$2\" = filetype ] && echo application/winhlp\nexit 0\n");
+  const QByteArray path0 = qgetenv("PATH");
+  qputenv("PATH", QFile::encodeName(tools.path()) + ":" + path0);
+  ui::CCalculatorApp::instance()->SetHelpOpener(ui::OpenWithDesktop);
+
+  const support::SeenMessage seen =
+      f_.expectMessage([&] { QTest::keyClick(f_.dialog().focusWidget(), Qt::Key_F1); });
+  QCOMPARE(seen.text, QStringLiteral("启动帮助失败。"));
+  qputenv("PATH", path0);
   QFile::remove(path);
 }
 

@@ -1,7 +1,10 @@
 // The calculator's window menu: the About box and the bit-rate error table it opens.
 #include <QClipboard>
 #include <QTableWidget>
+#include <QScrollBar>
 #include <QTest>
+
+#include <functional>
 
 #include "res/resource.h"
 #include "tests/support/qt/calculator_fixture.h"
@@ -19,10 +22,14 @@ class CalculatorMenuTest : public QObject {
   void cleanup() { f_.Close(); }
 
   void contextMenuOpensAbout();
-  void contextMenuOpensTheBitRateTable();
+  void keyboardOpensTheMenuFromAnywhere_data();
+  void keyboardOpensTheMenuFromAnywhere();
+  void tableIsAMatrixThatFitsTheWindow();
+  void bestOnlyAmongUsableDividers();
   void bitRateTableNeedsAValidCrystal();
 
  private:
+  void withTable(const QString& crystal, const std::function<void(ui::BaudTableDlg&)>& inspect);
   support::CalculatorFixture f_;
 };
 
@@ -75,35 +82,105 @@ void CalculatorMenuTest::contextMenuOpensAbout() {
   QVERIFY(f_.dialog().isVisible());
 }
 
-void CalculatorMenuTest::contextMenuOpensTheBitRateTable() {
-  f_.type(res::IDC_CRYSTAL, QStringLiteral("11059200"));
-  QString copied;
-  QString bestFor115200;
-  int rows = 0;
+// Alt+Space and F10 reach the window menu from a box too, where Shift+F10 and the Menu key open
+// the box's own edit menu; Shift+F10 on a button still opens it. Opened from the keyboard, its
+// first entry is highlighted, so that Enter alone opens the About box.
+void CalculatorMenuTest::keyboardOpensTheMenuFromAnywhere_data() {
+  QTest::addColumn<int>("focus");
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("modifiers");
+  QTest::newRow("Alt+Space in the crystal box") << int{res::IDC_CRYSTAL} << int{Qt::Key_Space}
+                                                << int{Qt::AltModifier};
+  QTest::newRow("Alt+Space in the code box") << int{res::IDC_CODE} << int{Qt::Key_Space}
+                                             << int{Qt::AltModifier};
+  QTest::newRow("F10 in the bit-rate box") << int{res::IDC_BAUD} << int{Qt::Key_F10}
+                                           << int{Qt::NoModifier};
+  QTest::newRow("Shift+F10 on a button") << int{res::IDC_GENERATE} << int{Qt::Key_F10}
+                                         << int{Qt::ShiftModifier};
+}
+
+void CalculatorMenuTest::keyboardOpensTheMenuFromAnywhere() {
+  QFETCH(int, focus);
+  QFETCH(int, key);
+  QFETCH(int, modifiers);
+  QWidget* target = f_.dialog().control(focus);
+  target->setFocus();
+  const QString before = focus == res::IDC_CODE ? f_.code()->toPlainText() : QString();
+  bool highlighted = false;
+  QTimer::singleShot(0, [&] {
+    QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QTRY_VERIFY(menu->activeAction() != nullptr);
+    highlighted = menu->activeAction() == menu->actions().constFirst();
+    QTest::keyClick(menu, Qt::Key_Return);  // no Down first
+  });
+  ModalWatch about([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); }, &f_.dialog());
+  QTest::keyClick(target, static_cast<Qt::Key>(key), static_cast<Qt::KeyboardModifiers>(modifiers));
+  QTRY_VERIFY(about.fired());
+  QVERIFY(highlighted);
+  if (focus == res::IDC_CODE) QCOMPARE(f_.code()->toPlainText(), before);  // no blank typed
+}
+
+// Opens the table for the crystal typed in, hands it to `inspect`, then closes it.
+void CalculatorMenuTest::withTable(const QString& crystal,
+                                   const std::function<void(ui::BaudTableDlg&)>& inspect) {
+  f_.type(res::IDC_CRYSTAL, crystal);
+  bool seen = false;
   ModalWatch watch(
       [&](QWidget* modal) {
         auto* tableDialog = qobject_cast<ui::BaudTableDlg*>(modal);
         QVERIFY(tableDialog != nullptr);
-        QTableWidget* table = tableDialog->table();
-        rows = table->rowCount();
-        // 115200 is the 11th rate; with divider 1 the count is exactly 6.
-        bestFor115200 = table->item(10 * 3, 7)->text();
-        QCOMPARE(table->item(10 * 3, 2)->text(), QStringLiteral("6"));
-        QCOMPARE(table->item(10 * 3, 4)->text(), QStringLiteral("0x05"));
-        QCOMPARE(table->item(10 * 3, 6)->text(), QStringLiteral("+0.00 %"));
-        table->selectRow(10 * 3);
-        QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
-        copied = QApplication::clipboard()->text();
-        QTest::keyClick(table, Qt::Key_Escape);
+        seen = true;
+        inspect(*tableDialog);
+        QTest::keyClick(tableDialog->table(), Qt::Key_Escape);
       },
       &f_.dialog());
   f_.chooseFromContextMenu(1);
   QTRY_VERIFY(watch.fired());
-  QCOMPARE(rows, 17 * 3);
-  QVERIFY(bestFor115200.contains(QStringLiteral("★")));
-  QCOMPARE(copied, QStringLiteral("波特率\t分频\t计数\tU0BRG\t十六进制\t实际波特率\t误差\t评价\n"
-                                  "115200\t1\t6\t5\t0x05\t115200.00\t+0.00 %\t好  ★ 最佳\n"));
+  QVERIFY(seen);
   QVERIFY(f_.dialog().isVisible());
+}
+
+void CalculatorMenuTest::tableIsAMatrixThatFitsTheWindow() {
+  withTable(QStringLiteral("11059200"), [](ui::BaudTableDlg& dialog) {
+    QTableWidget* table = dialog.table();
+    QCOMPARE(table->rowCount(), 17);  // one row a bit rate
+    QCOMPARE(table->columnCount(), 1 + 3 * 3 + 1);
+    QCOMPARE(table->horizontalHeaderItem(1)->text(), QStringLiteral("分频 1\n计数"));
+    QCOMPARE(table->horizontalHeaderItem(9)->text(), QStringLiteral("分频 32\n误差"));
+    // 115200 is the 11th rate; with divider 1 the count is exactly 6.
+    QCOMPARE(table->item(10, 0)->text(), QStringLiteral("115200"));
+    QCOMPARE(table->item(10, 1)->text(), QStringLiteral("6"));
+    QCOMPARE(table->item(10, 2)->text(), QStringLiteral("0x05"));
+    QCOMPARE(table->item(10, 3)->text(), QStringLiteral("+0.00 % ★"));
+    QCOMPARE(table->item(10, 10)->text(), QStringLiteral("分频 1"));
+    QCOMPARE(table->item(10, 9)->text(), QStringLiteral("太快 ×"));  // divider 32 cannot reach it
+    // Every row and column in view at the default size.
+    QCOMPARE(table->verticalScrollBar()->maximum(), 0);
+    QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
+
+    table->selectRow(10);
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(),
+             QStringLiteral("波特率\t分频\t计数\tU0BRG\t十六进制\t实际波特率\t误差\t评价\t最佳\n"
+                            "115200\t1\t6\t5\t0x05\t115200.00\t+0.00 %\t好\t是\n"
+                            "115200\t8\t1\t0\t0x00\t86400.00\t-25.00 %\t差\t否\n"
+                            "115200\t32\t—\t—\t—\t太快\t—\t差\t否\n"));
+  });
+}
+
+void CalculatorMenuTest::bestOnlyAmongUsableDividers() {
+  withTable(QStringLiteral("20000000"), [](ui::BaudTableDlg& dialog) {
+    QTableWidget* table = dialog.table();
+    // 1000000 bit/s: divider 1 gives +25 %, the others do not reach it: nothing is best.
+    QCOMPARE(table->item(16, 3)->text(), QStringLiteral("+25.00 % ×"));
+    QCOMPARE(table->item(16, 10)->text(), QStringLiteral("无可用分频"));
+    // 9600 bit/s: divider 1 is best at +0.16 %; divider 8 gives 9765.625, shown half up.
+    QCOMPARE(table->item(5, 3)->text(), QStringLiteral("+0.16 % ★"));
+    QCOMPARE(table->item(5, 6)->text(), QStringLiteral("+1.73 % !"));
+    QCOMPARE(table->item(5, 6)->toolTip(), QStringLiteral("实际波特率 9765.63"));
+    QVERIFY(table->item(5, 6)->background().color() != table->item(5, 3)->background().color());
+  });
 }
 
 void CalculatorMenuTest::bitRateTableNeedsAValidCrystal() {
