@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstdio>
 #include <cstring>
 
 #include "cli/file_output.h"
@@ -89,16 +88,6 @@ std::string ReplacePlainFile(const std::string& shown, const std::string& path,
 }
 
 }  // namespace
-
-std::string WriteStandardOutput(std::string_view bytes) {
-  errno = 0;
-  if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size()) {
-    return Failure("standard output", errno != 0 ? errno : EIO);
-  }
-  if (std::fflush(stdout) != 0) return Failure("standard output", errno != 0 ? errno : EIO);
-  if (std::ferror(stdout) != 0) return Failure("standard output", EIO);
-  return {};
-}
 
 std::string WriteFileSafely(const std::string& path, std::string_view bytes) {
   int error = 0;

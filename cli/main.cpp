@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/exit_status.h"
 #include "cli/file_output.h"
@@ -29,7 +30,8 @@ Outcome Run(const Arguments& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> words(argv + (argc > 0 ? 1 : 0), argv + argc);
+  PrepareOutput();
+  const std::vector<std::string> words = CommandLineWords(argc, argv);
   const ParseOutcome parsed = ParseArguments(words);
   if (!parsed.arguments) {
     std::cerr << "tolmira-cli: " << parsed.error << "\n" << SynopsisText();

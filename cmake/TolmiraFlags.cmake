@@ -9,6 +9,10 @@ target_compile_options(tolmira_flags INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion -Wdouble-promotion -Wformat=2
   -Wimplicit-fallthrough
   $<$<COMPILE_LANGUAGE:CXX>:-Wold-style-cast -Wnon-virtual-dtor -Woverloaded-virtual>)
+# g++ 12 warns of overlapping copies inside std::string's concatenation at -O2 and above where
+# there are none (GCC bug 105651); the warning stays on for later compilers.
+target_compile_options(tolmira_flags INTERFACE
+  $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict>)
 # Warnings become errors through CMAKE_COMPILE_WARNING_AS_ERROR, which the presets set.
 
 # Headers are named by their path from the project's top folder ("core/field_exchange.h"); the

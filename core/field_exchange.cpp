@@ -10,7 +10,7 @@ namespace tolmira::FieldExchange {
 namespace {
 
 void Reject(FieldHost& host, int box, int stringId) {
-  host.ShowMessage({stringId, res::LoadString(stringId)});
+  host.ShowMessage({stringId, res::StringResource(stringId)});
   host.SelectField(box);
 }
 
@@ -57,7 +57,7 @@ bool ReadFields(FieldHost& host, UartSettings& settings, std::string& codeText) 
     codeText = host.GetFieldText(res::IDC_CODE, FieldHost::kNoLimit);
   } catch (const std::bad_alloc&) {
     const int id = res::AFX_IDS_MEMORY_EXCEPTION;
-    host.ShowMessage({id, res::LoadString(id)});
+    host.ShowMessage({id, res::StringResource(id)});
     return false;
   }
   return true;

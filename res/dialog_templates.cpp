@@ -34,7 +34,8 @@ constexpr ControlTemplate kCalculatorControls[] = {
 
 constexpr DialogTemplate kTemplates[] = {
     {IDD_ABOUTBOX, "关于 Tolmira", "宋体", 9, 235, 55, kAboutControls},
-    {IDD_CALCULATOR_DIALOG, "Tolmira", "宋体", 9, 332, 199, kCalculatorControls},
+    {IDD_CALCULATOR_DIALOG, "Tolmira", "宋体", 9, 332, 199, kCalculatorControls,
+     kDialogVisible | kDialogAppWindow},
 };
 
 }  // namespace

@@ -37,6 +37,13 @@ struct ControlTemplate {
   int iconId = 0;
 };
 
+// Styles of a dialog beyond the fixed frame every template has (pop-up, caption, system menu,
+// modal frame, the template's font).
+enum DialogStyle : unsigned {
+  kDialogVisible = 1U << 0,    // visible once created
+  kDialogAppWindow = 1U << 1,  // a task-bar button of its own
+};
+
 struct DialogTemplate {
   int id;
   std::string_view caption;  // UTF-8
@@ -44,6 +51,7 @@ struct DialogTemplate {
   int fontPointSize;
   int cx, cy;  // client area, dialog units
   std::span<const ControlTemplate> controls;
+  unsigned styles = 0;
 };
 
 // The template with number `id`, or nullptr.

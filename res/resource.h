@@ -13,9 +13,12 @@ inline constexpr int IDR_MAINFRAME = 128;
 // Command of the window menu that opens the About box; 0x0010 to 0x001F all mean it.
 inline constexpr unsigned IDM_ABOUTBOX = 0x0010;
 
-// Dialog results and the two standard command ids.
+// Dialog results and the two standard command ids. windows.h names them already, as macros with
+// the same values; where it has been included, those stand.
+#ifndef IDOK
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;
+#endif
 
 // Controls of the calculator window.
 inline constexpr int IDC_CRYSTAL = 1003;

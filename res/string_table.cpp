@@ -22,7 +22,7 @@ constexpr std::array<std::pair<int, std::string_view>, 5> kStrings{{
 
 }  // namespace
 
-std::string_view LoadString(int id) {
+std::string_view StringResource(int id) {
   for (const auto& [number, text] : kStrings) {
     if (number == id) return text;
   }

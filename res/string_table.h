@@ -17,8 +17,8 @@ inline constexpr int AFX_IDS_MEMORY_EXCEPTION = 61475;  // "内存不足。"
 inline constexpr int AFX_IDP_FAILED_TO_LAUNCH_HELP = 61703;  // "启动帮助失败。"
 
 // The text of string `id` in code page 936, or an empty view where the table has no such entry.
-//   LoadString(61713) -> "\xC7\xEB..." ("请键入一个数。")
-//   LoadString(57344) -> ""
-std::string_view LoadString(int id);
+//   StringResource(61713) -> "\xC7\xEB..." ("请键入一个数。")
+//   StringResource(57344) -> ""
+std::string_view StringResource(int id);
 
 }  // namespace tolmira::res

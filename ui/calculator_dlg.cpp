@@ -97,7 +97,7 @@ void CCalculatorDlg::OnSysCommand(unsigned id) {
 // menu instead, reached by a right click outside the edit boxes or from the keyboard. Opened
 // from the keyboard, its first entry is highlighted, so that Enter chooses it at once.
 void CCalculatorDlg::ShowWindowMenu(const QPoint& globalPos, bool fromKeyboard) {
-  const QString about = FromGbk(res::LoadString(res::IDS_ABOUTBOX));
+  const QString about = FromGbk(res::StringResource(res::IDS_ABOUTBOX));
   QMenu menu(this);
   if (!about.isEmpty()) menu.addAction(about, this, [this] { OnSysCommand(res::IDM_ABOUTBOX); });
   menu.addAction(QString::fromUtf8(res::kTableMenuEntry), this, &CCalculatorDlg::OnBaudTable);

@@ -27,7 +27,7 @@ void ShowWarning(QWidget* owner, const Message& message) {
 }
 
 void ShowWarning(QWidget* owner, int stringId) {
-  ShowWarning(owner, Message{stringId, res::LoadString(stringId)});
+  ShowWarning(owner, Message{stringId, res::StringResource(stringId)});
 }
 
 }  // namespace tolmira::ui

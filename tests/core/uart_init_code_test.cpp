@@ -168,6 +168,9 @@ TEST(GenerateCommand, ARejectedFieldGivesItsMessageThenTheCodeFromTheValuesHeld)
 // The generated text must compile as C, against a prelude that declares what the chip's headers
 // would.
 TEST(GenerateUartInitCode, IsValidC) {
+#ifndef TOLMIRA_C_COMPILER
+  GTEST_SKIP() << "no C compiler for this platform's tests";
+#else
   const std::filesystem::path dir =
       std::filesystem::temp_directory_path() / ("tolmira-c-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
@@ -185,6 +188,7 @@ TEST(GenerateUartInitCode, IsValidC) {
     EXPECT_EQ(std::system(command.c_str()), 0) << "divider " << divider;
   }
   std::filesystem::remove_all(dir);
+#endif
 }
 
 }  // namespace

@@ -111,9 +111,9 @@ std::string ReferenceFormat(double value, int precision) {
   if (x < -4 || x >= precision) {
     digits.erase(digits.find_last_not_of('0') + 1);
     body = digits.substr(0, 1);
-    if (digits.size() > 1) body += "." + digits.substr(1);
-    std::string power = std::to_string(std::abs(x));
-    body += (x < 0 ? "e-" : "e+") + std::string(3 - power.size(), '0') + power;
+    if (digits.size() > 1) body.append(1, '.').append(digits, 1);
+    const std::string power = std::to_string(std::abs(x));
+    body.append(x < 0 ? "e-" : "e+").append(3 - power.size(), '0').append(power);
   } else {
     if (x >= 0) {
       body = digits.substr(0, static_cast<std::size_t>(x) + 1) + "." +

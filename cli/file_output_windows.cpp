@@ -1,0 +1,101 @@
+#include <windows.h>
+
+#include "cli/file_output.h"
+#include "win32/code_page.h"
+
+namespace tolmira::cli {
+namespace {
+
+std::string Failure(const std::string& path, DWORD error) {
+  wchar_t* text = nullptr;
+  FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                     FORMAT_MESSAGE_IGNORE_INSERTS,
+                 nullptr, error, 0, reinterpret_cast<LPWSTR>(&text), 0, nullptr);
+  std::string reason = text != nullptr ? win32::ToUtf8(text) : "error " + std::to_string(error);
+  LocalFree(text);
+  while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' || reason.back() == '.')) {
+    reason.pop_back();
+  }
+  return "cannot write " + path + ": " + reason;
+}
+
+bool WriteAll(HANDLE file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    DWORD written = 0;
+    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1U << 20));
+    if (!WriteFile(file, bytes.data(), chunk, &written, nullptr)) return false;
+    bytes.remove_prefix(written);
+  }
+  return true;
+}
+
+// The file a path finally names: a symbolic link's target, the path itself otherwise.
+std::wstring FinalPath(const std::wstring& path) {
+  HANDLE file = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                            nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return path;
+  std::wstring final(MAX_PATH * 4, L'\0');
+  const DWORD length = GetFinalPathNameByHandleW(file, final.data(), static_cast<DWORD>(final.size()), 0);
+  CloseHandle(file);
+  if (length == 0 || length >= final.size()) return path;
+  final.resize(length);
+  return final;
+}
+
+std::string WriteDirectly(const std::string& shown, const std::wstring& path, std::string_view bytes) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                            OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return Failure(shown, GetLastError());
+  const bool written = WriteAll(file, bytes);
+  const DWORD error = GetLastError();
+  CloseHandle(file);
+  return written ? std::string() : Failure(shown, error);
+}
+
+std::string Replace(const std::string& shown, const std::wstring& target, bool exists,
+                    std::string_view bytes) {
+  const std::size_t slash = target.find_last_of(L"\\/");
+  const std::wstring folder = slash == std::wstring::npos ? L"." : target.substr(0, slash + 1);
+  wchar_t temp[MAX_PATH + 1] = {};
+  if (GetTempFileNameW(folder.c_str(), L"tlm", 0, temp) == 0) return Failure(shown, GetLastError());
+  HANDLE file = CreateFileW(temp, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    DeleteFileW(temp);
+    return Failure(shown, error);
+  }
+  const bool written = WriteAll(file, bytes) && FlushFileBuffers(file);
+  DWORD error = GetLastError();
+  CloseHandle(file);
+  // ReplaceFile keeps the replaced file's attributes and security; a new file takes the folder's.
+  const bool moved = written && (exists ? ReplaceFileW(target.c_str(), temp, nullptr,
+                                                       REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
+                                        : MoveFileExW(temp, target.c_str(), MOVEFILE_WRITE_THROUGH));
+  if (!moved) {
+    if (written) error = GetLastError();
+    DeleteFileW(temp);
+    return Failure(shown, error);
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string WriteFileSafely(const std::string& path, std::string_view bytes) {
+  const auto wide = win32::FromUtf8(path);
+  if (!wide) return "cannot write " + path + ": the name is not valid UTF-8";
+  const std::wstring target = FinalPath(*wide);
+  const DWORD attributes = GetFileAttributesW(target.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    const DWORD error = GetLastError();
+    if (error != ERROR_FILE_NOT_FOUND) {
+      // A device such as NUL or CON has no attributes of a file; it takes the bytes directly.
+      return WriteDirectly(path, target, bytes);
+    }
+    return Replace(path, target, false, bytes);
+  }
+  if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return "cannot write " + path + ": it is a directory";
+  return Replace(path, target, true, bytes);
+}
+
+}  // namespace tolmira::cli

@@ -1,0 +1,54 @@
+// Drives Tolmira.exe from another process as a user's keys and clicks would: messages posted into
+// its queue, so that its own dialog manager handles them, and its windows read back by message.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace tolmira::support {
+
+class WindowDriver {
+ public:
+  // Starts the program and waits for its calculator window.
+  explicit WindowDriver(const std::wstring& program);
+  ~WindowDriver();
+  WindowDriver(const WindowDriver&) = delete;
+  WindowDriver& operator=(const WindowDriver&) = delete;
+
+  HWND calculator() const { return calculator_; }
+  HWND control(int id) const { return GetDlgItem(calculator_, id); }
+
+  // The window of the program's thread that holds the keyboard focus.
+  HWND Focus() const;
+  // A key pressed and released where the focus is (or on `window`).
+  void Key(WORD key, HWND window = nullptr) const;
+  // A key pressed on the keyboard, as the system's input: the calculator brought to the front
+  // first, so that the key reaches its focus.
+  void PressKey(WORD key) const;
+  // A button clicked, without waiting for what the click opens.
+  void Click(int id) const;
+  void Click(HWND button) const;
+  std::wstring Text(HWND window) const;
+  std::wstring Text(int id) const { return Text(control(id)); }
+  // A box's text replaced, as a paste would.
+  void SetText(int id, const std::wstring& text) const;
+
+  // The first visible top-level window of the program, other than the calculator, captioned
+  // `caption`; null after `timeoutMs`.
+  HWND WaitForWindow(const std::wstring& caption, DWORD timeoutMs = 10000) const;
+  // Waits until `window` is gone; false after `timeoutMs`.
+  bool WaitUntilClosed(HWND window, DWORD timeoutMs = 10000) const;
+  // Waits for the program to end; its exit status, or -1 after `timeoutMs`.
+  long WaitForExit(DWORD timeoutMs = 10000);
+
+  // The text of a message box's message.
+  std::wstring MessageText(HWND box) const;
+
+ private:
+  PROCESS_INFORMATION process_{};
+  HWND calculator_ = nullptr;
+  bool ended_ = false;
+};
+
+}  // namespace tolmira::support

@@ -1,0 +1,43 @@
+// The application: one object for the process. It runs the calculator as the main window and
+// answers the help request of every window: the help file beside the program at the context of
+// the window in front, or string 61703 where the help engine cannot show it.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace tolmira::win32 {
+
+// The help context a dialog answers with: 0x20000 plus its template number.
+inline constexpr unsigned kDialogHelpBase = 0x20000;
+
+class CCalculatorApp {
+ public:
+  CCalculatorApp();
+
+  // Runs the calculator modally and returns false: there is nothing left to run after it.
+  bool InitInstance(HINSTANCE instance);
+
+  // F1: asks the help engine for `context` in the help file; shows string 61703 over `owner`
+  // where it cannot.
+  void OnHelp(HWND owner, unsigned context);
+
+  HINSTANCE Instance() const { return instance_; }
+  // The executable's name without its extension: the caption of the message boxes.
+  const std::wstring& AppName() const { return appName_; }
+  // The executable's full path with its extension replaced by ".HLP".
+  const std::wstring& HelpPath() const { return helpPath_; }
+
+  // The help context that a message box open now stands for, 0 while none is open.
+  unsigned messageContext = 0;
+
+  static CCalculatorApp& Get();
+
+ private:
+  HINSTANCE instance_ = nullptr;
+  std::wstring appName_;
+  std::wstring helpPath_;
+};
+
+}  // namespace tolmira::win32

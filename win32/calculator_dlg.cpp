@@ -1,0 +1,137 @@
+#include "win32/calculator_dlg.h"
+
+#include "core/commands.h"
+#include "core/field_exchange.h"
+#include "res/resource.h"
+#include "win32/about_dlg.h"
+#include "win32/calculator_app.h"
+#include "win32/centre_window.h"
+#include "win32/code_page.h"
+#include "win32/message_box.h"
+
+namespace tolmira::win32 {
+namespace {
+
+std::wstring WindowText(HWND window) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+}  // namespace
+
+CCalculatorDlg::CCalculatorDlg()
+    : m_hIcon(LoadIconW(CCalculatorApp::Get().Instance(), MAKEINTRESOURCEW(res::IDR_MAINFRAME))) {}
+
+INT_PTR CCalculatorDlg::DoModal() {
+  return DialogBoxParamW(CCalculatorApp::Get().Instance(),
+                         MAKEINTRESOURCEW(res::IDD_CALCULATOR_DIALOG), nullptr, DialogProc,
+                         reinterpret_cast<LPARAM>(this));
+}
+
+INT_PTR CALLBACK CCalculatorDlg::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_INITDIALOG) {
+    SetWindowLongPtrW(window, DWLP_USER, lParam);
+    reinterpret_cast<CCalculatorDlg*>(lParam)->window_ = window;
+  }
+  auto* dialog = reinterpret_cast<CCalculatorDlg*>(GetWindowLongPtrW(window, DWLP_USER));
+  return dialog != nullptr ? dialog->Handle(message, wParam, lParam) : FALSE;
+}
+
+INT_PTR CCalculatorDlg::Handle(UINT message, WPARAM wParam, LPARAM) {
+  switch (message) {
+    case WM_INITDIALOG: return OnInitDialog();
+    case WM_SYSCOMMAND: return OnSysCommand(wParam) ? TRUE : FALSE;
+    case WM_PAINT: return OnPaint() ? TRUE : FALSE;
+    case WM_QUERYDRAGICON: return reinterpret_cast<INT_PTR>(OnQueryDragIcon());
+    case WM_COMMAND: return OnCommand(LOWORD(wParam)) ? TRUE : FALSE;
+    case WM_HELP: {
+      // A message box open over the calculator hands its help request to its owner.
+      const unsigned messageContext = CCalculatorApp::Get().messageContext;
+      const unsigned context =
+          messageContext != 0 ? messageContext : kDialogHelpBase + res::IDD_CALCULATOR_DIALOG;
+      CCalculatorApp::Get().OnHelp(window_, context);
+      return TRUE;
+    }
+    default: return FALSE;
+  }
+}
+
+BOOL CCalculatorDlg::OnInitDialog() {
+  FieldExchange::WriteFields(*this, settings_, codeText_);  // the record as constructed: zeros
+  if (HMENU menu = GetSystemMenu(window_, FALSE)) {
+    wchar_t about[128] = {};
+    if (LoadStringW(CCalculatorApp::Get().Instance(), res::IDS_ABOUTBOX, about, 128) > 0) {
+      AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+      AppendMenuW(menu, MF_STRING, res::IDM_ABOUTBOX, about);
+    }
+  }
+  SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
+  SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
+  SetDefaults(settings_);
+  FieldExchange::WriteFields(*this, settings_, codeText_);
+  CentreWindow(window_, nullptr);
+  return TRUE;  // the focus to the first tab stop: 退出
+}
+
+bool CCalculatorDlg::OnSysCommand(WPARAM id) {
+  if ((id & 0xFFF0U) != res::IDM_ABOUTBOX) return false;  // the system's own commands
+  CAboutDlg::DoModal(window_);
+  return true;
+}
+
+bool CCalculatorDlg::OnPaint() {
+  if (!IsIconic(window_)) return false;
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(window_, &paint);
+  SendMessageW(window_, WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+  const int cx = GetSystemMetrics(SM_CXICON);
+  const int cy = GetSystemMetrics(SM_CYICON);
+  RECT client;
+  GetClientRect(window_, &client);
+  const int x = (client.right - client.left - cx + 1) / 2;
+  const int y = (client.bottom - client.top - cy + 1) / 2;
+  DrawIcon(dc, x, y, m_hIcon);
+  EndPaint(window_, &paint);
+  return true;
+}
+
+bool CCalculatorDlg::OnCommand(int id) {
+  switch (id) {
+    case res::IDC_SOLVE_CRYSTAL: RunSolveCommand(*this, settings_, codeText_, SolveCrystalHz); return true;
+    case res::IDC_SOLVE_BAUD: RunSolveCommand(*this, settings_, codeText_, SolveBaudRate); return true;
+    case res::IDC_SOLVE_BRG: RunSolveCommand(*this, settings_, codeText_, SolveBrgCount); return true;
+    case res::IDC_GENERATE: RunGenerateCommand(*this, settings_, codeText_); return true;
+    case IDOK: OnOK(); return true;
+    case IDCANCEL: EndDialog(window_, IDCANCEL); return true;
+    default: return false;
+  }
+}
+
+void CCalculatorDlg::OnOK() {
+  if (FieldExchange::ReadFields(*this, settings_, codeText_)) EndDialog(window_, IDOK);
+}
+
+std::string CCalculatorDlg::GetFieldText(int box, std::size_t limit) {
+  std::string text = ToCodePage(WindowText(GetDlgItem(window_, box)));
+  if (limit != kNoLimit && text.size() > limit) text.resize(limit);
+  return text;
+}
+
+void CCalculatorDlg::SetFieldText(int box, std::string_view text) {
+  SetDlgItemTextW(window_, box, FromCodePage(text).c_str());
+}
+
+void CCalculatorDlg::ShowMessage(const Message& message) { ShowWarning(window_, message); }
+
+void CCalculatorDlg::SelectField(int box) {
+  HWND control = GetDlgItem(window_, box);
+  SetFocus(control);
+  SendMessageW(control, EM_SETSEL, 0, -1);
+  // The message box that came just before hands the activation back to the dialog afterwards,
+  // and the dialog manager would then put back the focus it had before; asked through the
+  // dialog manager too, the box keeps it.
+  PostMessageW(window_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control), TRUE);
+}
+
+}  // namespace tolmira::win32

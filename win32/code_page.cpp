@@ -1,0 +1,55 @@
+#include "win32/code_page.h"
+
+#include <windows.h>
+
+namespace tolmira::win32 {
+namespace {
+
+constexpr unsigned kGb18030 = 54936;
+constexpr unsigned kGbk = 936;
+
+std::string Narrow(unsigned codePage, std::wstring_view text) {
+  if (text.empty()) return {};
+  const int length = static_cast<int>(text.size());
+  const int size = WideCharToMultiByte(codePage, 0, text.data(), length, nullptr, 0, nullptr, nullptr);
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  WideCharToMultiByte(codePage, 0, text.data(), length, bytes.data(), size, nullptr, nullptr);
+  return bytes;
+}
+
+std::optional<std::wstring> Widen(unsigned codePage, DWORD flags, std::string_view bytes) {
+  if (bytes.empty()) return std::wstring();
+  const int length = static_cast<int>(bytes.size());
+  const int size = MultiByteToWideChar(codePage, flags, bytes.data(), length, nullptr, 0);
+  if (size == 0) return std::nullopt;
+  std::wstring text(static_cast<std::size_t>(size), L'\0');
+  MultiByteToWideChar(codePage, flags, bytes.data(), length, text.data(), size);
+  return text;
+}
+
+}  // namespace
+
+unsigned TextCodePage() {
+  static const unsigned codePage = [] {
+    const wchar_t probe[] = L"\u4E2D";  // 中
+    char bytes[8];
+    return WideCharToMultiByte(kGb18030, 0, probe, 1, bytes, sizeof bytes, nullptr, nullptr) > 0
+               ? kGb18030
+               : kGbk;
+  }();
+  return codePage;
+}
+
+std::string ToCodePage(std::wstring_view text) { return Narrow(TextCodePage(), text); }
+
+std::wstring FromCodePage(std::string_view bytes) {
+  return Widen(TextCodePage(), 0, bytes).value_or(std::wstring());
+}
+
+std::optional<std::wstring> FromUtf8(std::string_view utf8) {
+  return Widen(CP_UTF8, MB_ERR_INVALID_CHARS, utf8);
+}
+
+std::string ToUtf8(std::wstring_view text) { return Narrow(CP_UTF8, text); }
+
+}  // namespace tolmira::win32

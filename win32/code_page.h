@@ -1,0 +1,22 @@
+// Windows' text in the bytes the core works in: code page 54936 (GB18030), which holds every
+// character and gives code page 936's characters their GBK bytes, where the system has it, and
+// code page 936 itself where it has not (Wine 8 has no 54936), whose missing characters become '?'.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tolmira::win32 {
+
+// 54936, or 936 where the system cannot convert with 54936.
+unsigned TextCodePage();
+
+std::string ToCodePage(std::wstring_view text);
+std::wstring FromCodePage(std::string_view bytes);
+
+// UTF-8 both ways, for the command line; nullopt for bytes that are not valid UTF-8.
+std::optional<std::wstring> FromUtf8(std::string_view utf8);
+std::string ToUtf8(std::wstring_view text);
+
+}  // namespace tolmira::win32

@@ -1,0 +1,18 @@
+// The program's message boxes: modal to their owner, which is disabled meanwhile, one OK button,
+// the warning icon, captioned with the application's name.
+#pragma once
+
+#include <windows.h>
+
+#include "core/field_host.h"
+
+namespace tolmira::win32 {
+
+inline constexpr unsigned kMessageHelpBase = 0x30000;
+
+// Returns once the user has dismissed the box. While it is open, help requests concern the
+// message: their context is 0x30000 plus the string number.
+void ShowWarning(HWND owner, const Message& message);
+void ShowWarning(HWND owner, int stringId);
+
+}  // namespace tolmira::win32
