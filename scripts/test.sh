@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with AddressSanitizer and UndefinedBehaviorSanitizer,
-# and runs every test. A second run rebuilds only what changed.
+# and runs every test; then cross-builds the Windows programs and tests them under Wine. A second
+# run rebuilds only what changed.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # shellcheck source=deps.sh
@@ -22,6 +23,10 @@ ctest --preset test --parallel "$(nproc)" --output-junit "$build/junit.xml" || s
 # A short bounded fuzzing run of every input path; scripts/fuzz.sh SECONDS runs longer.
 "$root/scripts/fuzz.sh" 20 || status=$?
 
-read -r passed failed < <(tolmira_junit_counts "$build/junit.xml" "$root/build/fuzz/junit.xml")
+# The Windows programs, cross-built and tested under Wine.
+"$root/scripts/windows.sh" || status=$?
+
+read -r passed failed < <(tolmira_junit_counts "$build/junit.xml" "$root/build/fuzz/junit.xml" \
+  "$root/build/windows/junit.xml")
 echo "tolmira: $passed passed, $failed failed"
 [ "$status" -eq 0 ] && [ "$failed" -eq 0 ]

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The Windows installer under Wine: a silent install, the programs run from where they went, a
+# Start-menu shortcut and an entry in the installed programs; then a silent uninstall that leaves
+# none of them behind. Run in the tests' Wine prefix (WINEPREFIX).
+#   check_installer.sh INSTALLER WINDOW_DRIVER_TEST
+set -uo pipefail
+installer=$1
+driver=$2
+target='C:\TolmiraCheck'
+folder="$WINEPREFIX/drive_c/TolmiraCheck"
+shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Tolmira/Tolmira.lnk"
+key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tolmira'
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+rm -rf "$folder"
+wine "$installer" /S "/D=$target" || fail "the silent install failed"
+wineserver --wait
+for file in Tolmira.exe tolmira-cli.exe Uninstall.exe; do
+  [ -f "$folder/$file" ] || fail "no $file in the install folder"
+done
+[ -f "$shortcut" ] || fail "no Start-menu shortcut"
+wine reg query "$key" /v DisplayName /reg:64 2>/dev/null | grep -q Tolmira \
+  || fail "no entry in the installed programs"
+wine reg query "$key" /v UninstallString /reg:64 2>/dev/null | grep -q 'Uninstall.exe' \
+  || fail "the entry names no uninstaller"
+
+# The installed programs run: the window opens and Enter ends it with status 0.
+version=$(wine "$folder/tolmira-cli.exe" --version 2>/dev/null)
+[[ "$version" =~ ^tolmira-cli\ [0-9.]+$ ]] || fail "the installed tolmira-cli.exe says '$version'"
+TOLMIRA_EXE="$target\\Tolmira.exe" bash "$(dirname "${BASH_SOURCE[0]}")/run_with_display.sh" \
+  "$driver" --gtest_filter=Window.EnterAtOnceEndsTheProgramWithStatusZero >/dev/null 2>&1 \
+  || fail "the installed Tolmira.exe did not open and end"
+
+# The uninstaller copies itself away and returns at once: wait for it to finish.
+wine "$folder/Uninstall.exe" /S || fail "the silent uninstall failed"
+for _ in $(seq 100); do [ -e "$folder" ] || break; sleep 0.2; done
+wineserver --wait
+[ ! -e "$folder" ] || fail "the uninstaller left $(find "$folder" -mindepth 1 -printf "%f ") behind"
+[ ! -e "$shortcut" ] || fail "the uninstaller left the shortcut"
+[ ! -e "$(dirname "$shortcut")" ] || fail "the uninstaller left the Start-menu folder"
+if wine reg query "$key" /reg:64 >/dev/null 2>&1; then fail "the uninstaller left its entry"; fi
+
+[ "$failures" -eq 0 ] || { echo "$failures installer check(s) failed"; exit 1; }
+echo "installer: installed silently, run from where it went, uninstalled leaving nothing"
