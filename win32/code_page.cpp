@@ -27,6 +27,16 @@ std::optional<std::wstring> Widen(unsigned codePage, DWORD flags, std::string_vi
   return text;
 }
 
+// ASCII is the same in every code page here: the numbers in the boxes, and everything at start-up,
+// need no converter, and so no conversion table is loaded before the window shows.
+template <typename Char>
+bool IsAscii(std::basic_string_view<Char> text) {
+  for (const Char c : text) {
+    if (static_cast<unsigned>(c) >= 0x80) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 unsigned TextCodePage() {
@@ -40,9 +50,13 @@ unsigned TextCodePage() {
   return codePage;
 }
 
-std::string ToCodePage(std::wstring_view text) { return Narrow(TextCodePage(), text); }
+std::string ToCodePage(std::wstring_view text) {
+  if (IsAscii(text)) return {text.begin(), text.end()};
+  return Narrow(TextCodePage(), text);
+}
 
 std::wstring FromCodePage(std::string_view bytes) {
+  if (IsAscii(bytes)) return {bytes.begin(), bytes.end()};
   return Widen(TextCodePage(), 0, bytes).value_or(std::wstring());
 }
 

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Tolmira.exe against the bare Win32 dialog built beside it (one label), all under Wine on one
+# virtual X display: the time from process start to the first window mapped, and the peak resident
+# memory then; the median of RUNS runs each, taking turns (ABBA). Also against the calculator's
+# own template run by an empty dialog procedure, which tells what the program's code adds apart
+# from what its controls cost. And the size of each executable.
+#   startup_windows.sh WINDOWS_BUILD PROBE [RUNS]
+set -euo pipefail
+build=$1
+probe=$2
+runs=${3:-21}
+
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# window_probe starts one program: a script that becomes Wine running the executable.
+for name in tolmira bare template; do
+  exe=$build/win32/Tolmira.exe
+  [ "$name" = bare ] && exe=$build/bench/bare_dialog_win32.exe
+  [ "$name" = template ] && exe=$build/bench/template_dialog_win32.exe
+  printf '#!/bin/sh\nexec wine "%s"\n' "$exe" >"$work/$name"
+  chmod +x "$work/$name"
+done
+# One Wine server for the whole run: otherwise every other start pays for a new server and
+# desktop, and strict turns would hand all of those to one of the two programs.
+wineserver --kill 2>/dev/null || true
+wineserver --wait 2>/dev/null || true
+wineserver --persistent
+wineboot --init >/dev/null 2>&1 || true
+trap 'wineserver --kill; rm -rf "$work"' EXIT
+for _ in 1 2 3; do
+  "$probe" "$work/tolmira" 60 >/dev/null
+  "$probe" "$work/bare" 60 >/dev/null
+done
+# Turns in the order ABBA, so that whatever alternates from one start to the next falls on both.
+for i in $(seq "$runs"); do
+  if [ $((i % 2)) -eq 1 ]; then order="bare tolmira template"; else order="template tolmira bare"; fi
+  for name in $order; do "$probe" "$work/$name" 60 >>"$work/$name.times"; done
+done
+
+bare_s=$(cut -d' ' -f1 "$work/bare.times" | median)
+template_s=$(cut -d' ' -f1 "$work/template.times" | median)
+ours_s=$(cut -d' ' -f1 "$work/tolmira.times" | median)
+bare_kib=$(cut -d' ' -f2 "$work/bare.times" | median)
+ours_kib=$(cut -d' ' -f2 "$work/tolmira.times" | median)
+ours_size=$(stat -c %s "$build/win32/Tolmira.exe")
+cli_size=$(stat -c %s "$build/cli/tolmira-cli.exe")
+awk -v bs="$bare_s" -v ts="$template_s" -v os="$ours_s" -v bk="$bare_kib" -v ok="$ours_kib" -v runs="$runs" \
+    -v gs="$ours_size" -v cs="$cli_size" 'BEGIN {
+  rt = os / bs; rm = ok / bk; limit = 2 * 1024 * 1024
+  printf "Tolmira.exe start-up to window shown (median of %d): %.1f ms, bare Win32 dialog %.1f ms, ratio %.3f x  goal <= 1.10 x  %s\n", runs, os * 1000, bs * 1000, rt, rt <= 1.10 ? "met" : "MISSED"
+  printf "  against its own template run by an empty dialog procedure: %.1f ms, ratio %.3f x\n", ts * 1000, os / ts
+  printf "peak resident memory then:                          %d KiB, bare Win32 dialog %d KiB, ratio %.3f x  goal <= 1.10 x  %s\n", ok, bk, rm, rm <= 1.10 ? "met" : "MISSED"
+  printf "Tolmira.exe %d bytes, tolmira-cli.exe %d bytes  goal <= 2 MB each  %s\n", gs, cs, (gs <= limit && cs <= limit) ? "met" : "MISSED"
+}'
