@@ -58,7 +58,7 @@ class Centring : public QObject {
     window_->move(topLeft);
   }
 
-  static constexpr int kTicks = 50;  // a second
+  static constexpr int kTicks = 250;  // five seconds: a busy window manager may take that long
 
   QWidget* window_;
   QWidget* owner_;

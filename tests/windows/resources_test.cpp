@@ -55,6 +55,16 @@ TEST_F(Resources, TemplatesStringsAndIconUnderLanguage2052) {
   }
 }
 
+// The manifest asks for the system's visual styles and for a layout anew at each monitor's DPI.
+TEST_F(Resources, TheManifestAsksForVisualStylesAndPerMonitorDpi) {
+  HRSRC found = FindResourceExW(module_, MAKEINTRESOURCEW(24), MAKEINTRESOURCEW(1), kChinese);
+  ASSERT_NE(found, nullptr);  // RT_MANIFEST 1
+  const char* data = static_cast<const char*>(LockResource(LoadResource(module_, found)));
+  const std::string manifest(data, SizeofResource(module_, found));
+  EXPECT_NE(manifest.find("Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\""), std::string::npos);
+  EXPECT_NE(manifest.find("PerMonitorV2"), std::string::npos);
+}
+
 // What Explorer's properties show.
 TEST_F(Resources, TheVersionBlock) {
   DWORD ignored = 0;
