@@ -76,7 +76,6 @@ TEST(Window, GenerateWritesTheCodeBoxAlone) {
 TEST(Window, ARejectedTextGetsItsMessageThenTheFocus) {
   WindowDriver app(kProgram);
   app.SetText(r::IDC_BAUD, L"abc");
-  SetFocus(nullptr);
   app.Key(VK_TAB);  // to the crystal box
   app.Key(VK_RETURN);
   HWND box = app.WaitForWindow(L"Tolmira");
