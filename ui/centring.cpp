@@ -49,7 +49,7 @@ class Centring : public QObject {
     if (screen == nullptr) return;
     const QRect area = screen->availableGeometry();
     const QRect around = owner_ != nullptr && owner_->isVisible() ? owner_->frameGeometry() : area;
-    const QSize frame = window_->frameGeometry().size();
+    const QSize frame = frame_;
     QPoint topLeft(around.x() + (around.width() - frame.width()) / 2,
                    around.y() + (around.height() - frame.height()) / 2);
     // Within the work area, the top left corner first.

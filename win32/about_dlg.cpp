@@ -18,12 +18,7 @@ INT_PTR CALLBACK AboutProc(HWND window, UINT message, WPARAM wParam, LPARAM) {
         return TRUE;
       }
       return FALSE;
-    case WM_HELP: {
-      const unsigned messageContext = CCalculatorApp::Get().messageContext;
-      CCalculatorApp::Get().OnHelp(window, messageContext != 0 ? messageContext
-                                                               : kDialogHelpBase + res::IDD_ABOUTBOX);
-      return TRUE;
-    }
+    case WM_HELP: CCalculatorApp::Get().OnDialogHelp(window, res::IDD_ABOUTBOX); return TRUE;
     default: return FALSE;
   }
 }

@@ -46,4 +46,15 @@ void CCalculatorApp::OnHelp(HWND owner, unsigned context) {
   ShowWarning(owner, res::AFX_IDP_FAILED_TO_LAUNCH_HELP);
 }
 
+void CCalculatorApp::OnDialogHelp(HWND dialog, int templateId) {
+  OnHelp(dialog, messageContext_ != 0 ? messageContext_
+                                      : kDialogHelpBase + static_cast<unsigned>(templateId));
+}
+
+unsigned CCalculatorApp::SetMessageContext(unsigned context) {
+  const unsigned before = messageContext_;
+  messageContext_ = context;
+  return before;
+}
+
 }  // namespace tolmira::win32

@@ -22,6 +22,12 @@ class CCalculatorApp {
   // F1: asks the help engine for `context` in the help file; shows string 61703 over `owner`
   // where it cannot.
   void OnHelp(HWND owner, unsigned context);
+  // F1 in a dialog made from template `templateId`: a message box open over it hands its own
+  // context to the request, the dialog answers with 0x20000 plus its template number otherwise.
+  void OnDialogHelp(HWND dialog, int templateId);
+  // While a message box is open, F1 stands for `context` (0 when none is open); returns the
+  // context it replaces, to be put back once the box closes.
+  unsigned SetMessageContext(unsigned context);
 
   HINSTANCE Instance() const { return instance_; }
   // The executable's name without its extension: the caption of the message boxes.
@@ -29,15 +35,13 @@ class CCalculatorApp {
   // The executable's full path with its extension replaced by ".HLP".
   const std::wstring& HelpPath() const { return helpPath_; }
 
-  // The help context that a message box open now stands for, 0 while none is open.
-  unsigned messageContext = 0;
-
   static CCalculatorApp& Get();
 
  private:
   HINSTANCE instance_ = nullptr;
   std::wstring appName_;
   std::wstring helpPath_;
+  unsigned messageContext_ = 0;
 };
 
 }  // namespace tolmira::win32

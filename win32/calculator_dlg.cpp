@@ -45,14 +45,10 @@ INT_PTR CCalculatorDlg::Handle(UINT message, WPARAM wParam, LPARAM) {
     case WM_PAINT: return OnPaint() ? TRUE : FALSE;
     case WM_QUERYDRAGICON: return reinterpret_cast<INT_PTR>(OnQueryDragIcon());
     case WM_COMMAND: return OnCommand(LOWORD(wParam)) ? TRUE : FALSE;
-    case WM_HELP: {
+    case WM_HELP:
       // A message box open over the calculator hands its help request to its owner.
-      const unsigned messageContext = CCalculatorApp::Get().messageContext;
-      const unsigned context =
-          messageContext != 0 ? messageContext : kDialogHelpBase + res::IDD_CALCULATOR_DIALOG;
-      CCalculatorApp::Get().OnHelp(window_, context);
+      CCalculatorApp::Get().OnDialogHelp(window_, res::IDD_CALCULATOR_DIALOG);
       return TRUE;
-    }
     default: return FALSE;
   }
 }

@@ -8,15 +8,15 @@ namespace tolmira::win32 {
 
 void ShowWarning(HWND owner, const Message& message) {
   CCalculatorApp& app = CCalculatorApp::Get();
-  const unsigned before = app.messageContext;
-  app.messageContext = kMessageHelpBase + static_cast<unsigned>(message.stringId);
+  const unsigned before =
+      app.SetMessageContext(kMessageHelpBase + static_cast<unsigned>(message.stringId));
   // The message's own bytes are code page 936, whatever the system's text code page.
   const int length = static_cast<int>(message.text.size());
   std::wstring text(static_cast<std::size_t>(length), L'\0');
   text.resize(static_cast<std::size_t>(
       MultiByteToWideChar(936, 0, message.text.data(), length, text.data(), length)));
   MessageBoxW(owner, text.c_str(), app.AppName().c_str(), MB_OK | MB_ICONEXCLAMATION);
-  app.messageContext = before;
+  app.SetMessageContext(before);
 }
 
 void ShowWarning(HWND owner, int stringId) {
