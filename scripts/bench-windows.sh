@@ -15,5 +15,21 @@ cmake --build --preset windows --parallel "$(nproc)" >/dev/null
 cmake --preset bench >/dev/null
 cmake --build --preset bench --parallel "$(nproc)" --target window_probe >/dev/null
 export WINEPREFIX="$root/build/windows/bench-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-xvfb-run -a -s "-screen 0 1280x900x24" bash "$root/bench/startup/startup_windows.sh" \
-  "$root/build/windows" "$root/build/bench/bench/window_probe" "${1:-21}"
+runs=${1:-21}
+# measure [COMMAND...]: the measurement, started through COMMAND when one is given.
+measure() {
+  "$@" xvfb-run -a -s "-screen 0 1280x900x24" bash "$root/bench/startup/startup_windows.sh" \
+    "$root/build/windows" "$root/build/bench/bench/window_probe" "$runs"
+}
+# Under Wine every window call is a round trip to the Wine server and often to the X server.
+# On a virtual machine whose idle processors halt, each trip to a process waiting on another
+# processor pays that processor's wake-up, and those waits, not the work, make most of the time.
+# So the goals are judged with Wine, X and the program on one processor (the first this script
+# may use), where a trip is a switch on the same processor; the run across every processor
+# follows for reference.
+cpu=$(taskset -pc $$ | sed 's/.*: //; s/[-,].*//')
+echo "On processor $cpu alone (the goals are judged here):"
+measure taskset -c "$cpu"
+echo
+echo "On every processor, as the system schedules them (for reference):"
+measure
