@@ -15,6 +15,8 @@ cmake --build --preset windows --parallel "$(nproc)" >/dev/null
 cmake --preset bench >/dev/null
 cmake --build --preset bench --parallel "$(nproc)" --target window_probe >/dev/null
 export WINEPREFIX="$root/build/windows/bench-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Made as the tests' prefix is, so that the Chinese captions have their glyphs as on Windows.
+bash "$root/tests/windows/make_wine_prefix.sh" "$WINEPREFIX" >/dev/null
 runs=${1:-21}
 # measure [COMMAND...]: the measurement, started through COMMAND when one is given.
 measure() {

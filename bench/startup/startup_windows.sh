@@ -44,13 +44,16 @@ template_s=$(cut -d' ' -f1 "$work/template.times" | median)
 ours_s=$(cut -d' ' -f1 "$work/tolmira.times" | median)
 bare_kib=$(cut -d' ' -f2 "$work/bare.times" | median)
 ours_kib=$(cut -d' ' -f2 "$work/tolmira.times" | median)
+bare_private=$(cut -d' ' -f4 "$work/bare.times" | median)
+ours_private=$(cut -d' ' -f4 "$work/tolmira.times" | median)
 ours_size=$(stat -c %s "$build/win32/Tolmira.exe")
 cli_size=$(stat -c %s "$build/cli/tolmira-cli.exe")
 awk -v bs="$bare_s" -v ts="$template_s" -v os="$ours_s" -v bk="$bare_kib" -v ok="$ours_kib" -v runs="$runs" \
-    -v gs="$ours_size" -v cs="$cli_size" 'BEGIN {
+    -v bp="$bare_private" -v op="$ours_private" -v gs="$ours_size" -v cs="$cli_size" 'BEGIN {
   rt = os / bs; rm = ok / bk; limit = 2 * 1024 * 1024
   printf "Tolmira.exe start-up to window shown (median of %d): %.1f ms, bare Win32 dialog %.1f ms, ratio %.3f x  goal <= 1.10 x  %s\n", runs, os * 1000, bs * 1000, rt, rt <= 1.10 ? "met" : "MISSED"
   printf "  against its own template run by an empty dialog procedure: %.1f ms, ratio %.3f x\n", ts * 1000, os / ts
   printf "peak resident memory then:                          %d KiB, bare Win32 dialog %d KiB, ratio %.3f x  goal <= 1.10 x  %s\n", ok, bk, rm, rm <= 1.10 ? "met" : "MISSED"
+  printf "  of which private, apart from shared files such as the font: %d KiB, bare Win32 dialog %d KiB, ratio %.3f x\n", op, bp, op / bp
   printf "Tolmira.exe %d bytes, tolmira-cli.exe %d bytes  goal <= 2 MB each  %s\n", gs, cs, (gs <= limit && cs <= limit) ? "met" : "MISSED"
 }'

@@ -1,6 +1,6 @@
 /* Starts a program on the X display and waits for its first top-level window to be mapped; then
- * prints the wall time since the start in seconds, the program's peak resident memory in KiB and
- * the processor time it has used in seconds, and ends it. Gives up with an error when no window
+ * prints the wall time since the start in seconds, the program's peak resident memory in KiB, the
+ * processor time it has used in seconds and its private resident memory then in KiB, and ends it. Gives up with an error when no window
  * is mapped within the time limit, or when the program ends first.
  *   window_probe PROGRAM [SECONDS]      (default 30) */
 #define _POSIX_C_SOURCE 200809L
@@ -34,6 +34,20 @@ static long PeakKib(pid_t pid) {
   long kib = -1;
   while (fgets(line, sizeof line, status) != NULL) {
     if (strncmp(line, "VmHWM:", 6) == 0) kib = strtol(line + 6, NULL, 10);
+  }
+  fclose(status);
+  return kib;
+}
+
+/* The private part of the resident memory now: what the program holds apart from the pages of
+ * files, such as fonts and libraries, that other processes share. */
+static long PrivateKib(pid_t pid) {
+  FILE* status = OpenProc(pid, "status");
+  if (status == NULL) return -1;
+  char line[256];
+  long kib = -1;
+  while (fgets(line, sizeof line, status) != NULL) {
+    if (strncmp(line, "RssAnon:", 8) == 0) kib = strtol(line + 8, NULL, 10);
   }
   fclose(status);
   return kib;
@@ -122,9 +136,10 @@ int main(int argc, char** argv) {
   const double seconds = Now() - start;
   const long kib = PeakKib(pid);
   const double cpu = CpuSeconds(pid);
+  const long privateKib = PrivateKib(pid);
   kill(pid, SIGTERM);
   waitpid(pid, NULL, 0);
-  printf("%.4f %ld %.3f\n", seconds, kib, cpu);
+  printf("%.4f %ld %.3f %ld\n", seconds, kib, cpu, privateKib);
   XCloseDisplay(display);
   return 0;
 }
