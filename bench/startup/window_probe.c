@@ -27,27 +27,17 @@ static FILE* OpenProc(pid_t pid, const char* name) {
   return fopen(path, "r");
 }
 
-static long PeakKib(pid_t pid) {
+/* A size in KiB from /proc/PID/status: "VmHWM:" the peak resident memory, "RssAnon:" the private
+ * part of the resident memory now, what the program holds apart from the pages of files, such as
+ * fonts and libraries, that other processes share. */
+static long StatusKib(pid_t pid, const char* field) {
   FILE* status = OpenProc(pid, "status");
   if (status == NULL) return -1;
+  const size_t length = strlen(field);
   char line[256];
   long kib = -1;
   while (fgets(line, sizeof line, status) != NULL) {
-    if (strncmp(line, "VmHWM:", 6) == 0) kib = strtol(line + 6, NULL, 10);
-  }
-  fclose(status);
-  return kib;
-}
-
-/* The private part of the resident memory now: what the program holds apart from the pages of
- * files, such as fonts and libraries, that other processes share. */
-static long PrivateKib(pid_t pid) {
-  FILE* status = OpenProc(pid, "status");
-  if (status == NULL) return -1;
-  char line[256];
-  long kib = -1;
-  while (fgets(line, sizeof line, status) != NULL) {
-    if (strncmp(line, "RssAnon:", 8) == 0) kib = strtol(line + 8, NULL, 10);
+    if (strncmp(line, field, length) == 0) kib = strtol(line + length, NULL, 10);
   }
   fclose(status);
   return kib;
@@ -134,9 +124,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   const double seconds = Now() - start;
-  const long kib = PeakKib(pid);
+  const long kib = StatusKib(pid, "VmHWM:");
   const double cpu = CpuSeconds(pid);
-  const long privateKib = PrivateKib(pid);
+  const long privateKib = StatusKib(pid, "RssAnon:");
   kill(pid, SIGTERM);
   waitpid(pid, NULL, 0);
   printf("%.4f %ld %.3f %ld\n", seconds, kib, cpu, privateKib);
