@@ -19,6 +19,7 @@ restore() {
   wineserver --wait
 }
 trap restore EXIT
+trap 'exit 1' INT TERM  # a test timing out still gets the setting back
 
 for dpi in 144 192; do
   wine reg add "$key" /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
