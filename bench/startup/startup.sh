@@ -8,7 +8,8 @@ build=$1
 runs=${2:-31}
 probe="$build/bench/window_probe"
 
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+# shellcheck source=medians.sh
+source "$(dirname "${BASH_SOURCE[0]}")/medians.sh"
 
 
 export QT_QPA_PLATFORM=xcb
@@ -25,12 +26,12 @@ for _ in $(seq "$runs"); do
   "$probe" "$build/ui/tolmira" >>"$results/tolmira"
 done
 
-bare_s=$(cut -d' ' -f1 "$results/bare" | median)
-ours_s=$(cut -d' ' -f1 "$results/tolmira" | median)
-bare_kib=$(cut -d' ' -f2 "$results/bare" | median)
-ours_kib=$(cut -d' ' -f2 "$results/tolmira" | median)
-bare_cpu=$(cut -d' ' -f3 "$results/bare" | median)
-ours_cpu=$(cut -d' ' -f3 "$results/tolmira" | median)
+bare_s=$(median_of "$results/bare" 1)
+ours_s=$(median_of "$results/tolmira" 1)
+bare_kib=$(median_of "$results/bare" 2)
+ours_kib=$(median_of "$results/tolmira" 2)
+bare_cpu=$(median_of "$results/bare" 3)
+ours_cpu=$(median_of "$results/tolmira" 3)
 awk -v bs="$bare_s" -v os="$ours_s" -v bk="$bare_kib" -v ok="$ours_kib" -v runs="$runs" \
     -v bc="$bare_cpu" -v oc="$ours_cpu" 'BEGIN {
   rt = os / bs; rm = ok / bk

@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # Tolmira.exe against the bare Win32 dialog built beside it (one label), all under Wine on one
 # virtual X display: the time from process start to the first window mapped, and the peak resident
-# memory then; the median of RUNS runs each, taking turns (ABBA). Also against the calculator's
-# own template run by an empty dialog procedure, which tells what the program's code adds apart
-# from what its controls cost. And the size of each executable.
+# memory then with its private part; the median of RUNS runs each, taking turns (ABBA). Also
+# against the calculator's own template run by an empty dialog procedure, which tells what the
+# program's code adds apart from what its controls cost. And the size of each executable.
 #   startup_windows.sh WINDOWS_BUILD PROBE [RUNS]
 set -euo pipefail
 build=$1
 probe=$2
 runs=${3:-21}
 
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+# shellcheck source=medians.sh
+source "$(dirname "${BASH_SOURCE[0]}")/medians.sh"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -39,13 +40,13 @@ for i in $(seq "$runs"); do
   for name in $order; do "$probe" "$work/$name" 60 >>"$work/$name.times"; done
 done
 
-bare_s=$(cut -d' ' -f1 "$work/bare.times" | median)
-template_s=$(cut -d' ' -f1 "$work/template.times" | median)
-ours_s=$(cut -d' ' -f1 "$work/tolmira.times" | median)
-bare_kib=$(cut -d' ' -f2 "$work/bare.times" | median)
-ours_kib=$(cut -d' ' -f2 "$work/tolmira.times" | median)
-bare_private=$(cut -d' ' -f4 "$work/bare.times" | median)
-ours_private=$(cut -d' ' -f4 "$work/tolmira.times" | median)
+bare_s=$(median_of "$work/bare.times" 1)
+template_s=$(median_of "$work/template.times" 1)
+ours_s=$(median_of "$work/tolmira.times" 1)
+bare_kib=$(median_of "$work/bare.times" 2)
+ours_kib=$(median_of "$work/tolmira.times" 2)
+bare_private=$(median_of "$work/bare.times" 4)
+ours_private=$(median_of "$work/tolmira.times" 4)
 ours_size=$(stat -c %s "$build/win32/Tolmira.exe")
 cli_size=$(stat -c %s "$build/cli/tolmira-cli.exe")
 awk -v bs="$bare_s" -v ts="$template_s" -v os="$ours_s" -v bk="$bare_kib" -v ok="$ours_kib" -v runs="$runs" \

@@ -1,7 +1,8 @@
 /* Starts a program on the X display and waits for its first top-level window to be mapped; then
  * prints the wall time since the start in seconds, the program's peak resident memory in KiB, the
- * processor time it has used in seconds and its private resident memory then in KiB, and ends it. Gives up with an error when no window
- * is mapped within the time limit, or when the program ends first.
+ * processor time it has used in seconds and its private resident memory then in KiB, and ends it.
+ * Gives up with an error when no window is mapped within the time limit, or when the program ends
+ * first.
  *   window_probe PROGRAM [SECONDS]      (default 30) */
 #define _POSIX_C_SOURCE 200809L
 #include <X11/Xlib.h>

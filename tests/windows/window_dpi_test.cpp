@@ -13,12 +13,9 @@ namespace {
 
 using support::WindowDriver;
 
-const std::wstring kProgram = L"" TOLMIRA_EXE;
-
 UINT ExpectedDpi() {
-  wchar_t text[16] = {};
-  const DWORD length = GetEnvironmentVariableW(L"TOLMIRA_EXPECT_DPI", text, 16);
-  return length > 0 && length < 16 ? static_cast<UINT>(std::wcstoul(text, nullptr, 10)) : 96U;
+  return static_cast<UINT>(std::wcstoul(support::EnvironmentOr(L"TOLMIRA_EXPECT_DPI", L"96").c_str(),
+                                        nullptr, 10));
 }
 
 // The calculator's template: 332 x 199 dialog units in 9-point 宋体.
@@ -49,7 +46,7 @@ TEST(Dpi, TheWindowIsAwareOfItsMonitorsDpiAndLaidOutAtIt) {
   // Read the window in physical pixels, whatever this process's own awareness.
   SetThreadDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE);
   const UINT dpi = ExpectedDpi();
-  WindowDriver app(kProgram);
+  WindowDriver app(support::ProgramUnderTest());
   const HWND window = app.calculator();
   EXPECT_EQ(GetAwarenessFromDpiAwarenessContext(GetWindowDpiAwarenessContext(window)),
             DPI_AWARENESS_PER_MONITOR_AWARE);

@@ -144,4 +144,14 @@ std::wstring WindowDriver::MessageText(HWND box) const {
   return text;
 }
 
+std::wstring EnvironmentOr(const wchar_t* name, const std::wstring& fallback) {
+  const DWORD size = GetEnvironmentVariableW(name, nullptr, 0);
+  if (size <= 1) return fallback;
+  std::wstring value(size, L'\0');
+  value.resize(GetEnvironmentVariableW(name, value.data(), size));
+  return value;
+}
+
+std::wstring ProgramUnderTest() { return EnvironmentOr(L"TOLMIRA_EXE", L"" TOLMIRA_EXE); }
+
 }  // namespace tolmira::support

@@ -51,4 +51,11 @@ class WindowDriver {
   bool ended_ = false;
 };
 
+// An environment variable's value, or `fallback` when it is unset or empty.
+std::wstring EnvironmentOr(const wchar_t* name, const std::wstring& fallback);
+
+// The build's Tolmira.exe, or the one TOLMIRA_EXE names (the installer's check runs the
+// installed program).
+std::wstring ProgramUnderTest();
+
 }  // namespace tolmira::support

@@ -14,13 +14,7 @@ namespace {
 using support::WindowDriver;
 namespace r = res;
 
-// The build's Tolmira.exe, or the one TOLMIRA_EXE names (the installer's check runs the
-// installed program).
-const std::wstring kProgram = [] {
-  wchar_t path[MAX_PATH] = {};
-  const DWORD length = GetEnvironmentVariableW(L"TOLMIRA_EXE", path, MAX_PATH);
-  return length > 0 && length < MAX_PATH ? std::wstring(path) : std::wstring(L"" TOLMIRA_EXE);
-}();
+const std::wstring kProgram = support::ProgramUnderTest();
 
 TEST(Window, OpensWithTheStartValuesAndTheFocusOnExit) {
   WindowDriver app(kProgram);
