@@ -5,7 +5,7 @@
 TOLMIRA_PACKAGES=(
   cmake make g++ gcc pkg-config
   libgtest-dev libgmock-dev
-  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
+  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libxcb1-dev
   fonts-arphic-uming
   # for the installed-tree checks: validators and a virtual X display with a keyboard
   desktop-file-utils appstream xvfb xauth xdotool

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots anew from the real program: the release build under Xvfb with a
-# window manager (jwm), after 波特率 and 输出C程序, and the About box; writes docs/*.png.
+# window manager (jwm), after 波特率 and 输出C程序, and the About box; writes docs/*.png. Each step
+# waits for what the screen shows, not for a fixed time.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # shellcheck source=deps.sh
@@ -11,30 +12,33 @@ tolmira_install_missing imagemagick
 # shellcheck disable=SC2016
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   set -euo pipefail
-  jwm >/dev/null 2>&1 & wm=$!
-  sleep 1
+  source "$1/scripts/lib/desktop.sh"
+  tolmira_start_window_manager
   QT_QPA_PLATFORM=xcb "$1/build/release/ui/tolmira" >/dev/null 2>&1 & app=$!
-  calculator=$(timeout 20 xdotool search --sync --onlyvisible --name "^Tolmira\$" | head -n 1)
-  sleep 1
-  # Clicks on 波特率 and on 输出C程序, where the template puts them with this font (client
-  # coordinates).
+  trap "kill $app $tolmira_wm 2>/dev/null || true" EXIT
+  calculator=$(tolmira_window_named "^Tolmira\$")
   xdotool windowactivate --sync "$calculator"
+  tolmira_wait_active "$calculator"
+  picture() { import -window "$1" rgb:- | md5sum; }
+  changed_from() { [ "$(picture "$1")" != "$2" ]; }
+  # Clicks on 波特率 and on 输出C程序, where the template puts them with this font (client
+  # coordinates); each click shows once the window has drawn its result.
   for place in "62 86" "191 243"; do
     read -r x y <<<"$place"
-    xdotool mousemove --sync --window "$calculator" "$x" "$y"
-    sleep 0.3
-    xdotool click 1
-    sleep 0.3
+    before=$(picture "$calculator")
+    xdotool mousemove --sync --window "$calculator" "$x" "$y" click 1
+    tolmira_wait_until 30 changed_from "$calculator" "$before" \
+      || { echo "the click at $x $y changed nothing in 30 s" >&2; exit 1; }
   done
-  sleep 0.5
   import -window "$calculator" -frame "$1/docs/screenshot.png"
-  xdotool key F10 Return
-  about=$(timeout 20 xdotool search --sync --onlyvisible --name "^关于 Tolmira\$" | head -n 1)
-  sleep 0.5
+  xdotool key F10
+  tolmira_wait_until 30 tolmira_more_windows_than "$app" 1
+  xdotool key Return
+  about=$(tolmira_window_named "^关于 Tolmira\$")
+  tolmira_wait_active "$about"
   import -window "$about" -frame "$1/docs/about.png"
   xdotool key Escape
-  sleep 0.3
+  tolmira_wait_gone "$about"
   xdotool windowactivate --sync "$calculator" key Escape
-  wait "$app" || true
-  kill "$wm"' _ "$root"
+  wait "$app" || true' _ "$root"
 echo "docs/screenshot.png and docs/about.png taken"

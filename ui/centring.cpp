@@ -1,25 +1,33 @@
 #include "ui/centring.h"
 
+#include <QAbstractEventDispatcher>
+#include <QAbstractNativeEventFilter>
+#include <QByteArray>
 #include <QEvent>
+#include <QPointer>
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
+
+#include <xcb/xcb.h>
 
 #include <algorithm>
 
 namespace tolmira::ui {
 namespace {
 
-class Centring : public QObject {
+class Centring : public QObject, public QAbstractNativeEventFilter {
  public:
   Centring(QWidget* window, QWidget* owner) : QObject(window), window_(window), owner_(owner) {
     window->installEventFilter(this);
-    // The decoration may arrive without any event to the window: look for it for a while.
-    watch_.setInterval(20);
-    connect(&watch_, &QTimer::timeout, this, [this] {
-      if (FrameSize() != frame_) Centre();
-      if (++ticks_ >= kTicks) watch_.stop();
-    });
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) {
+      dispatcher->installNativeEventFilter(this);
+    }
+  }
+
+  ~Centring() override {
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) {
+      dispatcher->removeNativeEventFilter(this);
+    }
   }
 
  protected:
@@ -27,44 +35,89 @@ class Centring : public QObject {
     if (watched != window_) return false;
     switch (event->type()) {
       case QEvent::Show:
+        followed_ = true;
+        settled_ = false;
         Centre();
-        ticks_ = 0;
-        watch_.start();
         break;
+      case QEvent::Move:
       case QEvent::Resize:
-        // The decoration has arrived, or the window has grown to its final size.
-        if (window_->isVisible() && FrameSize() != frame_) Centre();
+        Recheck();
         break;
       default: break;
     }
     return false;
   }
 
+  // On X11 the decoration's size arrives as a property of our window (or as a reparenting)
+  // without any Qt event to the widget, so listen for it on the connection itself. Qt reads the
+  // new frame only after this filter has run, hence the queued look.
+  bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+    if (!followed_ || eventType != "xcb_generic_event_t" || !window_->isVisible()) return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    xcb_window_t about = XCB_WINDOW_NONE;
+    switch (event->response_type & 0x7f) {
+      case XCB_PROPERTY_NOTIFY:
+        about = reinterpret_cast<const xcb_property_notify_event_t*>(event)->window;
+        break;
+      case XCB_REPARENT_NOTIFY:
+        about = reinterpret_cast<const xcb_reparent_notify_event_t*>(event)->window;
+        break;
+      case XCB_CONFIGURE_NOTIFY:
+        about = reinterpret_cast<const xcb_configure_notify_event_t*>(event)->window;
+        break;
+      default: return false;
+    }
+    if (about == static_cast<xcb_window_t>(window_->winId()) && !queued_) {
+      queued_ = true;
+      QMetaObject::invokeMethod(
+          this, [this] {
+            queued_ = false;
+            Recheck();
+          },
+          Qt::QueuedConnection);
+    }
+    return false;
+  }
+
  private:
-  QSize FrameSize() const { return window_->frameGeometry().size(); }
+  // Centres again when the frame's size has changed since the last centring, as long as the
+  // user has not moved the window. A move to anywhere but where it was put, once it stood
+  // there, with the frame's size unchanged, is the user's.
+  void Recheck() {
+    if (!followed_ || !window_->isVisible()) return;
+    const QRect frame = window_->frameGeometry();
+    if (frame.size() != frame_) {
+      Centre();
+    } else if (frame.topLeft() == placed_) {
+      settled_ = true;
+    } else if (settled_) {
+      followed_ = false;
+    }
+  }
 
   void Centre() {
-    frame_ = FrameSize();
+    frame_ = window_->frameGeometry().size();
     QScreen* screen = owner_ != nullptr ? owner_->screen() : window_->screen();
     if (screen == nullptr) return;
     const QRect area = screen->availableGeometry();
     const QRect around = owner_ != nullptr && owner_->isVisible() ? owner_->frameGeometry() : area;
-    const QSize frame = frame_;
-    QPoint topLeft(around.x() + (around.width() - frame.width()) / 2,
-                   around.y() + (around.height() - frame.height()) / 2);
+    QPoint topLeft(around.x() + (around.width() - frame_.width()) / 2,
+                   around.y() + (around.height() - frame_.height()) / 2);
     // Within the work area, the top left corner first.
-    topLeft.setX(std::max(area.left(), std::min(topLeft.x(), area.right() + 1 - frame.width())));
-    topLeft.setY(std::max(area.top(), std::min(topLeft.y(), area.bottom() + 1 - frame.height())));
+    topLeft.setX(std::max(area.left(), std::min(topLeft.x(), area.right() + 1 - frame_.width())));
+    topLeft.setY(std::max(area.top(), std::min(topLeft.y(), area.bottom() + 1 - frame_.height())));
+    placed_ = topLeft;
+    settled_ = false;
     window_->move(topLeft);
   }
 
-  static constexpr int kTicks = 250;  // five seconds: a busy window manager may take that long
-
   QWidget* window_;
-  QWidget* owner_;
+  QPointer<QWidget> owner_;
   QSize frame_{-1, -1};  // the frame's size when last centred
-  QTimer watch_;
-  int ticks_ = 0;
+  QPoint placed_;        // where it was put then
+  bool followed_ = false;  // shown, and not moved by the user since
+  bool settled_ = false;   // seen where it was put
+  bool queued_ = false;
 };
 
 }  // namespace

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Time from process start to the first window mapped, and peak resident memory then, for the
-# calculator and for the bare Qt dialog built beside it; the median of RUNS runs each, the two
-# taking turns so that both meet the same load, all on one virtual X display.
+# calculator and for the bare Qt dialog built beside it, the two taking turns RUNS times so that
+# both meet the same load, all on one virtual X display; judged over the turns (medians.sh).
 #   startup.sh BUILD_DIR [RUNS]
 set -euo pipefail
 build=$1
@@ -32,10 +32,13 @@ bare_kib=$(median_of "$results/bare" 2)
 ours_kib=$(median_of "$results/tolmira" 2)
 bare_cpu=$(median_of "$results/bare" 3)
 ours_cpu=$(median_of "$results/tolmira" 3)
-awk -v bs="$bare_s" -v os="$ours_s" -v bk="$bare_kib" -v ok="$ours_kib" -v runs="$runs" \
-    -v bc="$bare_cpu" -v oc="$ours_cpu" 'BEGIN {
-  rt = os / bs; rm = ok / bk
-  printf "start-up to window shown (median of %d): Tolmira %.1f ms, bare Qt dialog %.1f ms, ratio %.3f x  goal <= 1.15 x  %s\n", runs, os * 1000, bs * 1000, rt, rt <= 1.15 ? "met" : "MISSED"
-  printf "processor time until then:             Tolmira %.0f ms, bare Qt dialog %.0f ms, ratio %.3f x  (10 ms ticks)\n", oc * 1000, bc * 1000, (bc > 0 ? oc / bc : 0)
-  printf "peak resident memory then:             Tolmira %d KiB, bare Qt dialog %d KiB, ratio %.3f x  goal <= 1.10 x  %s\n", ok, bk, rm, rm <= 1.10 ? "met" : "MISSED"
+read -r rt tlow thigh tworse tverdict < <(pair_verdict "$results/tolmira" "$results/bare" 1 1.15)
+read -r rm mlow mhigh mworse mverdict < <(pair_verdict "$results/tolmira" "$results/bare" 2 1.10)
+printf 'start-up to window shown (%d turns): Tolmira %.1f ms, bare Qt dialog %.1f ms, ratio %s x (turns %s to %s, worse half %s)  goal <= 1.15 x  %s\n' \
+  "$runs" "$(awk -v s="$ours_s" 'BEGIN { print s * 1000 }')" "$(awk -v s="$bare_s" 'BEGIN { print s * 1000 }')" \
+  "$rt" "$tlow" "$thigh" "$tworse" "$tverdict"
+awk -v bc="$bare_cpu" -v oc="$ours_cpu" 'BEGIN {
+  printf "processor time until then:           Tolmira %.0f ms, bare Qt dialog %.0f ms, ratio %.3f x  (10 ms ticks)\n", oc * 1000, bc * 1000, (bc > 0 ? oc / bc : 0)
 }'
+printf 'peak resident memory then:           Tolmira %d KiB, bare Qt dialog %d KiB, ratio %s x (turns %s to %s, worse half %s)  goal <= 1.10 x  %s\n' \
+  "$ours_kib" "$bare_kib" "$rm" "$mlow" "$mhigh" "$mworse" "$mverdict"

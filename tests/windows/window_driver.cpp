@@ -1,6 +1,8 @@
 #include "tests/windows/window_driver.h"
 
+#include <cstdio>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace tolmira::support {
@@ -62,26 +64,45 @@ void WindowDriver::Key(WORD key, HWND window) const {
   // The program's own loop translates the key into its character, as for a real key.
   PostMessageW(target, WM_KEYDOWN, key, static_cast<LPARAM>(1 | scan << 16));
   PostMessageW(target, WM_KEYUP, key, static_cast<LPARAM>(1 | scan << 16 | 3U << 30));
-  Sleep(100);
+  Settle(100);
 }
 
 void WindowDriver::PressKey(WORD key) const {
   SetForegroundWindow(calculator_);
-  Sleep(200);
+  WaitFor("the calculator in front", [this] { return GetForegroundWindow() == calculator_; });
   INPUT inputs[2] = {};
   inputs[0].type = INPUT_KEYBOARD;
   inputs[0].ki.wVk = key;
   inputs[1] = inputs[0];
   inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
   SendInput(2, inputs, sizeof(INPUT));
-  Sleep(200);
+  Settle();
 }
 
 void WindowDriver::Click(int id) const { Click(control(id)); }
 
 void WindowDriver::Click(HWND button) const {
   PostMessageW(button, BM_CLICK, 0, 0);
-  Sleep(100);
+  Settle(100);
+}
+
+void WindowDriver::Settle(DWORD ms) const {
+  // Nothing outside the program tells when its thread has emptied its queue (Wine signals
+  // WaitForInputIdle only once, at start-up), so input is paced; every wait for a window, its
+  // focus or its end is on its condition.
+  Sleep(ms);
+}
+
+bool WindowDriver::WaitFor(const char* what, const std::function<bool()>& condition,
+                           DWORD timeoutMs) const {
+  for (DWORD waited = 0;; waited += 20) {
+    if (condition()) return true;
+    if (waited >= timeoutMs) break;
+    Sleep(20);
+  }
+  std::fprintf(stderr, "window driver: gave up after %lu ms waiting for %s\n",
+               static_cast<unsigned long>(timeoutMs), what);
+  return false;
 }
 
 std::wstring WindowDriver::Text(HWND window) const {
@@ -102,24 +123,41 @@ void WindowDriver::SetText(int id, const std::wstring& text) const {
 }
 
 HWND WindowDriver::WaitForWindow(const std::wstring& caption, DWORD timeoutMs) const {
-  for (DWORD waited = 0; waited <= timeoutMs; waited += 50) {
-    Search search{process_.dwProcessId, &caption, calculator_, nullptr};
+  Search search{process_.dwProcessId, &caption, calculator_, nullptr};
+  // Shown, then initialised: the keyboard focus is in it.
+  const bool ready = WaitFor("a window with that caption, holding the focus", [&] {
+    search.found = nullptr;
     EnumWindows(Match, reinterpret_cast<LPARAM>(&search));
-    if (search.found != nullptr) {
-      Sleep(200);  // let it settle: initialised, focused
-      return search.found;
-    }
-    Sleep(50);
+    const HWND focus = Focus();
+    return search.found != nullptr && (focus == search.found || IsChild(search.found, focus));
+  }, timeoutMs);
+  if (!ready) {
+    std::fprintf(stderr, "window driver: seen: %s\n", VisibleCaptions().c_str());
+    return nullptr;
   }
-  return nullptr;
+  return search.found;
+}
+
+std::string WindowDriver::VisibleCaptions() const {
+  std::pair<DWORD, std::string> captions{process_.dwProcessId, {}};
+  EnumWindows(
+      [](HWND window, LPARAM data) -> BOOL {
+        auto* seen = reinterpret_cast<std::pair<DWORD, std::string>*>(data);
+        DWORD process = 0;
+        GetWindowThreadProcessId(window, &process);
+        if (process != seen->first || !IsWindowVisible(window)) return TRUE;
+        char caption[256] = {};
+        GetWindowTextA(window, caption, sizeof caption);
+        seen->second += std::string(seen->second.empty() ? "" : ", ") + '"' + caption + '"';
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&captions));
+  return captions.second.empty() ? "no visible window" : captions.second;
 }
 
 bool WindowDriver::WaitUntilClosed(HWND window, DWORD timeoutMs) const {
-  for (DWORD waited = 0; waited <= timeoutMs; waited += 50) {
-    if (!IsWindow(window) || !IsWindowVisible(window)) return true;
-    Sleep(50);
-  }
-  return false;
+  return WaitFor("the window to close",
+                 [window] { return !IsWindow(window) || !IsWindowVisible(window); }, timeoutMs);
 }
 
 long WindowDriver::WaitForExit(DWORD timeoutMs) {

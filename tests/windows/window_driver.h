@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 namespace tolmira::support {
@@ -21,6 +22,7 @@ class WindowDriver {
 
   // The window of the program's thread that holds the keyboard focus.
   HWND Focus() const;
+  // Each of the next four leaves the program the time to handle what it was given.
   // A key pressed and released where the focus is (or on `window`).
   void Key(WORD key, HWND window = nullptr) const;
   // A key pressed on the keyboard, as the system's input: the calculator brought to the front
@@ -34,8 +36,14 @@ class WindowDriver {
   // A box's text replaced, as a paste would.
   void SetText(int id, const std::wstring& text) const;
 
+  // Leaves the program `ms` to handle what was posted to it.
+  void Settle(DWORD ms = 200) const;
+  // Waits until `condition` holds; false after `timeoutMs`, saying what it waited for.
+  bool WaitFor(const char* what, const std::function<bool()>& condition,
+               DWORD timeoutMs = 10000) const;
+
   // The first visible top-level window of the program, other than the calculator, captioned
-  // `caption`; null after `timeoutMs`.
+  // `caption`, once the focus is in it; null after `timeoutMs`, naming the windows it saw.
   HWND WaitForWindow(const std::wstring& caption, DWORD timeoutMs = 10000) const;
   // Waits until `window` is gone; false after `timeoutMs`.
   bool WaitUntilClosed(HWND window, DWORD timeoutMs = 10000) const;
@@ -46,6 +54,8 @@ class WindowDriver {
   std::wstring MessageText(HWND box) const;
 
  private:
+  std::string VisibleCaptions() const;
+
   PROCESS_INFORMATION process_{};
   HWND calculator_ = nullptr;
   bool ended_ = false;

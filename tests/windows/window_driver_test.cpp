@@ -79,7 +79,7 @@ TEST(Window, ARejectedTextGetsItsMessageThenTheFocus) {
   EXPECT_FALSE(IsWindowEnabled(app.calculator()));
   app.Key(VK_RETURN, GetDlgItem(box, IDOK));
   ASSERT_TRUE(app.WaitUntilClosed(box));
-  Sleep(200);
+  app.Settle();
   EXPECT_TRUE(IsWindowEnabled(app.calculator()));
   DWORD start = 1;
   DWORD end = 0;
@@ -114,7 +114,7 @@ TEST(Window, EscInTheCodeBoxEndsTheProgramWithStatusZero) {
   WindowDriver app(kProgram);
   app.SetText(r::IDC_CRYSTAL, L"not a number");
   PostMessageW(app.calculator(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(app.control(r::IDC_CODE)), TRUE);
-  Sleep(200);
+  app.Settle();
   EXPECT_EQ(app.Focus(), app.control(r::IDC_CODE));
   app.Key(VK_ESCAPE);
   EXPECT_EQ(app.WaitForExit(), 0);
@@ -133,7 +133,7 @@ TEST(Window, TheSystemMenuOpensTheAboutBox) {
     app.Key(VK_ESCAPE);
     ASSERT_TRUE(app.WaitUntilClosed(about));
   }
-  Sleep(200);
+  app.Settle();
   EXPECT_TRUE(IsWindowEnabled(app.calculator()));
 }
 
@@ -163,7 +163,7 @@ TEST(Window, CodeBoxTextOutsideGbkSurvivesAsFarAsTheConverterAllows) {
   ASSERT_NE(box, nullptr);
   app.Key(VK_RETURN, GetDlgItem(box, IDOK));
   ASSERT_TRUE(app.WaitUntilClosed(box));
-  Sleep(200);
+  app.Settle();
   const std::wstring expected = win32::FromCodePage(win32::ToCodePage(typed));
   EXPECT_EQ(app.Text(r::IDC_CODE), expected);
   EXPECT_NE(expected.find(L"\u4E2D\u6587\r\n\u7B2C\u4E8C\u884C"), std::wstring::npos);  // 中文 第二行

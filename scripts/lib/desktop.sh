@@ -1,0 +1,96 @@
+# shellcheck shell=bash
+# Sourced by every script and test that drives real windows on an X display (run inside
+# xvfb-run): a window manager that honours the standard hints, and waits on conditions with a
+# deadline instead of on fixed pauses, saying what they saw when they give up.
+
+# Runs CMD every tenth of a second until it succeeds or SECONDS pass. What it printed last is in
+# $tolmira_seen either way, for the message of a caller that gives up.
+#   tolmira_wait_until SECONDS CMD...
+tolmira_wait_until() {
+  local seconds=$1 deadline
+  shift
+  deadline=$((SECONDS + seconds))
+  while :; do
+    if tolmira_seen=$("$@" 2>&1); then return 0; fi
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
+
+tolmira_window_manager_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep window; }
+
+# Starts jwm and waits until it has taken over the display; its process id in $tolmira_wm.
+tolmira_start_window_manager() {
+  jwm >/dev/null 2>&1 &
+  # shellcheck disable=SC2034  # for the caller, to end it
+  tolmira_wm=$!
+  tolmira_wait_until 30 tolmira_window_manager_ready || {
+    echo "the window manager did not start within 30 s: ${tolmira_seen:-nothing seen}" >&2
+    return 1
+  }
+}
+
+# The frame of a window, title bar included, as "x y width height".
+tolmira_frame_of() {
+  local info x y w h extents left right top bottom
+  info=$(xwininfo -id "$1") || return 1
+  x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+  y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+  w=$(sed -n 's/.*Width: *//p' <<<"$info")
+  h=$(sed -n 's/.*Height: *//p' <<<"$info")
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ' ')
+  IFS=, read -r left right top bottom <<<"${extents:-0,0,0,0}"
+  echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
+}
+
+tolmira_decorated() { xprop -id "$1" _NET_FRAME_EXTENTS | grep '='; }
+
+# The visible, decorated window whose whole name matches the regular expression, with its case
+# (xdotool's own search ignores case, so "tolmira" would find "Tolmira" too).
+tolmira_decorated_window_named() {
+  local id
+  for id in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
+    [[ "$(xdotool getwindowname "$id")" =~ $1 ]] || continue
+    tolmira_decorated "$id" >/dev/null || continue
+    echo "$id"
+    return 0
+  done
+  echo "none named $1 among: $(xdotool search --onlyvisible --name . 2>/dev/null |
+    while read -r id; do printf '%s ' "$(xdotool getwindowname "$id")"; done)"
+  return 1
+}
+
+# Waits up to 30 s for a visible window whose name matches NAME (a regular expression), with its
+# decoration; prints its id.
+tolmira_window_named() {
+  tolmira_wait_until 30 tolmira_decorated_window_named "$1" || {
+    echo "no decorated window within 30 s: $tolmira_seen" >&2
+    return 1
+  }
+  echo "$tolmira_seen"
+}
+
+tolmira_window_gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'; }
+
+# Waits up to 30 s for the window to be unmapped or destroyed.
+tolmira_wait_gone() {
+  tolmira_wait_until 30 tolmira_window_gone "$1" || {
+    echo "window $1 still shown after 30 s" >&2
+    return 1
+  }
+}
+
+# How many windows of process PID are mapped now (a menu or a box adds one).
+tolmira_mapped_windows() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l; }
+
+tolmira_more_windows_than() { local n; n=$(tolmira_mapped_windows "$1"); echo "$n"; [ "$n" -gt "$2" ]; }
+
+tolmira_is_active() { local active; active=$(xdotool getactivewindow); echo "$active"; [ "$active" = "$1" ]; }
+
+# Waits up to 30 s until window ID has the keyboard, so that keys typed next reach it.
+tolmira_wait_active() {
+  tolmira_wait_until 30 tolmira_is_active "$1" || {
+    echo "window $1 did not become active within 30 s; active: ${tolmira_seen:-none}" >&2
+    return 1
+  }
+}
