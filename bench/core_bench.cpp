@@ -15,8 +15,9 @@
 #include <vector>
 
 #include "bench/ratio_report.h"
-#include "core/commands.h"
+#include "core/calculator.h"
 #include "core/field_exchange.h"
+#include "core/memory_host.h"
 #include "core/uart_init_code.h"
 #include "res/resource.h"
 
@@ -113,38 +114,16 @@ void BM_ParseReal_vs_FromChars(benchmark::State& state) {
       });
 }
 
-// The least a window could do: five strings.
-class PlainHost : public FieldHost {
- public:
-  std::array<std::string, 5> boxes;
-  static std::size_t Slot(int box) {
-    switch (box) {
-      case res::IDC_CRYSTAL: return 0;
-      case res::IDC_CLKDIV: return 1;
-      case res::IDC_BRG: return 2;
-      case res::IDC_BAUD: return 3;
-      default: return 4;
-    }
-  }
-  std::string GetFieldText(int box, std::size_t limit) override {
-    const std::string& text = boxes[Slot(box)];
-    return limit == kNoLimit ? text : text.substr(0, limit);
-  }
-  void SetFieldText(int box, std::string_view text) override { boxes[Slot(box)] = text; }
-  void ShowMessage(const Message&) override {}
-  void SelectField(int) override {}
-};
-
 void BM_SolveCycle(benchmark::State& state) {
-  PlainHost host;
-  host.boxes = {"20000000", "1", "1", "9600", ""};
-  UartSettings settings;
-  std::string code;
+  MemoryHost host;
+  host.boxes = {{res::IDC_CRYSTAL, "20000000"}, {res::IDC_CLKDIV, "1"}, {res::IDC_BRG, "1"},
+                {res::IDC_BAUD, "9600"},        {res::IDC_CODE, ""}};
+  Calculator calculator(host);
   const std::string count = "1";
   for (auto _ : state) {
-    host.boxes[2] = count;  // the count changes every cycle, as a user's would
-    RunSolveCommand(host, settings, code, SolveBrgCount);
-    benchmark::DoNotOptimize(host.boxes[2].data());
+    host.boxes[res::IDC_BRG] = count;  // the count changes every cycle, as a user's would
+    calculator.RunCommand(res::IDC_SOLVE_BRG);
+    benchmark::DoNotOptimize(host.boxes[res::IDC_BRG].data());
   }
 }
 

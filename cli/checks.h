@@ -6,13 +6,8 @@
 #include <string>
 
 #include "core/baud_table.h"
-#include "core/uart_settings.h"
 
 namespace tolmira::cli {
-
-// The setting the record stands for: its crystal, divider and bit rate, with the count the
-// generated code would load (the record's count rounded half up).
-BaudQuality RecordQuality(const UartSettings& settings);
 
 // Why `quality` fails a limit of `maxErrorPercent`, or nullopt when it passes:
 //   9615.38 bit/s for 9600 against 0.1 % -> "the register value 129 gives 9615.38 bit/s, +0.16 %

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "cli/checks.h"
-#include "cli/cli_host.h"
 #include "cli/json.h"
 #include "cli/table_formats.h"
 #include "cli/text_encoding.h"
 #include "core/baud_table.h"
-#include "core/field_exchange.h"
+#include "core/calculator.h"
+#include "core/memory_host.h"
 #include "core/uart_init_code.h"
 #include "res/resource.h"
 #include "res/version.h"
@@ -35,7 +35,7 @@ Outcome Refused(int status, const std::string& message) {
 
 // Puts the texts into the boxes and reads them as the calculator does. An empty string, or the
 // error of a text that is not UTF-8 or that a box rejects (its message and the option's name).
-std::string ReadTexts(const Arguments& args, CliHost& host, UartSettings& settings) {
+std::string ReadTexts(const Arguments& args, MemoryHost& host, Calculator& calculator) {
   const std::pair<int, const std::string*> texts[] = {{res::IDC_CRYSTAL, &args.crystal},
                                                      {res::IDC_CLKDIV, &args.divider},
                                                      {res::IDC_BRG, &args.brg},
@@ -46,9 +46,8 @@ std::string ReadTexts(const Arguments& args, CliHost& host, UartSettings& settin
     host.boxes[box] = *converted;
   }
   host.boxes[res::IDC_CODE] = "";
-  std::string codeText;
-  if (FieldExchange::ReadFields(host, settings, codeText)) return {};
-  return std::string(OptionOfBox(host.rejectedBox)) + ": " + ToUtf8(host.message);
+  if (calculator.Accept()) return {};
+  return std::string(OptionOfBox(host.selectedBox)) + ": " + ToUtf8(host.message);
 }
 
 // The check of --max-error on the record; an empty outcome where it passes or is not asked for.
@@ -59,7 +58,7 @@ std::optional<Outcome> Check(const Arguments& args, const UartSettings& settings
   return Refused(kCheckFailed, "check failed: " + *failure);
 }
 
-std::string SolveJson(const Arguments& args, CliHost& host, const UartSettings& s) {
+std::string SolveJson(const Arguments& args, MemoryHost& host, const UartSettings& s) {
   const char* solved = args.target == SolveTarget::kCrystal ? "crystal"
                        : args.target == SolveTarget::kBaud  ? "baud"
                                                             : "brg";
@@ -76,17 +75,16 @@ std::string SolveJson(const Arguments& args, CliHost& host, const UartSettings& 
 }  // namespace
 
 Outcome RunSolve(const Arguments& args) {
-  CliHost host;
-  UartSettings settings;
-  if (std::string error = ReadTexts(args, host, settings); !error.empty()) {
+  MemoryHost host;
+  Calculator calculator(host);
+  if (std::string error = ReadTexts(args, host, calculator); !error.empty()) {
     return Refused(kUsageError, error);
   }
-  switch (args.target) {
-    case SolveTarget::kCrystal: SolveCrystalHz(settings); break;
-    case SolveTarget::kBaud: SolveBaudRate(settings); break;
-    case SolveTarget::kBrg: SolveBrgCount(settings); break;
-  }
-  FieldExchange::WriteFields(host, settings, "");
+  // The caption button that solves the box asked for, on the texts just accepted.
+  calculator.RunCommand(args.target == SolveTarget::kCrystal ? res::IDC_SOLVE_CRYSTAL
+                        : args.target == SolveTarget::kBaud  ? res::IDC_SOLVE_BAUD
+                                                             : res::IDC_SOLVE_BRG);
+  const UartSettings& settings = calculator.settings();
   if (auto failed = Check(args, settings)) return *failed;
   if (args.format == OutputFormat::kJson) return {kDone, SolveJson(args, host, settings), {}};
   return {kDone,
@@ -99,11 +97,12 @@ Outcome RunSolve(const Arguments& args) {
 }
 
 Outcome RunCode(const Arguments& args) {
-  CliHost host;
-  UartSettings settings;
-  if (std::string error = ReadTexts(args, host, settings); !error.empty()) {
+  MemoryHost host;
+  Calculator calculator(host);
+  if (std::string error = ReadTexts(args, host, calculator); !error.empty()) {
     return Refused(kUsageError, error);
   }
+  UartSettings settings = calculator.settings();
   if (args.autoDivider) {
     const double wanted[] = {static_cast<double>(settings.baudRate)};
     const std::vector<BaudTableRow> rows = BaudTable(settings.crystalHz, wanted);
@@ -126,15 +125,17 @@ Outcome RunTable(const Arguments& args) {
   // once for each rate asked for.
   Arguments texts = args;
   std::vector<double> bauds;
-  UartSettings settings;
+  double crystalHz = 0;
   for (const std::string& baud : args.tableBauds.empty() ? std::vector<std::string>{args.baud}
                                                          : args.tableBauds) {
     texts.baud = baud;
-    CliHost host;
-    if (std::string error = ReadTexts(texts, host, settings); !error.empty()) {
+    MemoryHost host;
+    Calculator calculator(host);
+    if (std::string error = ReadTexts(texts, host, calculator); !error.empty()) {
       return Refused(kUsageError, error);
     }
-    bauds.push_back(static_cast<double>(settings.baudRate));
+    crystalHz = calculator.settings().crystalHz;
+    bauds.push_back(static_cast<double>(calculator.settings().baudRate));
   }
   // Without --baud, the common rates for one crystal, and 9600 for the common crystals.
   if (args.tableBauds.empty() && !args.crystals) {
@@ -150,7 +151,7 @@ Outcome RunTable(const Arguments& args) {
     const double one[] = {baud};
     for (double crystal : args.crystals ? std::vector<double>(std::begin(kCommonCrystals),
                                                               std::end(kCommonCrystals))
-                                        : std::vector<double>{settings.crystalHz}) {
+                                        : std::vector<double>{crystalHz}) {
       const std::vector<BaudTableRow> rows = BaudTable(crystal, one, dividers);
       report.rows.insert(report.rows.end(), rows.begin(), rows.end());
     }

@@ -7,35 +7,56 @@
 
 namespace tolmira {
 
+std::int32_t LoadedCount(float brgCount) {
+  return TruncateToInt32(static_cast<double>(brgCount) + 0.5);
+}
+
+namespace {
+
+// Fills in the reach, the register value, the real bit rate and the error of a setting whose
+// crystal, divider, wanted bit rate and count are set.
+BaudQuality Judged(BaudQuality quality) {
+  if (!std::isfinite(quality.wantedBaud) || !(quality.wantedBaud > 0.0)) {
+    quality.reach = Reach::kNotABitRate;
+  } else if (!std::isfinite(quality.crystalHz) || !(quality.crystalHz > 0.0)) {
+    quality.reach = Reach::kNotAFrequency;
+  } else if (quality.count < 1 || quality.clockDivider < 1) {
+    quality.reach = Reach::kTooFast;
+  } else if (quality.count > 256) {
+    quality.reach = Reach::kTooSlow;
+  } else {
+    quality.registerValue = quality.count - 1;
+    quality.actualBaud = quality.crystalHz / (static_cast<double>(quality.clockDivider) *
+                                              static_cast<double>(quality.count) * 16.0);
+    quality.errorPercent = (quality.actualBaud - quality.wantedBaud) / quality.wantedBaud * 100.0;
+  }
+  return quality;
+}
+
+bool Positive(double value) { return std::isfinite(value) && value > 0.0; }
+
+}  // namespace
+
 BaudQuality RateQuality(double crystalHz, std::int32_t clockDivider, double wantedBaud) {
   BaudQuality quality;
   quality.crystalHz = crystalHz;
   quality.clockDivider = clockDivider;
   quality.wantedBaud = wantedBaud;
-  if (!std::isfinite(wantedBaud) || !(wantedBaud > 0.0)) {
-    quality.reach = Reach::kNotABitRate;
-    return quality;
+  if (Positive(wantedBaud) && Positive(crystalHz)) {
+    UartSettings settings{crystalHz, clockDivider, 0.0F, ieee::RoundToSingle(wantedBaud)};
+    SolveBrgCount(settings);
+    quality.count = LoadedCount(settings.brgCount);
   }
-  if (!std::isfinite(crystalHz) || !(crystalHz > 0.0)) {
-    quality.reach = Reach::kNotAFrequency;
-    return quality;
-  }
-  UartSettings settings{crystalHz, clockDivider, 0.0F, ieee::RoundToSingle(wantedBaud)};
-  SolveBrgCount(settings);
-  quality.count = TruncateToInt32(static_cast<double>(settings.brgCount) + 0.5);
-  if (quality.count < 1) {
-    quality.reach = Reach::kTooFast;
-    return quality;
-  }
-  if (quality.count > 256) {
-    quality.reach = Reach::kTooSlow;
-    return quality;
-  }
-  quality.registerValue = quality.count - 1;
-  quality.actualBaud =
-      crystalHz / (static_cast<double>(clockDivider) * static_cast<double>(quality.count) * 16.0);
-  quality.errorPercent = (quality.actualBaud - wantedBaud) / wantedBaud * 100.0;
-  return quality;
+  return Judged(quality);
+}
+
+BaudQuality RecordQuality(const UartSettings& settings) {
+  BaudQuality quality;
+  quality.crystalHz = settings.crystalHz;
+  quality.clockDivider = settings.clockDivider;
+  quality.wantedBaud = static_cast<double>(settings.baudRate);
+  quality.count = LoadedCount(settings.brgCount);
+  return Judged(quality);
 }
 
 Rating RateError(const BaudQuality& quality) {

@@ -7,7 +7,13 @@
 #include <span>
 #include <vector>
 
+#include "core/uart_settings.h"
+
 namespace tolmira {
+
+// The division count the generated code loads for the record's count: rounded half up.
+//   130.208 -> 130;  130.5 -> 131;  0.4 -> 0
+std::int32_t LoadedCount(float brgCount);
 
 enum class Reach {
   kReachable,
@@ -42,6 +48,10 @@ inline constexpr double kCommonCrystals[] = {4000000,  7372800,  8000000,  98304
 //   20000000 Hz, divider 32, 300 -> count 130.2 x 4 > 256: too slow
 //   20000000 Hz, divider 1, 0    -> not a bit rate;   0 Hz, divider 1, 9600 -> not a frequency
 BaudQuality RateQuality(double crystalHz, std::int32_t clockDivider, double wantedBaud);
+
+// The setting a record stands for: its crystal, divider and bit rate, with the count the
+// generated code would load (LoadedCount), judged as above; a divider below 1 cannot reach.
+BaudQuality RecordQuality(const UartSettings& settings);
 
 // The error's rating: within 0.5 % fine, within 2 % usable, otherwise (or unreachable) bad.
 enum class Rating { kGood, kMarginal, kBad };

@@ -21,9 +21,13 @@ class FieldHost {
 
   virtual ~FieldHost() = default;
 
-  // The box's text in code page 936; with a limit, at most its first `limit` bytes. May throw
-  // std::bad_alloc when the text cannot be held.
-  virtual std::string GetFieldText(int box, std::size_t limit) = 0;
+  // The box's text in code page 936; with a limit, at most its first `limit` bytes (the cut is
+  // made here, once for every host). May throw std::bad_alloc when the text cannot be held.
+  std::string GetFieldText(int box, std::size_t limit) {
+    std::string text = FieldText(box, limit);
+    if (limit != kNoLimit && text.size() > limit) text.resize(limit);
+    return text;
+  }
   // Replaces the box's text, every time it is called.
   virtual void SetFieldText(int box, std::string_view text) = 0;
   // Shows the message modally and returns once the user has dismissed it.
@@ -32,6 +36,10 @@ class FieldHost {
   virtual void SelectField(int box) = 0;
 
  protected:
+  // The box's text in code page 936; `limit` is how much of it will be kept, for a host that can
+  // read less.
+  virtual std::string FieldText(int box, std::size_t limit) = 0;
+
   FieldHost() = default;
   FieldHost(const FieldHost&) = default;
   FieldHost& operator=(const FieldHost&) = default;

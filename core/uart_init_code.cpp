@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/baud_table.h"
 #include "core/number_writing.h"
 
 namespace tolmira {
@@ -27,8 +28,7 @@ std::string_view CountSourceLine(std::int32_t clockDivider) {
 
 std::string GenerateUartInitCode(const UartSettings& settings) {
   const std::string crystal = FormatInteger(TruncateToInt32(settings.crystalHz));
-  const std::string count =
-      FormatInteger(TruncateToInt32(static_cast<double>(settings.brgCount) + 0.5));
+  const std::string count = FormatInteger(LoadedCount(settings.brgCount));
 
   const std::string_view lines[] = {
       "//\xBE\xA7\xD5\xF1\xC6\xB5\xC2\xCA\xA3\xBA",  // "//晶振频率：" + crystal + "Hz    "

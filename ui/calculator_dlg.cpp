@@ -10,10 +10,8 @@
 #include <QTextDocument>
 #include <QTimer>
 
-#include <utility>
+#include <optional>
 
-#include "core/commands.h"
-#include "core/field_exchange.h"
 #include "res/resource.h"
 #include "res/string_table.h"
 #include "res/table_texts.h"
@@ -42,14 +40,10 @@ void SetCodeBoxText(QPlainTextEdit* edit, QString text) {
 
 CCalculatorDlg::CCalculatorDlg(QWidget* parent)
     : TemplateDialog(res::IDD_CALCULATOR_DIALOG, parent), m_hIcon(LoadIcon(res::IDR_MAINFRAME)) {
-  const std::pair<int, void (CCalculatorDlg::*)()> commands[] = {
-      {res::IDC_SOLVE_CRYSTAL, &CCalculatorDlg::OnSolveCrystal},
-      {res::IDC_SOLVE_BAUD, &CCalculatorDlg::OnSolveBaud},
-      {res::IDC_SOLVE_BRG, &CCalculatorDlg::OnSolveBrg},
-      {res::IDC_GENERATE, &CCalculatorDlg::OnGenerate},
-  };
-  for (const auto& [id, handler] : commands) {
-    connect(qobject_cast<QPushButton*>(control(id)), &QPushButton::clicked, this, handler);
+  for (const int id :
+       {res::IDC_SOLVE_CRYSTAL, res::IDC_SOLVE_BAUD, res::IDC_SOLVE_BRG, res::IDC_GENERATE}) {
+    connect(qobject_cast<QPushButton*>(control(id)), &QPushButton::clicked, this,
+            [this, id] { calculator_.RunCommand(id); });
   }
   for (const QKeySequence& keys : {QKeySequence(Qt::ALT | Qt::Key_Space), QKeySequence(Qt::Key_F10)}) {
     auto* shortcut = new QShortcut(keys, this);
@@ -59,35 +53,24 @@ CCalculatorDlg::CCalculatorDlg(QWidget* parent)
 }
 
 bool CCalculatorDlg::OnInitDialog() {
-  FieldExchange::WriteFields(*this, settings_, codeText_);  // the record as constructed: zeros
   setWindowIcon(m_hIcon);
-  SetDefaults(settings_);
-  FieldExchange::WriteFields(*this, settings_, codeText_);
+  calculator_.Open();
   return true;
 }
 
 void CCalculatorDlg::OnOK() {
-  if (FieldExchange::ReadFields(*this, settings_, codeText_)) done(res::IDOK);
+  if (calculator_.Accept()) done(res::IDOK);
 }
 
-void CCalculatorDlg::OnSolveCrystal() { RunSolveCommand(*this, settings_, codeText_, SolveCrystalHz); }
-
-void CCalculatorDlg::OnSolveBaud() { RunSolveCommand(*this, settings_, codeText_, SolveBaudRate); }
-
-void CCalculatorDlg::OnSolveBrg() { RunSolveCommand(*this, settings_, codeText_, SolveBrgCount); }
-
-void CCalculatorDlg::OnGenerate() { RunGenerateCommand(*this, settings_, codeText_); }
-
-// The table for the crystal frequency in the box, read as every command reads it: a rejected
-// text gets its message and no table.
 void CCalculatorDlg::OnBaudTable() {
-  if (!FieldExchange::ReadFields(*this, settings_, codeText_)) return;
-  BaudTableDlg table(settings_.crystalHz, this);
-  table.exec();
+  if (const std::optional<double> crystal = calculator_.ReadTableCrystal()) {
+    BaudTableDlg table(*crystal, this);
+    table.exec();
+  }
 }
 
 void CCalculatorDlg::OnSysCommand(unsigned id) {
-  if ((id & 0xFFF0U) == res::IDM_ABOUTBOX) {
+  if (Calculator::IsAboutCommand(id)) {
     CAboutDlg about(this);
     about.DoModal();
   }
@@ -139,7 +122,7 @@ void CCalculatorDlg::keyPressEvent(QKeyEvent* event) {
   TemplateDialog::keyPressEvent(event);
 }
 
-std::string CCalculatorDlg::GetFieldText(int box, std::size_t limit) {
+std::string CCalculatorDlg::FieldText(int box, std::size_t) {
   QWidget* widget = control(box);
   std::string text;
   if (auto* line = qobject_cast<QLineEdit*>(widget)) {
@@ -147,7 +130,6 @@ std::string CCalculatorDlg::GetFieldText(int box, std::size_t limit) {
   } else if (auto* code = qobject_cast<QPlainTextEdit*>(widget)) {
     text = ToGbk(CodeBoxText(code));
   }
-  if (limit != kNoLimit && text.size() > limit) text.resize(limit);
   return text;
 }
 

@@ -6,8 +6,8 @@
 
 #include <string>
 
+#include "core/calculator.h"
 #include "core/field_host.h"
-#include "core/uart_settings.h"
 #include "ui/template_dialog.h"
 
 class QMenu;
@@ -20,35 +20,30 @@ class CCalculatorDlg : public TemplateDialog, public FieldHost {
  public:
   explicit CCalculatorDlg(QWidget* parent = nullptr);
 
-  const UartSettings& settings() const { return settings_; }
-  const std::string& codeText() const { return codeText_; }
+  const UartSettings& settings() const { return calculator_.settings(); }
+  const std::string& codeText() const { return calculator_.codeText(); }
 
   // Window-menu commands: 0x0010 to 0x001F open the About box.
   void OnSysCommand(unsigned id);
 
   // FieldHost over the five boxes, in code-page-936 bytes.
-  std::string GetFieldText(int box, std::size_t limit) override;
   void SetFieldText(int box, std::string_view text) override;
   void ShowMessage(const Message& message) override;
   void SelectField(int box) override;
 
  protected:
+  std::string FieldText(int box, std::size_t limit) override;
   bool OnInitDialog() override;
   void OnOK() override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void OnSolveCrystal();
-  void OnSolveBaud();
-  void OnSolveBrg();
-  void OnGenerate();
   void OnBaudTable();
   void ShowWindowMenu(const QPoint& globalPos, bool fromKeyboard);
   void ShowWindowMenuFromKeyboard();
 
-  UartSettings settings_;  // zero until the dialog initialises
-  std::string codeText_;
+  Calculator calculator_{*this};  // the record is zero until the dialog initialises
   QIcon m_hIcon;
 };
 

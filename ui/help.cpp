@@ -1,13 +1,15 @@
 #include "ui/help.h"
 
 #include <QDesktopServices>
-#include <QDir>
-#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QVariant>
 #include <QWidget>
+
+#include <string>
+
+#include "core/help.h"
 
 namespace tolmira::ui {
 
@@ -20,11 +22,8 @@ unsigned HelpContextAt(const QWidget* widget) {
 }
 
 QString HelpFilePath(const QString& executablePath) {
-  const QFileInfo info(executablePath);
-  const QString name = info.fileName();
-  const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-  const QString stem = dot > 0 ? name.left(dot) : name;
-  return info.dir().filePath(stem + QStringLiteral(".HLP"));
+  const std::u16string path = executablePath.toStdU16String();
+  return QString::fromStdU16String(help::FilePath<char16_t>(path, u"/"));
 }
 
 namespace {

@@ -10,20 +10,15 @@ class QWidget;
 
 namespace tolmira::ui {
 
-// The help context a window answers with, kept as a property so that help requests can walk up
-// from the focused widget: 0x20000 plus the template number for a dialog, 0x30000 plus the
-// string number for a message box.
+// The help context a window answers with (core/help.h), kept as a property so that help
+// requests can walk up from the focused widget.
 inline constexpr char kHelpContextProperty[] = "tolmiraHelpContext";
-inline constexpr unsigned kDialogHelpBase = 0x20000;
-inline constexpr unsigned kMessageHelpBase = 0x30000;
 
 // The help context of the window that holds `widget`: the first one up its parents that has one
 // (0x20000 + template number for a dialog, 0x30000 + string number for a message); 0 for none.
 unsigned HelpContextAt(const QWidget* widget);
 
-// The executable's path with its extension replaced by ".HLP", or ".HLP" added where it has none.
-//   "/opt/tolmira/Tolmira.EXE" -> "/opt/tolmira/Tolmira.HLP"
-//   "/usr/bin/Tolmira"         -> "/usr/bin/Tolmira.HLP"
+// The help file beside the executable (help::FilePath).
 QString HelpFilePath(const QString& executablePath);
 
 // Opens a help file at a context; returns false where it could not be opened.

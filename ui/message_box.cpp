@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "core/help.h"
 #include "res/string_table.h"
 #include "ui/centring.h"
 #include "ui/gbk_text.h"
@@ -15,7 +16,7 @@ namespace tolmira::ui {
 void ShowWarning(QWidget* owner, const Message& message) {
   QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
                   FromGbk(message.text), QMessageBox::Ok, owner);
-  box.setProperty(kHelpContextProperty, kMessageHelpBase + static_cast<unsigned>(message.stringId));
+  box.setProperty(kHelpContextProperty, help::MessageContext(message.stringId));
   box.setWindowModality(Qt::ApplicationModal);
   // The look of the program's own dialogs: a caption with the close box only, a plain 确定.
   box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "core/help.h"
 #include "res/accessible_texts.h"
 #include "res/resource.h"
 #include "ui/centring.h"
@@ -58,7 +59,7 @@ void TemplateDialog::Build(const res::DialogTemplate& dialogTemplate, const Dial
   setWindowTitle(QString::fromUtf8(dialogTemplate.caption.data(),
                                    static_cast<qsizetype>(dialogTemplate.caption.size())));
   setFont(TemplateFont(dialogTemplate));
-  setProperty(kHelpContextProperty, kDialogHelpBase + static_cast<unsigned>(templateId_));
+  setProperty(kHelpContextProperty, help::DialogContext(templateId_));
   // A fixed frame with caption and close box; no minimise or maximise box.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |

@@ -1,5 +1,8 @@
 #include "win32/calculator_app.h"
 
+#include <string_view>
+
+#include "core/help.h"
 #include "res/resource.h"
 #include "res/string_table.h"
 #include "win32/calculator_dlg.h"
@@ -27,12 +30,12 @@ bool CCalculatorApp::InitInstance(HINSTANCE instance) {
     }
     path.resize(path.size() * 2);
   }
-  const std::size_t slash = path.find_last_of(L"\\/");
-  const std::size_t dot = path.find_last_of(L'.');
-  const bool hasExtension = dot != std::wstring::npos && (slash == std::wstring::npos || dot > slash);
-  const std::wstring stem = hasExtension ? path.substr(0, dot) : path;
-  appName_ = stem.substr(slash == std::wstring::npos ? 0 : slash + 1);
-  helpPath_ = stem + L".HLP";
+  constexpr std::wstring_view kSeparators = L"\\/";
+  helpPath_ = help::FilePath<wchar_t>(path, kSeparators);
+  const std::size_t slash = helpPath_.find_last_of(kSeparators);
+  // The help file's name without its ".HLP": the program's name.
+  appName_ = helpPath_.substr(slash == std::wstring::npos ? 0 : slash + 1);
+  appName_.resize(appName_.size() - 4);
 
   CCalculatorDlg dialog;
   dialog.DoModal();  // IDOK, IDCANCEL or -1 all end the program alike
@@ -47,8 +50,7 @@ void CCalculatorApp::OnHelp(HWND owner, unsigned context) {
 }
 
 void CCalculatorApp::OnDialogHelp(HWND dialog, int templateId) {
-  OnHelp(dialog, messageContext_ != 0 ? messageContext_
-                                      : kDialogHelpBase + static_cast<unsigned>(templateId));
+  OnHelp(dialog, messageContext_ != 0 ? messageContext_ : help::DialogContext(templateId));
 }
 
 unsigned CCalculatorApp::SetMessageContext(unsigned context) {

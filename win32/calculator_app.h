@@ -9,9 +9,6 @@
 
 namespace tolmira::win32 {
 
-// The help context a dialog answers with: 0x20000 plus its template number.
-inline constexpr unsigned kDialogHelpBase = 0x20000;
-
 class CCalculatorApp {
  public:
   CCalculatorApp();
@@ -32,7 +29,7 @@ class CCalculatorApp {
   HINSTANCE Instance() const { return instance_; }
   // The executable's name without its extension: the caption of the message boxes.
   const std::wstring& AppName() const { return appName_; }
-  // The executable's full path with its extension replaced by ".HLP".
+  // The help file beside the executable (help::FilePath).
   const std::wstring& HelpPath() const { return helpPath_; }
 
   static CCalculatorApp& Get();

@@ -1,7 +1,5 @@
 #include "win32/calculator_dlg.h"
 
-#include "core/commands.h"
-#include "core/field_exchange.h"
 #include "res/resource.h"
 #include "win32/about_dlg.h"
 #include "win32/calculator_app.h"
@@ -54,7 +52,6 @@ INT_PTR CCalculatorDlg::Handle(UINT message, WPARAM wParam, LPARAM) {
 }
 
 BOOL CCalculatorDlg::OnInitDialog() {
-  FieldExchange::WriteFields(*this, settings_, codeText_);  // the record as constructed: zeros
   if (HMENU menu = GetSystemMenu(window_, FALSE)) {
     wchar_t about[128] = {};
     if (LoadStringW(CCalculatorApp::Get().Instance(), res::IDS_ABOUTBOX, about, 128) > 0) {
@@ -64,14 +61,13 @@ BOOL CCalculatorDlg::OnInitDialog() {
   }
   SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
   SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
-  SetDefaults(settings_);
-  FieldExchange::WriteFields(*this, settings_, codeText_);
+  calculator_.Open();
   CentreWindow(window_, nullptr);
   return TRUE;  // the focus to the first tab stop: 退出
 }
 
 bool CCalculatorDlg::OnSysCommand(WPARAM id) {
-  if ((id & 0xFFF0U) != res::IDM_ABOUTBOX) return false;  // the system's own commands
+  if (!Calculator::IsAboutCommand(static_cast<unsigned>(id))) return false;  // the system's own
   CAboutDlg::DoModal(window_);
   return true;
 }
@@ -93,11 +89,8 @@ bool CCalculatorDlg::OnPaint() {
 }
 
 bool CCalculatorDlg::OnCommand(int id) {
+  if (calculator_.RunCommand(id)) return true;
   switch (id) {
-    case res::IDC_SOLVE_CRYSTAL: RunSolveCommand(*this, settings_, codeText_, SolveCrystalHz); return true;
-    case res::IDC_SOLVE_BAUD: RunSolveCommand(*this, settings_, codeText_, SolveBaudRate); return true;
-    case res::IDC_SOLVE_BRG: RunSolveCommand(*this, settings_, codeText_, SolveBrgCount); return true;
-    case res::IDC_GENERATE: RunGenerateCommand(*this, settings_, codeText_); return true;
     case IDOK: OnOK(); return true;
     case IDCANCEL: EndDialog(window_, IDCANCEL); return true;
     default: return false;
@@ -105,13 +98,11 @@ bool CCalculatorDlg::OnCommand(int id) {
 }
 
 void CCalculatorDlg::OnOK() {
-  if (FieldExchange::ReadFields(*this, settings_, codeText_)) EndDialog(window_, IDOK);
+  if (calculator_.Accept()) EndDialog(window_, IDOK);
 }
 
-std::string CCalculatorDlg::GetFieldText(int box, std::size_t limit) {
-  std::string text = ToCodePage(WindowText(GetDlgItem(window_, box)));
-  if (limit != kNoLimit && text.size() > limit) text.resize(limit);
-  return text;
+std::string CCalculatorDlg::FieldText(int box, std::size_t) {
+  return ToCodePage(WindowText(GetDlgItem(window_, box)));
 }
 
 void CCalculatorDlg::SetFieldText(int box, std::string_view text) {

@@ -1,14 +1,13 @@
-// The calculator window on Windows: dialog template 102 run by the system's dialog manager. It owns
-// the settings and the generated code, shows them in its five boxes through the field exchange,
-// and turns each button press into one read-operate-show cycle.
+// The calculator window on Windows: dialog template 102 run by the system's dialog manager. It shows
+// the calculator's five boxes and hands each button press, Enter and the About command to it.
 #pragma once
 
 #include <windows.h>
 
 #include <string>
 
+#include "core/calculator.h"
 #include "core/field_host.h"
-#include "core/uart_settings.h"
 
 namespace tolmira::win32 {
 
@@ -20,10 +19,12 @@ class CCalculatorDlg : public FieldHost {
   INT_PTR DoModal();
 
   // FieldHost over the five boxes, their wide text in the bytes of TextCodePage().
-  std::string GetFieldText(int box, std::size_t limit) override;
   void SetFieldText(int box, std::string_view text) override;
   void ShowMessage(const Message& message) override;
   void SelectField(int box) override;
+
+ protected:
+  std::string FieldText(int box, std::size_t limit) override;
 
  private:
   static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -37,8 +38,7 @@ class CCalculatorDlg : public FieldHost {
   void OnOK();
 
   HWND window_ = nullptr;
-  UartSettings settings_;  // zero until the dialog initialises
-  std::string codeText_;
+  Calculator calculator_{*this};  // the record is zero until the dialog initialises
   HICON m_hIcon = nullptr;
 };
 

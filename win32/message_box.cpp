@@ -1,5 +1,6 @@
 #include "win32/message_box.h"
 
+#include "core/help.h"
 #include "res/string_table.h"
 #include "win32/calculator_app.h"
 #include "win32/code_page.h"
@@ -9,7 +10,7 @@ namespace tolmira::win32 {
 void ShowWarning(HWND owner, const Message& message) {
   CCalculatorApp& app = CCalculatorApp::Get();
   const unsigned before =
-      app.SetMessageContext(kMessageHelpBase + static_cast<unsigned>(message.stringId));
+      app.SetMessageContext(help::MessageContext(message.stringId));
   // The message's own bytes are code page 936, whatever the system's text code page.
   const int length = static_cast<int>(message.text.size());
   std::wstring text(static_cast<std::size_t>(length), L'\0');

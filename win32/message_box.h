@@ -8,8 +8,6 @@
 
 namespace tolmira::win32 {
 
-inline constexpr unsigned kMessageHelpBase = 0x30000;
-
 // Returns once the user has dismissed the box. While it is open, help requests concern the
 // message: their context is 0x30000 plus the string number.
 void ShowWarning(HWND owner, const Message& message);

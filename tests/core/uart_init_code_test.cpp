@@ -10,7 +10,7 @@
 #include <fstream>
 #include <limits>
 
-#include "core/commands.h"
+#include "core/calculator.h"
 #include "tests/support/gbk.h"
 #include "tests/support/recording_host.h"
 
@@ -140,12 +140,11 @@ TEST(GenerateCommand, ReplacesTheCodeAndWritesOnlyTheCodeBox) {
   RecordingHost host;
   host.SetNumbers("20000000.9", "1", "130.2083", " 9600 ");
   host.boxes[r::IDC_CODE] = "the user's own text";
-  UartSettings settings;
-  std::string codeText = "old";
-  RunGenerateCommand(host, settings, codeText);
+  Calculator calculator(host, UartSettings{}, "old");
+  calculator.RunCommand(r::IDC_GENERATE);
   EXPECT_EQ(host.Written(), std::vector<int>{r::IDC_CODE});
   EXPECT_EQ(GbkToUtf8(host.boxes[r::IDC_CODE]), Expected("20000000", kDivider1, "130"));
-  EXPECT_EQ(codeText, host.boxes[r::IDC_CODE]);
+  EXPECT_EQ(calculator.codeText(), host.boxes[r::IDC_CODE]);
   EXPECT_EQ(host.boxes[r::IDC_CRYSTAL], "20000000.9");  // the number boxes stay as typed
   EXPECT_EQ(host.boxes[r::IDC_BAUD], " 9600 ");
 }
@@ -153,9 +152,8 @@ TEST(GenerateCommand, ReplacesTheCodeAndWritesOnlyTheCodeBox) {
 TEST(GenerateCommand, ARejectedFieldGivesItsMessageThenTheCodeFromTheValuesHeld) {
   RecordingHost host;
   host.SetNumbers("11059200", "8", "abc", "9600");
-  UartSettings settings{20000000, 1, 72, 9600};
-  std::string codeText;
-  RunGenerateCommand(host, settings, codeText);
+  Calculator calculator(host, UartSettings{20000000, 1, 72, 9600}, "");
+  calculator.RunCommand(r::IDC_GENERATE);
   ASSERT_EQ(host.calls.size(), 6U);  // three reads, message, focus, the code box
   EXPECT_EQ(host.calls[3].kind, RecordingHost::Call::kMessage);
   EXPECT_EQ(host.calls[4].kind, RecordingHost::Call::kSelect);

@@ -1,5 +1,5 @@
-// A FieldHost over five strings that records every call, so that tests can check what the
-// exchange asked for and in which order.
+// The in-memory host, recording every call, so that tests can check what the exchange asked for
+// and in which order.
 #pragma once
 
 #include <map>
@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "core/field_host.h"
+#include "core/memory_host.h"
 #include "res/resource.h"
 
 namespace tolmira::support {
 
-class RecordingHost : public FieldHost {
+class RecordingHost : public MemoryHost {
  public:
   struct Call {
     enum Kind { kGet, kSet, kMessage, kSelect } kind;
@@ -21,26 +21,21 @@ class RecordingHost : public FieldHost {
     std::string text;
   };
 
-  std::map<int, std::string> boxes{{res::IDC_CRYSTAL, ""}, {res::IDC_CLKDIV, ""},
-                                   {res::IDC_BRG, ""},     {res::IDC_BAUD, ""},
-                                   {res::IDC_CODE, ""}};
   std::vector<Call> calls;
   bool failCodeAllocation = false;
 
-  std::string GetFieldText(int box, std::size_t limit) override {
-    calls.push_back({Call::kGet, box, limit, {}});
-    if (box == res::IDC_CODE && failCodeAllocation) throw std::bad_alloc();
-    const std::string& text = boxes.at(box);
-    return limit == kNoLimit ? text : text.substr(0, limit);
-  }
   void SetFieldText(int box, std::string_view text) override {
     calls.push_back({Call::kSet, box, 0, std::string(text)});
-    boxes.at(box) = std::string(text);
+    MemoryHost::SetFieldText(box, text);
   }
-  void ShowMessage(const Message& message) override {
-    calls.push_back({Call::kMessage, message.stringId, 0, std::string(message.text)});
+  void ShowMessage(const Message& shown) override {
+    calls.push_back({Call::kMessage, shown.stringId, 0, std::string(shown.text)});
+    MemoryHost::ShowMessage(shown);
   }
-  void SelectField(int box) override { calls.push_back({Call::kSelect, box, 0, {}}); }
+  void SelectField(int box) override {
+    calls.push_back({Call::kSelect, box, 0, {}});
+    MemoryHost::SelectField(box);
+  }
 
   // The boxes written since the calls were last cleared, in order.
   std::vector<int> Written() const {
@@ -62,6 +57,13 @@ class RecordingHost : public FieldHost {
     boxes[res::IDC_CLKDIV] = std::move(divider);
     boxes[res::IDC_BRG] = std::move(count);
     boxes[res::IDC_BAUD] = std::move(baud);
+  }
+
+ protected:
+  std::string FieldText(int box, std::size_t limit) override {
+    calls.push_back({Call::kGet, box, limit, {}});
+    if (box == res::IDC_CODE && failCodeAllocation) throw std::bad_alloc();
+    return MemoryHost::FieldText(box, limit);
   }
 };
 

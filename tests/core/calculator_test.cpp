@@ -1,8 +1,10 @@
-#include "core/commands.h"
+#include "core/calculator.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -25,7 +27,7 @@ struct Shown {
 
 struct SolveCommandCase {
   const char* name;
-  Solver solve;
+  int button;
   int rejectedBox;  // 0: every text is accepted
   Shown after;      // the four number boxes once the command has run
 };
@@ -41,25 +43,25 @@ void PrintTo(const SolveCommandCase& c, std::ostream* os) { *os << c.name; }
 //   20000000 / (8 x 4800 x 16) = 32.5520...   20000000 / (8 x 72 x 16) = 2170.1388...
 //   20000000 / (1 x 4800 x 16) = 260.4166...  20000000 / (1 x 72 x 16) = 17361.1111...
 const SolveCommandCase kCases[] = {
-    {"BrgAllAccepted", SolveBrgCount, 0, {"20000000", "1", "130.208", "9600"}},
-    {"BaudAllAccepted", SolveBaudRate, 0, {"20000000", "1", "130", "9615.38"}},
-    {"CrystalAllAccepted", SolveCrystalHz, 0, {"19968000", "1", "130", "9600"}},
+    {"BrgAllAccepted", r::IDC_SOLVE_BRG, 0, {"20000000", "1", "130.208", "9600"}},
+    {"BaudAllAccepted", r::IDC_SOLVE_BAUD, 0, {"20000000", "1", "130", "9615.38"}},
+    {"CrystalAllAccepted", r::IDC_SOLVE_CRYSTAL, 0, {"19968000", "1", "130", "9600"}},
 
-    {"BrgCrystalRejected", SolveBrgCount, r::IDC_CRYSTAL, {"11059200", "8", "18", "4800"}},
-    {"BaudCrystalRejected", SolveBaudRate, r::IDC_CRYSTAL, {"11059200", "8", "72", "1200"}},
-    {"CrystalCrystalRejected", SolveCrystalHz, r::IDC_CRYSTAL, {"44236800", "8", "72", "4800"}},
+    {"BrgCrystalRejected", r::IDC_SOLVE_BRG, r::IDC_CRYSTAL, {"11059200", "8", "18", "4800"}},
+    {"BaudCrystalRejected", r::IDC_SOLVE_BAUD, r::IDC_CRYSTAL, {"11059200", "8", "72", "1200"}},
+    {"CrystalCrystalRejected", r::IDC_SOLVE_CRYSTAL, r::IDC_CRYSTAL, {"44236800", "8", "72", "4800"}},
 
-    {"BrgDividerRejected", SolveBrgCount, r::IDC_CLKDIV, {"20000000", "8", "32.552", "4800"}},
-    {"BaudDividerRejected", SolveBaudRate, r::IDC_CLKDIV, {"20000000", "8", "72", "2170.14"}},
-    {"CrystalDividerRejected", SolveCrystalHz, r::IDC_CLKDIV, {"44236800", "8", "72", "4800"}},
+    {"BrgDividerRejected", r::IDC_SOLVE_BRG, r::IDC_CLKDIV, {"20000000", "8", "32.552", "4800"}},
+    {"BaudDividerRejected", r::IDC_SOLVE_BAUD, r::IDC_CLKDIV, {"20000000", "8", "72", "2170.14"}},
+    {"CrystalDividerRejected", r::IDC_SOLVE_CRYSTAL, r::IDC_CLKDIV, {"44236800", "8", "72", "4800"}},
 
-    {"BrgCountRejected", SolveBrgCount, r::IDC_BRG, {"20000000", "1", "260.417", "4800"}},
-    {"BaudCountRejected", SolveBaudRate, r::IDC_BRG, {"20000000", "1", "72", "17361.1"}},
-    {"CrystalCountRejected", SolveCrystalHz, r::IDC_BRG, {"5529600", "1", "72", "4800"}},
+    {"BrgCountRejected", r::IDC_SOLVE_BRG, r::IDC_BRG, {"20000000", "1", "260.417", "4800"}},
+    {"BaudCountRejected", r::IDC_SOLVE_BAUD, r::IDC_BRG, {"20000000", "1", "72", "17361.1"}},
+    {"CrystalCountRejected", r::IDC_SOLVE_CRYSTAL, r::IDC_BRG, {"5529600", "1", "72", "4800"}},
 
-    {"BrgBaudRejected", SolveBrgCount, r::IDC_BAUD, {"20000000", "1", "260.417", "4800"}},
-    {"BaudBaudRejected", SolveBaudRate, r::IDC_BAUD, {"20000000", "1", "130", "9615.38"}},
-    {"CrystalBaudRejected", SolveCrystalHz, r::IDC_BAUD, {"9984000", "1", "130", "4800"}},
+    {"BrgBaudRejected", r::IDC_SOLVE_BRG, r::IDC_BAUD, {"20000000", "1", "260.417", "4800"}},
+    {"BaudBaudRejected", r::IDC_SOLVE_BAUD, r::IDC_BAUD, {"20000000", "1", "130", "9615.38"}},
+    {"CrystalBaudRejected", r::IDC_SOLVE_CRYSTAL, r::IDC_BAUD, {"9984000", "1", "130", "4800"}},
 };
 
 class SolveCommand : public ::testing::TestWithParam<SolveCommandCase> {};
@@ -70,10 +72,9 @@ TEST_P(SolveCommand, RunsOnWhatTheRecordHoldsAndShowsItAfterTheMessage) {
   host.SetNumbers("20000000", "1", "130", "9600");
   if (c.rejectedBox != 0) host.boxes[c.rejectedBox] = "abc";
   host.boxes[r::IDC_CODE] = "typed in the code box";
-  UartSettings settings{11059200, 8, 72, 4800};
-  std::string codeText = "held before the click";
+  Calculator calculator(host, UartSettings{11059200, 8, 72, 4800}, "held before the click");
 
-  RunSolveCommand(host, settings, codeText, c.solve);
+  EXPECT_TRUE(calculator.RunCommand(c.button));
 
   EXPECT_EQ(host.boxes[r::IDC_CRYSTAL], c.after.crystal);
   EXPECT_EQ(host.boxes[r::IDC_CLKDIV], c.after.divider);
@@ -87,7 +88,7 @@ TEST_P(SolveCommand, RunsOnWhatTheRecordHoldsAndShowsItAfterTheMessage) {
   if (c.rejectedBox == 0) {
     EXPECT_EQ(messageAt, host.calls.end());
     // The code box was read and is shown again unchanged: left alone.
-    EXPECT_EQ(codeText, "typed in the code box");
+    EXPECT_EQ(calculator.codeText(), "typed in the code box");
     EXPECT_EQ(host.boxes[r::IDC_CODE], "typed in the code box");
     return;
   }
@@ -100,12 +101,40 @@ TEST_P(SolveCommand, RunsOnWhatTheRecordHoldsAndShowsItAfterTheMessage) {
   EXPECT_GT(firstSet, messageAt + 1);
   EXPECT_EQ(host.Messages().size(), 1U);
   // The code box gets back what the record held before the click.
-  EXPECT_EQ(codeText, "held before the click");
+  EXPECT_EQ(calculator.codeText(), "held before the click");
   EXPECT_EQ(host.boxes[r::IDC_CODE], "held before the click");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SolveCommand, ::testing::ValuesIn(kCases),
                          [](const auto& row) { return std::string(row.param.name); });
+
+TEST(Calculator, AnIdThatIsNoCommandButtonDoesNothing) {
+  RecordingHost host;
+  Calculator calculator(host);
+  for (const int id : {0, r::IDC_CRYSTAL, r::IDC_CODE, r::IDC_GENERATE + 100}) {
+    EXPECT_FALSE(calculator.RunCommand(id)) << id;
+  }
+  EXPECT_TRUE(host.calls.empty());
+}
+
+TEST(Calculator, TheTableGetsTheCrystalOnlyWhenEveryTextIsAccepted) {
+  RecordingHost host;
+  host.SetNumbers("11059200", "8", "72", "9600");
+  Calculator calculator(host);
+  EXPECT_EQ(calculator.ReadTableCrystal(), std::optional<double>(11059200));
+  host.boxes[r::IDC_BAUD] = "fast";
+  EXPECT_EQ(calculator.ReadTableCrystal(), std::nullopt);
+  EXPECT_EQ(host.Messages().size(), 1U);
+}
+
+TEST(Calculator, TheWindowMenuCommandsOfTheAboutEntry) {
+  const std::pair<unsigned, bool> cases[] = {
+      {0x0010, true}, {0x0013, true}, {0x001F, true},   // the entry, with the system's low bits
+      {0x0000, false}, {0x0020, false}, {0xF060, false}, {0xF010, false}};  // the system's own
+  for (const auto& [command, about] : cases) {
+    EXPECT_EQ(Calculator::IsAboutCommand(command), about) << std::hex << command;
+  }
+}
 
 }  // namespace
 }  // namespace tolmira

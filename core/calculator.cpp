@@ -1,0 +1,47 @@
+#include "core/calculator.h"
+
+#include "core/field_exchange.h"
+#include "core/uart_init_code.h"
+#include "res/resource.h"
+
+namespace tolmira {
+
+void Calculator::Open() {
+  FieldExchange::WriteFields(host_, settings_, codeText_);  // the record as constructed: zeros
+  SetDefaults(settings_);
+  FieldExchange::WriteFields(host_, settings_, codeText_);
+}
+
+bool Calculator::RunCommand(int controlId) {
+  void (*solve)(UartSettings&) = nullptr;
+  switch (controlId) {
+    case res::IDC_SOLVE_CRYSTAL: solve = SolveCrystalHz; break;
+    case res::IDC_SOLVE_BAUD: solve = SolveBaudRate; break;
+    case res::IDC_SOLVE_BRG: solve = SolveBrgCount; break;
+    case res::IDC_GENERATE:
+      // The outcome of the reading is not consulted here or below: a rejected text has had its
+      // message, and the command goes on with what the record holds.
+      FieldExchange::ReadFields(host_, settings_, codeText_);
+      codeText_ = GenerateUartInitCode(settings_);
+      host_.SetFieldText(res::IDC_CODE, codeText_);
+      return true;
+    default: return false;
+  }
+  FieldExchange::ReadFields(host_, settings_, codeText_);
+  solve(settings_);
+  FieldExchange::WriteFields(host_, settings_, codeText_);
+  return true;
+}
+
+bool Calculator::Accept() { return FieldExchange::ReadFields(host_, settings_, codeText_); }
+
+std::optional<double> Calculator::ReadTableCrystal() {
+  if (!Accept()) return std::nullopt;
+  return settings_.crystalHz;
+}
+
+bool Calculator::IsAboutCommand(unsigned command) {
+  return (command & 0xFFF0U) == res::IDM_ABOUTBOX;
+}
+
+}  // namespace tolmira

@@ -1,0 +1,52 @@
+// The calculator's behaviour, the same in every front end: it owns the record and the generated
+// code and runs each of the window's cycles against the host that shows the five boxes. A front
+// end draws the boxes, listens for keys and clicks, and calls in here; nothing else.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "core/field_host.h"
+#include "core/uart_settings.h"
+
+namespace tolmira {
+
+class Calculator {
+ public:
+  // The record starts as zeros and the code text empty, until Open.
+  explicit Calculator(FieldHost& host) : host_(host) {}
+  // A record and code text given, for a cycle run on what a window held before.
+  Calculator(FieldHost& host, const UartSettings& settings, std::string codeText)
+      : host_(host), settings_(settings), codeText_(std::move(codeText)) {}
+
+  const UartSettings& settings() const { return settings_; }
+  const std::string& codeText() const { return codeText_; }
+
+  // The window opening: the record as constructed is shown, then the defaults are set and shown.
+  void Open();
+
+  // The button `controlId` pressed: one of the three solvers (read the boxes, solve, show every
+  // box) or 输出C程序 (read the boxes, generate, show the code box alone; the number boxes keep
+  // their texts as typed). After a rejected text the command still runs on what the record then
+  // holds. False for an id that is no command button.
+  bool RunCommand(int controlId);
+
+  // Enter: every box read; true when all were accepted, and the window may close.
+  bool Accept();
+
+  // The bit-rate table's crystal frequency, read as every command reads it; nothing when a text
+  // was rejected (its message has been shown).
+  std::optional<double> ReadTableCrystal();
+
+  // Whether a window-menu command opens the About box: 0x0010 to 0x001F, whatever the low bits
+  // that the system may add.
+  static bool IsAboutCommand(unsigned command);
+
+ private:
+  FieldHost& host_;
+  UartSettings settings_{};
+  std::string codeText_;
+};
+
+}  // namespace tolmira

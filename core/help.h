@@ -1,0 +1,39 @@
+// What every window asks the help engine for on F1: the help file beside the program, and the
+// context of the window in front.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tolmira::help {
+
+// A dialog answers with 0x20000 plus its template number, a message box with 0x30000 plus its
+// string number: 102 -> 131174 (the calculator), 100 -> 131172 (About), 61713 -> 258321.
+inline constexpr unsigned kDialogBase = 0x20000;
+inline constexpr unsigned kMessageBase = 0x30000;
+constexpr unsigned DialogContext(int templateId) {
+  return kDialogBase + static_cast<unsigned>(templateId);
+}
+constexpr unsigned MessageContext(int stringId) {
+  return kMessageBase + static_cast<unsigned>(stringId);
+}
+
+// The executable's path with the extension of its name (from the last dot that is not its
+// first character) replaced by ".HLP", or ".HLP" added where it has none; `separators` are the
+// platform's folder separators.
+//   "/opt/tolmira/Tolmira.EXE" -> "/opt/tolmira/Tolmira.HLP"
+//   "/usr/bin/Tolmira"         -> "/usr/bin/Tolmira.HLP"
+//   "/a.b/calc"                -> "/a.b/calc.HLP"
+template <class Char>
+std::basic_string<Char> FilePath(std::basic_string_view<Char> executablePath,
+                                 std::basic_string_view<Char> separators) {
+  const std::size_t slash = executablePath.find_last_of(separators);
+  const std::size_t nameStart = slash == std::basic_string_view<Char>::npos ? 0 : slash + 1;
+  const std::size_t dot = executablePath.find_last_of(Char('.'));
+  const bool hasExtension = dot != std::basic_string_view<Char>::npos && dot > nameStart;
+  std::basic_string<Char> path(hasExtension ? executablePath.substr(0, dot) : executablePath);
+  for (const char c : std::string_view(".HLP")) path.push_back(Char(c));
+  return path;
+}
+
+}  // namespace tolmira::help
