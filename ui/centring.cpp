@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 
@@ -85,7 +86,7 @@ class Centring : public QObject, public QAbstractNativeEventFilter {
   // there, with the frame's size unchanged, is the user's.
   void Recheck() {
     if (!followed_ || !window_->isVisible()) return;
-    const QRect frame = window_->frameGeometry();
+    const QRect frame = FrameOf(window_);
     if (frame.size() != frame_) {
       Centre();
     } else if (frame.topLeft() == placed_) {
@@ -95,12 +96,19 @@ class Centring : public QObject, public QAbstractNativeEventFilter {
     }
   }
 
+  // The frame as the platform knows it now. The widget's own frameGeometry() keeps the margins
+  // it saw at its last move or resize, which can be from before the decoration arrived.
+  static QRect FrameOf(const QWidget* widget) {
+    const QWindow* handle = widget->windowHandle();
+    return handle != nullptr ? handle->frameGeometry() : widget->frameGeometry();
+  }
+
   void Centre() {
-    frame_ = window_->frameGeometry().size();
+    frame_ = FrameOf(window_).size();
     QScreen* screen = owner_ != nullptr ? owner_->screen() : window_->screen();
     if (screen == nullptr) return;
     const QRect area = screen->availableGeometry();
-    const QRect around = owner_ != nullptr && owner_->isVisible() ? owner_->frameGeometry() : area;
+    const QRect around = owner_ != nullptr && owner_->isVisible() ? FrameOf(owner_) : area;
     QPoint topLeft(around.x() + (around.width() - frame_.width()) / 2,
                    around.y() + (around.height() - frame_.height()) / 2);
     // Within the work area, the top left corner first.
@@ -108,7 +116,11 @@ class Centring : public QObject, public QAbstractNativeEventFilter {
     topLeft.setY(std::max(area.top(), std::min(topLeft.y(), area.bottom() + 1 - frame_.height())));
     placed_ = topLeft;
     settled_ = false;
-    window_->move(topLeft);
+    if (QWindow* handle = window_->windowHandle()) {
+      handle->setFramePosition(topLeft);
+    } else {
+      window_->move(topLeft);
+    }
   }
 
   QWidget* window_;
