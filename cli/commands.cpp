@@ -6,11 +6,11 @@
 #include "cli/checks.h"
 #include "cli/json.h"
 #include "cli/table_formats.h"
-#include "cli/text_encoding.h"
 #include "core/baud_table.h"
 #include "core/calculator.h"
 #include "core/memory_host.h"
 #include "core/uart_init_code.h"
+#include "platform/text_encoding.h"
 #include "res/resource.h"
 #include "res/version.h"
 
@@ -27,7 +27,7 @@ const char* OptionOfBox(int box) {
   }
 }
 
-std::string ToUtf8(std::string_view gbk) { return Gb18030ToUtf8(gbk).value_or(std::string(gbk)); }
+std::string ToUtf8(std::string_view gbk) { return platform::GbkToUtf8(gbk).value_or(std::string(gbk)); }
 
 Outcome Refused(int status, const std::string& message) {
   return {status, {}, "tolmira-cli: " + message + "\n"};
@@ -41,7 +41,7 @@ std::string ReadTexts(const Arguments& args, MemoryHost& host, Calculator& calcu
                                                      {res::IDC_BRG, &args.brg},
                                                      {res::IDC_BAUD, &args.baud}};
   for (const auto& [box, text] : texts) {
-    const auto converted = Utf8ToGb18030(*text);
+    const auto converted = platform::Utf8ToGbk(*text);
     if (!converted) return std::string(OptionOfBox(box)) + ": not valid UTF-8";
     host.boxes[box] = *converted;
   }

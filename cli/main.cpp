@@ -4,16 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/exit_status.h"
-#include "cli/file_output.h"
 #include "cli/options.h"
+#include "platform/command_line.h"
+#include "platform/file_output.h"
 #include "res/version.h"
 
 namespace {
 
 using namespace tolmira::cli;
+namespace platform = tolmira::platform;
 
 Outcome Run(const Arguments& args) {
   switch (args.command) {
@@ -30,8 +31,8 @@ Outcome Run(const Arguments& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  PrepareOutput();
-  const std::vector<std::string> words = CommandLineWords(argc, argv);
+  platform::PrepareOutput();
+  const std::vector<std::string> words = platform::CommandLineWords(argc, argv);
   const ParseOutcome parsed = ParseArguments(words);
   if (!parsed.arguments) {
     std::cerr << "tolmira-cli: " << parsed.error << "\n" << SynopsisText();
@@ -42,8 +43,8 @@ int main(int argc, char** argv) {
   std::cerr << outcome.errors;
   if (outcome.status != kDone) return outcome.status;
   const bool toFile = args.outputFile && *args.outputFile != "-";
-  const std::string failure = toFile ? WriteFileSafely(*args.outputFile, outcome.output)
-                                     : WriteStandardOutput(outcome.output);
+  const std::string failure = toFile ? platform::WriteFileSafely(*args.outputFile, outcome.output)
+                                     : platform::WriteStandardOutput(outcome.output);
   if (!failure.empty()) {
     std::cerr << "tolmira-cli: " << failure << "\n";
     return kWriteFailed;

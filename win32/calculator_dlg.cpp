@@ -1,10 +1,10 @@
 #include "win32/calculator_dlg.h"
 
+#include "platform/windows/wide_text.h"
 #include "res/resource.h"
 #include "win32/about_dlg.h"
 #include "win32/calculator_app.h"
 #include "win32/centre_window.h"
-#include "win32/code_page.h"
 #include "win32/message_box.h"
 
 namespace tolmira::win32 {
@@ -102,11 +102,11 @@ void CCalculatorDlg::OnOK() {
 }
 
 std::string CCalculatorDlg::FieldText(int box, std::size_t) {
-  return ToCodePage(WindowText(GetDlgItem(window_, box)));
+  return platform::WideToGbk(WindowText(GetDlgItem(window_, box)));
 }
 
 void CCalculatorDlg::SetFieldText(int box, std::string_view text) {
-  SetDlgItemTextW(window_, box, FromCodePage(text).c_str());
+  SetDlgItemTextW(window_, box, platform::GbkToWide(text).c_str());
 }
 
 void CCalculatorDlg::ShowMessage(const Message& message) { ShowWarning(window_, message); }

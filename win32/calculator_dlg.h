@@ -18,7 +18,7 @@ class CCalculatorDlg : public FieldHost {
   // Runs the dialog modally; returns IDOK, IDCANCEL, or -1 where the window cannot be made.
   INT_PTR DoModal();
 
-  // FieldHost over the five boxes, their wide text in the bytes of TextCodePage().
+  // FieldHost over the five boxes, their wide text in the bytes of platform::GbkCodePage().
   void SetFieldText(int box, std::string_view text) override;
   void ShowMessage(const Message& message) override;
   void SelectField(int box) override;

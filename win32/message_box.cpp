@@ -1,9 +1,9 @@
 #include "win32/message_box.h"
 
 #include "core/help.h"
+#include "platform/windows/wide_text.h"
 #include "res/string_table.h"
 #include "win32/calculator_app.h"
-#include "win32/code_page.h"
 
 namespace tolmira::win32 {
 

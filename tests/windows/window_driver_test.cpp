@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "platform/windows/wide_text.h"
 #include "res/resource.h"
 #include "tests/windows/window_driver.h"
-#include "win32/code_page.h"
 
 namespace tolmira {
 namespace {
@@ -164,7 +164,7 @@ TEST(Window, CodeBoxTextOutsideGbkSurvivesAsFarAsTheConverterAllows) {
   app.Key(VK_RETURN, GetDlgItem(box, IDOK));
   ASSERT_TRUE(app.WaitUntilClosed(box));
   app.Settle();
-  const std::wstring expected = win32::FromCodePage(win32::ToCodePage(typed));
+  const std::wstring expected = platform::GbkToWide(platform::WideToGbk(typed));
   EXPECT_EQ(app.Text(r::IDC_CODE), expected);
   EXPECT_NE(expected.find(L"\u4E2D\u6587\r\n\u7B2C\u4E8C\u884C"), std::wstring::npos);  // 中文 第二行
 }

@@ -25,7 +25,11 @@ class ModalWatch {
     timer_.setInterval(10);
     QObject::connect(&timer_, &QTimer::timeout, [this] {
       QWidget* modal = QApplication::activeModalWidget();
-      if (modal == nullptr || modal == except_ || !modal->isVisible()) return;
+      // Shown is not enough: until it is active, keys and help requests still go to its owner.
+      if (modal == nullptr || modal == except_ || !modal->isVisible() ||
+          QApplication::activeWindow() != modal) {
+        return;
+      }
       timer_.stop();
       fired_ = true;
       handle_(modal);

@@ -2,9 +2,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "cli/file_output.h"
+#include "platform/file_output.h"
 
-namespace tolmira::cli {
+namespace tolmira::platform {
 
 std::string WriteStandardOutput(std::string_view bytes) {
   const auto failure = [](int error) {
@@ -17,4 +17,4 @@ std::string WriteStandardOutput(std::string_view bytes) {
   return {};
 }
 
-}  // namespace tolmira::cli
+}  // namespace tolmira::platform

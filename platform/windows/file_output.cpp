@@ -1,9 +1,9 @@
 #include <windows.h>
 
-#include "cli/file_output.h"
-#include "win32/code_page.h"
+#include "platform/file_output.h"
+#include "platform/windows/wide_text.h"
 
-namespace tolmira::cli {
+namespace tolmira::platform {
 namespace {
 
 std::string Failure(const std::string& path, DWORD error) {
@@ -11,7 +11,7 @@ std::string Failure(const std::string& path, DWORD error) {
   FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
                      FORMAT_MESSAGE_IGNORE_INSERTS,
                  nullptr, error, 0, reinterpret_cast<LPWSTR>(&text), 0, nullptr);
-  std::string reason = text != nullptr ? win32::ToUtf8(text) : "error " + std::to_string(error);
+  std::string reason = text != nullptr ? WideToUtf8(text) : "error " + std::to_string(error);
   LocalFree(text);
   while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' || reason.back() == '.')) {
     reason.pop_back();
@@ -82,7 +82,7 @@ std::string Replace(const std::string& shown, const std::wstring& target, bool e
 }  // namespace
 
 std::string WriteFileSafely(const std::string& path, std::string_view bytes) {
-  const auto wide = win32::FromUtf8(path);
+  const auto wide = Utf8ToWide(path);
   if (!wide) return "cannot write " + path + ": the name is not valid UTF-8";
   const std::wstring target = FinalPath(*wide);
   const DWORD attributes = GetFileAttributesW(target.c_str());
@@ -98,4 +98,4 @@ std::string WriteFileSafely(const std::string& path, std::string_view bytes) {
   return Replace(path, target, true, bytes);
 }
 
-}  // namespace tolmira::cli
+}  // namespace tolmira::platform

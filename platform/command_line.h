@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace tolmira::cli {
+namespace tolmira::platform {
 
 // The arguments after the program's name. On Windows they come from the wide command line, so
 // that Chinese texts arrive whole.
@@ -14,4 +14,4 @@ std::vector<std::string> CommandLineWords(int argc, char** argv);
 // On Windows: no "\n" becomes "\r\n" on the way out, and a console shows UTF-8. Elsewhere nothing.
 void PrepareOutput();
 
-}  // namespace tolmira::cli
+}  // namespace tolmira::platform

@@ -1,10 +1,10 @@
-#include "cli/text_encoding.h"
+#include "platform/text_encoding.h"
 
 #include <iconv.h>
 
 #include <cerrno>
 
-namespace tolmira::cli {
+namespace tolmira::platform {
 namespace {
 
 std::optional<std::string> Convert(std::string_view input, const char* to, const char* from) {
@@ -33,12 +33,12 @@ std::optional<std::string> Convert(std::string_view input, const char* to, const
 
 }  // namespace
 
-std::optional<std::string> Utf8ToGb18030(std::string_view utf8) {
+std::optional<std::string> Utf8ToGbk(std::string_view utf8) {
   return Convert(utf8, "GB18030", "UTF-8");
 }
 
-std::optional<std::string> Gb18030ToUtf8(std::string_view gb18030) {
+std::optional<std::string> GbkToUtf8(std::string_view gb18030) {
   return Convert(gb18030, "UTF-8", "GB18030");
 }
 
-}  // namespace tolmira::cli
+}  // namespace tolmira::platform

@@ -1,8 +1,8 @@
-#include "win32/code_page.h"
+#include "platform/windows/wide_text.h"
 
 #include <windows.h>
 
-namespace tolmira::win32 {
+namespace tolmira::platform {
 namespace {
 
 constexpr unsigned kGb18030 = 54936;
@@ -39,7 +39,7 @@ bool IsAscii(std::basic_string_view<Char> text) {
 
 }  // namespace
 
-unsigned TextCodePage() {
+unsigned GbkCodePage() {
   static const unsigned codePage = [] {
     const wchar_t probe[] = L"\u4E2D";  // 中
     char bytes[8];
@@ -50,20 +50,20 @@ unsigned TextCodePage() {
   return codePage;
 }
 
-std::string ToCodePage(std::wstring_view text) {
+std::string WideToGbk(std::wstring_view text) {
   if (IsAscii(text)) return {text.begin(), text.end()};
-  return Narrow(TextCodePage(), text);
+  return Narrow(GbkCodePage(), text);
 }
 
-std::wstring FromCodePage(std::string_view bytes) {
+std::wstring GbkToWide(std::string_view bytes) {
   if (IsAscii(bytes)) return {bytes.begin(), bytes.end()};
-  return Widen(TextCodePage(), 0, bytes).value_or(std::wstring());
+  return Widen(GbkCodePage(), 0, bytes).value_or(std::wstring());
 }
 
-std::optional<std::wstring> FromUtf8(std::string_view utf8) {
+std::optional<std::wstring> Utf8ToWide(std::string_view utf8) {
   return Widen(CP_UTF8, MB_ERR_INVALID_CHARS, utf8);
 }
 
-std::string ToUtf8(std::wstring_view text) { return Narrow(CP_UTF8, text); }
+std::string WideToUtf8(std::wstring_view text) { return Narrow(CP_UTF8, text); }
 
-}  // namespace tolmira::win32
+}  // namespace tolmira::platform

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-namespace tolmira::cli {
+namespace tolmira::platform {
 
 // nullopt where the input is not valid in its encoding.
-std::optional<std::string> Utf8ToGb18030(std::string_view utf8);
-std::optional<std::string> Gb18030ToUtf8(std::string_view gb18030);
+std::optional<std::string> Utf8ToGbk(std::string_view utf8);
+std::optional<std::string> GbkToUtf8(std::string_view gb18030);
 
-}  // namespace tolmira::cli
+}  // namespace tolmira::platform

@@ -5,16 +5,16 @@
 
 #include <cstdio>
 
-#include "cli/command_line.h"
-#include "win32/code_page.h"
+#include "platform/command_line.h"
+#include "platform/windows/wide_text.h"
 
-namespace tolmira::cli {
+namespace tolmira::platform {
 
 std::vector<std::string> CommandLineWords(int, char**) {
   int count = 0;
   LPWSTR* words = CommandLineToArgvW(GetCommandLineW(), &count);
   std::vector<std::string> result;
-  for (int i = 1; words != nullptr && i < count; ++i) result.push_back(win32::ToUtf8(words[i]));
+  for (int i = 1; words != nullptr && i < count; ++i) result.push_back(WideToUtf8(words[i]));
   LocalFree(words);
   return result;
 }
@@ -25,4 +25,4 @@ void PrepareOutput() {
   SetConsoleOutputCP(CP_UTF8);  // fails harmlessly where there is no console
 }
 
-}  // namespace tolmira::cli
+}  // namespace tolmira::platform

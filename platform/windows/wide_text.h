@@ -7,16 +7,16 @@
 #include <string>
 #include <string_view>
 
-namespace tolmira::win32 {
+namespace tolmira::platform {
 
 // 54936, or 936 where the system cannot convert with 54936.
-unsigned TextCodePage();
+unsigned GbkCodePage();
 
-std::string ToCodePage(std::wstring_view text);
-std::wstring FromCodePage(std::string_view bytes);
+std::string WideToGbk(std::wstring_view text);
+std::wstring GbkToWide(std::string_view bytes);
 
 // UTF-8 both ways, for the command line; nullopt for bytes that are not valid UTF-8.
-std::optional<std::wstring> FromUtf8(std::string_view utf8);
-std::string ToUtf8(std::wstring_view text);
+std::optional<std::wstring> Utf8ToWide(std::string_view utf8);
+std::string WideToUtf8(std::wstring_view text);
 
-}  // namespace tolmira::win32
+}  // namespace tolmira::platform

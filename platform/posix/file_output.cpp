@@ -6,9 +6,9 @@
 #include <climits>
 #include <cstring>
 
-#include "cli/file_output.h"
+#include "platform/file_output.h"
 
-namespace tolmira::cli {
+namespace tolmira::platform {
 namespace {
 
 std::string Failure(const std::string& what, int error) {
@@ -108,4 +108,4 @@ std::string WriteFileSafely(const std::string& path, std::string_view bytes) {
   return error != 0 ? Failure(path, error) : std::string();
 }
 
-}  // namespace tolmira::cli
+}  // namespace tolmira::platform

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace tolmira::cli {
+namespace tolmira::platform {
 
 // Writes all of `bytes` to standard output and flushes it. Returns an empty string or what went
 // wrong ("cannot write standard output: No space left on device").
@@ -21,4 +21,4 @@ std::string WriteStandardOutput(std::string_view bytes);
 // Returns an empty string or what went wrong.
 std::string WriteFileSafely(const std::string& path, std::string_view bytes);
 
-}  // namespace tolmira::cli
+}  // namespace tolmira::platform

@@ -1,6 +1,6 @@
-#include "cli/command_line.h"
+#include "platform/command_line.h"
 
-namespace tolmira::cli {
+namespace tolmira::platform {
 
 std::vector<std::string> CommandLineWords(int argc, char** argv) {
   return {argv + (argc > 0 ? 1 : 0), argv + argc};
@@ -8,4 +8,4 @@ std::vector<std::string> CommandLineWords(int argc, char** argv) {
 
 void PrepareOutput() {}
 
-}  // namespace tolmira::cli
+}  // namespace tolmira::platform

@@ -1,0 +1,17 @@
+#include "platform/text_encoding.h"
+
+#include "platform/windows/wide_text.h"
+
+namespace tolmira::platform {
+
+std::optional<std::string> Utf8ToGbk(std::string_view utf8) {
+  const auto text = Utf8ToWide(utf8);
+  if (!text) return std::nullopt;
+  return WideToGbk(*text);
+}
+
+std::optional<std::string> GbkToUtf8(std::string_view gb18030) {
+  return WideToUtf8(GbkToWide(gb18030));
+}
+
+}  // namespace tolmira::platform
