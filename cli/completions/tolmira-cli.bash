@@ -32,9 +32,9 @@ _tolmira_cli() {
   esac
   local options
   case $command in
-    solve) options="crystal baud brg --crystal --divider --brg --baud --format -f --max-error --help" ;;
-    code) options="--crystal --divider --brg --baud --encoding --output -o --max-error --help" ;;
-    table) options="--crystal --divider --baud --crystals --format -f --max-error --help" ;;
+    solve) options="crystal baud brg --crystal --divider --brg --baud --format -f --max-error --help -h" ;;
+    code) options="--crystal --divider --brg --baud --encoding --output -o --max-error --help -h" ;;
+    table) options="--crystal --divider --baud --crystals --format -f --max-error --help -h" ;;
   esac
   mapfile -t COMPREPLY < <(compgen -W "$options" -- "$cur")
 }

@@ -1,0 +1,183 @@
+#include "cli/option_table.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+
+#include "cli/quantity_text.h"
+#include "core/number_reading.h"
+
+namespace tolmira::cli {
+namespace {
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return lower;
+}
+
+std::string Quantity(std::string& into, const std::string& value) {
+  QuantityText text = WithUnit(value);
+  if (!text.boxText) return text.error;
+  into = *text.boxText;
+  return {};
+}
+
+std::string Divider(Arguments& a, Command command, const std::string& value) {
+  if (command == Command::kCode && Lower(value) == "auto") {
+    a.autoDivider = true;
+    return {};
+  }
+  if (command != Command::kTable) {
+    a.divider = value;
+    return {};
+  }
+  a.tableDividers.clear();
+  std::string_view rest = value;
+  while (true) {
+    const std::string_view item = rest.substr(0, rest.find(','));
+    const std::int32_t divider = item == "1" ? 1 : item == "8" ? 8 : item == "32" ? 32 : 0;
+    if (divider == 0 || std::count(a.tableDividers.begin(), a.tableDividers.end(), divider) != 0) {
+      return "--divider takes a list of 1, 8 and 32, each once, not '" + value + "'";
+    }
+    a.tableDividers.push_back(divider);
+    if (item.size() == rest.size()) return {};
+    rest.remove_prefix(item.size() + 1);
+  }
+}
+
+std::string Format(Arguments& a, Command command, const std::string& value) {
+  const std::string format = Lower(value);
+  if (format == "text") {
+    a.format = OutputFormat::kText;
+  } else if (format == "json") {
+    a.format = OutputFormat::kJson;
+  } else if (format == "csv" && command == Command::kTable) {
+    a.format = OutputFormat::kCsv;
+  } else {
+    return std::string("--format takes ") +
+           (command == Command::kTable ? "text, csv or json" : "text or json") + ", not '" + value +
+           "'";
+  }
+  return {};
+}
+
+std::string MaxError(Arguments& a, Command, const std::string& value) {
+  std::string_view number = value;
+  if (!number.empty() && number.back() == '%') number.remove_suffix(1);
+  const auto read = FieldExchange::ParseReal(number);
+  if (!read.accepted || !(read.value >= 0.0) || read.value > 100000.0) {
+    return "--max-error takes a percentage from 0 up, not '" + value + "'";
+  }
+  a.maxErrorPercent = read.value;
+  return {};
+}
+
+// Every option, in the order the help lists them.
+const Option kOptions[] = {
+    {"crystal", '\0', "HZ", kSolve | kCode | kTable,
+     "crystal frequency, as the 晶振频率 box reads it, or with a unit: 20M, 11.0592MHz, 32.768k",
+     [](Arguments& a, Command, const std::string& v) {
+       a.crystalGiven = true;
+       return Quantity(a.crystal, v);
+     }},
+    {"divider", '\0', "N", kSolve | kCode | kTable,
+     "clock divider, as the U0C0_CLK box reads it; code: auto picks the best for --baud; "
+     "table: a list such as 1,8",
+     Divider},
+    {"brg", '\0', "COUNT", kSolve | kCode, "division count, as the U0BRG box reads it",
+     [](Arguments& a, Command, const std::string& v) {
+       a.brgGiven = true;
+       return a.brg = v, std::string();
+     }},
+    {"baud", '\0', "BPS", kSolve | kCode | kTable,
+     "bit rate, as the 波特率 box reads it, or with a unit: 115.2k; code: solve the count for it "
+     "instead of --brg; table: once for each rate to list",
+     [](Arguments& a, Command command, const std::string& v) {
+       if (command != Command::kTable) {
+         a.baudGiven = true;
+         return Quantity(a.baud, v);
+       }
+       std::string text;
+       std::string refused = Quantity(text, v);
+       if (refused.empty()) a.tableBauds.push_back(text);
+       return refused;
+     }},
+    {"crystals", '\0', "", kTable, "list the common crystals for the bit rates instead",
+     [](Arguments& a, Command, const std::string&) { return a.crystals = true, std::string(); }},
+    {"encoding", '\0', "utf8|gbk", kCode,
+     "the text's encoding: UTF-8 (the default) or the window's own GBK bytes",
+     [](Arguments& a, Command, const std::string& v) {
+       const std::string name = Lower(v);
+       if (name != "gbk" && name != "utf8" && name != "utf-8") {
+         return "--encoding takes utf8 or gbk, not '" + v + "'";
+       }
+       a.gbk = name == "gbk";
+       return std::string();
+     }},
+    {"output", 'o', "FILE", kCode, "write to FILE, replaced whole or not at all; - is standard output",
+     [](Arguments& a, Command, const std::string& v) {
+       if (v.empty()) return std::string("--output needs a file name");
+       a.outputFile = v;
+       return std::string();
+     }},
+    {"format", 'f', "FORMAT", kSolve | kTable, "solve: text or json; table: text, csv or json",
+     Format},
+    {"max-error", '\0', "PERCENT", kSolve | kCode | kTable,
+     "exit with status 3 when the register value misses the bit rate by more, or does not fit",
+     MaxError},
+};
+
+const CommandInfo kCommands[] = {
+    {"solve", Command::kSolve, " crystal|baud|brg",
+     "Reads the texts as the calculator's boxes do, solves one quantity and prints the five\n"
+     "shown texts as name=value lines (or JSON). Unset texts take the start values 20000000,\n"
+     "1, 1 and 9600.\n"},
+    {"code", Command::kCode, "",
+     "Prints the UART0 initialisation code for the crystal, divider and division count, or for\n"
+     "the count that --baud solves as the U0BRG button does.\n"},
+    {"table", Command::kTable, "",
+     "Prints for each bit rate and divider the division count, the register value, the bit rate\n"
+     "it really gives and the error, the best usable divider marked; the common rates by default.\n"},
+};
+
+}  // namespace
+
+const std::string_view kExitStatuses =
+    "Exit status: 0 done, 1 the output could not be written, 2 a usage error or a text the\n"
+    "calculator rejects, 3 a check that failed (--max-error, --divider auto).\n";
+
+std::span<const Option> Options() { return kOptions; }
+std::span<const CommandInfo> Commands() { return kCommands; }
+
+const CommandInfo* FindCommand(std::string_view name) {
+  for (const CommandInfo& info : kCommands) {
+    if (info.name == name) return &info;
+  }
+  return nullptr;
+}
+
+const Option* FindOption(std::string_view name, char shortName, Command command) {
+  for (const Option& option : kOptions) {
+    if ((option.commands & Bit(command)) == 0) continue;
+    if (shortName != '\0' ? option.shortName == shortName : option.name == name) return &option;
+  }
+  return nullptr;
+}
+
+bool IsHelp(std::string_view arg) { return arg == "--help" || arg == "-h"; }
+bool IsVersion(std::string_view arg) { return arg == "--version" || arg == "-V"; }
+
+bool IsOptionName(std::string_view arg) {
+  if (arg == "--" || IsHelp(arg) || IsVersion(arg)) return true;
+  if (arg.size() >= 3 && arg.substr(0, 2) == "--") {
+    const std::string_view name = arg.substr(2, arg.find('=') - 2);
+    return std::any_of(std::begin(kOptions), std::end(kOptions),
+                       [&](const Option& o) { return o.name == name; });
+  }
+  return arg.size() == 2 && arg[0] == '-' &&
+         std::any_of(std::begin(kOptions), std::end(kOptions),
+                     [&](const Option& o) { return o.shortName != '\0' && o.shortName == arg[1]; });
+}
+
+}  // namespace tolmira::cli
