@@ -105,7 +105,7 @@ void BM_ParseReal_vs_FromChars(benchmark::State& state) {
   const auto& texts = MixedTexts();
   Paired(
       state,
-      [&](std::size_t i) { benchmark::DoNotOptimize(FieldExchange::ParseReal(texts[i % texts.size()])); },
+      [&](std::size_t i) { benchmark::DoNotOptimize(ParseReal(texts[i % texts.size()])); },
       [&](std::size_t i) {
         const std::string& text = texts[i % texts.size()];
         double value = 0;

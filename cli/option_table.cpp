@@ -17,7 +17,7 @@ std::string Lower(std::string_view text) {
 }
 
 std::string Quantity(std::string& into, const std::string& value) {
-  QuantityText text = WithUnit(value);
+  UnitReading text = WithUnit(value);
   if (!text.boxText) return text.error;
   into = *text.boxText;
   return {};
@@ -65,7 +65,7 @@ std::string Format(Arguments& a, Command command, const std::string& value) {
 std::string MaxError(Arguments& a, Command, const std::string& value) {
   std::string_view number = value;
   if (!number.empty() && number.back() == '%') number.remove_suffix(1);
-  const auto read = FieldExchange::ParseReal(number);
+  const auto read = ParseReal(number);
   if (!read.accepted || !(read.value >= 0.0) || read.value > 100000.0) {
     return "--max-error takes a percentage from 0 up, not '" + value + "'";
   }

@@ -26,7 +26,7 @@ void DropTrailingBlanks(std::string_view& text) {
 
 }  // namespace
 
-QuantityText WithUnit(std::string_view text) {
+UnitReading WithUnit(std::string_view text) {
   std::string_view number = text;
   DropTrailingBlanks(number);
   const bool hertz = DropSuffix(number, "hz");

@@ -10,7 +10,7 @@
 
 namespace tolmira::cli {
 
-struct QuantityText {
+struct UnitReading {
   std::optional<std::string> boxText;  // what the box reads; nullopt when refused
   std::string error;                   // why it was refused
 };
@@ -18,6 +18,6 @@ struct QuantityText {
 //   "20M" -> "20e6"    "11.0592MHz" -> "11.0592e6"    "32.768 kHz" -> "32.768e3"
 //   "115.2k" -> "115.2e3"    "9600Hz" -> "9600"    "9600" -> "9600"    " 12 " -> " 12 "
 //   "1e3k" -> refused (a unit after an exponent)
-QuantityText WithUnit(std::string_view text);
+UnitReading WithUnit(std::string_view text);
 
 }  // namespace tolmira::cli

@@ -11,7 +11,7 @@
 
 #include "core/ieee.h"
 
-namespace tolmira::FieldExchange {
+namespace tolmira {
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -237,4 +237,4 @@ ParseResult<std::int32_t> ParseInteger(std::string_view text) {
   return {true, static_cast<std::int32_t>(value)};
 }
 
-}  // namespace tolmira::FieldExchange
+}  // namespace tolmira

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace tolmira::FieldExchange {
+namespace tolmira {
 
 template <typename T>
 struct ParseResult {
@@ -29,4 +29,4 @@ ParseResult<double> ParseReal(std::string_view text);
 //   "-0" -> rejected   "0.0" -> rejected   "1e3" -> rejected
 ParseResult<std::int32_t> ParseInteger(std::string_view text);
 
-}  // namespace tolmira::FieldExchange
+}  // namespace tolmira

@@ -6,8 +6,8 @@
 namespace tolmira::ui {
 namespace {
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+QString QStringOf(const std::string& text) { return QString::fromStdString(text); }
+QString QStringOfUtf8(const char* utf8) { return QString::fromUtf8(utf8); }
 
 constexpr QChar kDash = u'—';
 
@@ -21,20 +21,20 @@ QColor Background(const BaudQuality& q) {
 }
 
 QString Sign(const BaudTableRow& row) {
-  if (row.best) return U(res::kTableBestSign);
+  if (row.best) return QStringOfUtf8(res::kTableBestSign);
   switch (RateError(row.quality)) {
-    case Rating::kGood: return U(res::kTableGoodSign);
-    case Rating::kMarginal: return U(res::kTableMarginalSign);
-    case Rating::kBad: return U(res::kTableBadSign);
+    case Rating::kGood: return QStringOfUtf8(res::kTableGoodSign);
+    case Rating::kMarginal: return QStringOfUtf8(res::kTableMarginalSign);
+    case Rating::kBad: return QStringOfUtf8(res::kTableBadSign);
   }
   return {};
 }
 
 QString RatingName(const BaudQuality& q) {
   switch (RateError(q)) {
-    case Rating::kGood: return U(res::kTableGood);
-    case Rating::kMarginal: return U(res::kTableMarginal);
-    case Rating::kBad: return U(res::kTableBad);
+    case Rating::kGood: return QStringOfUtf8(res::kTableGood);
+    case Rating::kMarginal: return QStringOfUtf8(res::kTableMarginal);
+    case Rating::kBad: return QStringOfUtf8(res::kTableBad);
   }
   return {};
 }
@@ -42,17 +42,17 @@ QString RatingName(const BaudQuality& q) {
 QString ReachName(Reach reach) {
   switch (reach) {
     case Reach::kReachable: return {};
-    case Reach::kTooFast: return U(res::kTableTooFast);
-    case Reach::kTooSlow: return U(res::kTableTooSlow);
-    case Reach::kNotABitRate: return U(res::kTableNotABitRate);
-    case Reach::kNotAFrequency: return U(res::kTableNotAFrequency);
+    case Reach::kTooFast: return QStringOfUtf8(res::kTableTooFast);
+    case Reach::kTooSlow: return QStringOfUtf8(res::kTableTooSlow);
+    case Reach::kNotABitRate: return QStringOfUtf8(res::kTableNotABitRate);
+    case Reach::kNotAFrequency: return QStringOfUtf8(res::kTableNotAFrequency);
   }
   return {};
 }
 
 bool Reached(const BaudTableRow& row) { return row.quality.reach == Reach::kReachable; }
 
-QString Actual(const BaudQuality& q) { return Q(FormatFixed(q.actualBaud, 2)); }
+QString Actual(const BaudQuality& q) { return QStringOf(FormatFixed(q.actualBaud, 2)); }
 
 }  // namespace
 
@@ -62,26 +62,26 @@ RatedCell CountCell(const BaudTableRow& row) {
 }
 
 RatedCell RegisterCell(const BaudTableRow& row) {
-  return {Reached(row) ? Q(FormatHex(row.quality.registerValue)) : QString(kDash),
+  return {Reached(row) ? QStringOf(FormatHex(row.quality.registerValue)) : QString(kDash),
           Background(row.quality), {}};
 }
 
 RatedCell ErrorCell(const BaudTableRow& row) {
   const BaudQuality& q = row.quality;
   if (!Reached(row)) return {ReachName(q.reach) + u' ' + Sign(row), Background(q), {}};
-  return {Q(FormatSignedPercent(q.errorPercent)) + QStringLiteral(" % ") + Sign(row), Background(q),
-          U(res::kTableActualTip).arg(Actual(q))};
+  return {QStringOf(FormatSignedPercent(q.errorPercent)) + QStringLiteral(" % ") + Sign(row), Background(q),
+          QStringOfUtf8(res::kTableActualTip).arg(Actual(q))};
 }
 
 QString BestCell(std::span<const BaudTableRow> rowsOfOneRate) {
   const BaudTableRow* best = BestRow(rowsOfOneRate);
-  if (best == nullptr) return U(res::kTableNoUsableDivider);
-  return U(res::kTableBestDivider).arg(best->quality.clockDivider);
+  if (best == nullptr) return QStringOfUtf8(res::kTableNoUsableDivider);
+  return QStringOfUtf8(res::kTableBestDivider).arg(best->quality.clockDivider);
 }
 
 QString CopyHeader() {
   QStringList header;
-  for (const char* text : res::kTableCopyHeaders) header << U(text);
+  for (const char* text : res::kTableCopyHeaders) header << QStringOfUtf8(text);
   return header.join(u'\t');
 }
 
@@ -89,15 +89,15 @@ QString CopyLine(const BaudTableRow& row) {
   const BaudQuality& q = row.quality;
   const bool reached = Reached(row);
   const QStringList cells = {
-      Q(FormatFixed(q.wantedBaud, 0)),  // the window lists whole bit rates only
+      QStringOf(FormatFixed(q.wantedBaud, 0)),  // the window lists whole bit rates only
       QString::number(q.clockDivider),
       reached ? QString::number(q.count) : QString(kDash),
       reached ? QString::number(q.registerValue) : QString(kDash),
-      reached ? Q(FormatHex(q.registerValue)) : QString(kDash),
+      reached ? QStringOf(FormatHex(q.registerValue)) : QString(kDash),
       reached ? Actual(q) : ReachName(q.reach),
-      reached ? Q(FormatSignedPercent(q.errorPercent)) + QStringLiteral(" %") : QString(kDash),
+      reached ? QStringOf(FormatSignedPercent(q.errorPercent)) + QStringLiteral(" %") : QString(kDash),
       RatingName(q),
-      U(row.best ? res::kTableYes : res::kTableNo),
+      QStringOfUtf8(row.best ? res::kTableYes : res::kTableNo),
   };
   return cells.join(u'\t');
 }

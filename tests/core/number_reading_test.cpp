@@ -10,7 +10,7 @@
 #include <random>
 #include <string>
 
-namespace tolmira::FieldExchange {
+namespace tolmira {
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -178,4 +178,4 @@ TEST(ReadingRules, AgreesWithCorrectlyRoundedConversion) {
 }
 
 }  // namespace
-}  // namespace tolmira::FieldExchange
+}  // namespace tolmira
