@@ -2,13 +2,10 @@
 # one fixture makes first: Wine's first start there takes a while, and "宋体" is mapped to the
 # installed Song face so that Chinese shows.
 set(TOLMIRA_WINE_PREFIX ${PROJECT_BINARY_DIR}/wine-prefix)
-set(TOLMIRA_WINE_ENVIRONMENT
-    "WINEPREFIX=${TOLMIRA_WINE_PREFIX}"
-    "WINEDEBUG=-all"
-    "WINEARCH=win64"
-    # No Mono or Gecko to install: the programs need neither.
-    "WINEDLLOVERRIDES=mscoree,mshtml="
-    "LC_ALL=C.UTF-8")
+# The environment the scripts share (scripts/lib/wine.env), in this prefix.
+file(STRINGS ${PROJECT_SOURCE_DIR}/scripts/lib/wine.env TOLMIRA_WINE_ENVIRONMENT REGEX "^[A-Z]")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/scripts/lib/wine.env)
+list(APPEND TOLMIRA_WINE_ENVIRONMENT "WINEPREFIX=${TOLMIRA_WINE_PREFIX}")
 
 function(tolmira_wine_prefix_fixture)
   add_test(NAME wine_prefix

@@ -14,13 +14,15 @@ cmake --preset windows >/dev/null
 cmake --build --preset windows --parallel "$(nproc)" >/dev/null
 cmake --preset bench >/dev/null
 cmake --build --preset bench --parallel "$(nproc)" --target window_probe >/dev/null
-export WINEPREFIX="$root/build/windows/bench-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# shellcheck source=lib/wine.sh
+source "$root/scripts/lib/wine.sh"
+tolmira_wine_environment "$root/build/windows/bench-prefix"
 # Made as the tests' prefix is, so that the Chinese captions have their glyphs as on Windows.
 bash "$root/tests/windows/make_wine_prefix.sh" "$WINEPREFIX" >/dev/null
 runs=${1:-21}
 # measure [COMMAND...]: the measurement, started through COMMAND when one is given.
 measure() {
-  "$@" xvfb-run -a -s "-screen 0 1280x900x24" bash "$root/bench/startup/startup_windows.sh" \
+  "$@" "$root/scripts/lib/on-display.sh" bash "$root/bench/startup/startup_windows.sh" \
     "$root/build/windows" "$root/build/bench/bench/window_probe" "$runs"
 }
 # Under Wine every window call is a round trip to the Wine server and often to the X server.

@@ -24,7 +24,7 @@ sleep 5  # until the compilers are running
 
 for i in $(seq "$runs"); do
   started=$SECONDS
-  if ! xvfb-run -a -s "-screen 0 1280x900x24" \
+  if ! "$root/scripts/lib/on-display.sh" \
       bash "$root/tests/install/check_window.sh" "$root/build/release/ui/tolmira"; then
     echo "desktop check under load: run $i of $runs failed (load average $(cut -d' ' -f1-3 /proc/loadavg))"
     exit 1

@@ -8,9 +8,10 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/deps.sh"
 tolmira_install_missing imagemagick
 "$root/scripts/build.sh" >/dev/null
-# The script runs inside xvfb-run and takes the project folder as its argument, so it is quoted whole.
+# The script runs on a display of its own and takes the project folder as its argument, so it is
+# quoted whole.
 # shellcheck disable=SC2016
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+"$root/scripts/lib/on-display.sh" bash -c '
   set -euo pipefail
   source "$1/scripts/lib/desktop.sh"
   tolmira_start_window_manager

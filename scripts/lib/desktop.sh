@@ -1,7 +1,7 @@
 # shellcheck shell=bash
 # Sourced by every script and test that drives real windows on an X display (run inside
-# xvfb-run): a window manager that honours the standard hints, and waits on conditions with a
-# deadline instead of on fixed pauses, saying what they saw when they give up.
+# on-display.sh): a window manager that honours the standard hints, and waits on conditions with
+# a deadline instead of on fixed pauses, saying what they saw when they give up.
 
 # Runs CMD every tenth of a second until it succeeds or SECONDS pass. What it printed last is in
 # $tolmira_seen either way, for the message of a caller that gives up.

@@ -16,7 +16,6 @@
 namespace {
 
 void CheckRoundTrip(double value, int digits) {
-  namespace fx = tolmira::FieldExchange;
   const std::string text = tolmira::FormatReal(value, digits);
   FUZZ_CHECK(!text.empty());
   FUZZ_CHECK(text.size() <= 24);
@@ -24,7 +23,7 @@ void CheckRoundTrip(double value, int digits) {
   // The digits agree with the slow, exact big-number reference.
   FUZZ_CHECK(text == tolmira::support::ReferenceFormat(value, digits));
   if (std::fabs(value) < std::numeric_limits<double>::min()) return;  // subnormals
-  const auto read = fx::ParseReal(text);
+  const auto read = tolmira::ParseReal(text);
   // A text rounded past the largest double, or below the smallest normal one, does not read back.
   if (!read.accepted || !std::isfinite(read.value)) return;
   FUZZ_CHECK(tolmira::FormatReal(read.value, digits) == text);

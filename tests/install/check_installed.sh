@@ -8,15 +8,17 @@ mode=$1
 prefix=$2
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+display="$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/on-display.sh"
 
 check_programs() {
   local bin=$1/bin
   [[ "$("$bin/tolmira-cli" --version)" =~ ^tolmira-cli\ [0-9]+(\.[0-9]+)+$ ]] || fail "tolmira-cli --version"
 
   # The calculator in a real window under a virtual X display, closed with Esc as a user would.
-  # The script runs inside xvfb-run and takes the program as its argument, so it is quoted whole.
+  # The script runs on a display of its own and takes the program as its argument, so it is
+  # quoted whole.
   # shellcheck disable=SC2016
-  xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+  "$display" bash -c '
     QT_QPA_PLATFORM=xcb "$1" & app=$!
     window=$(timeout 30 xdotool search --sync --onlyvisible --name "^Tolmira\$" | head -n 1)
     [ -n "$window" ] || { kill $app; echo "no calculator window"; exit 1; }
@@ -25,7 +27,7 @@ check_programs() {
     if kill -0 $app 2>/dev/null; then kill $app; echo "Esc did not close it"; exit 1; fi
     wait $app' _ "$bin/tolmira" || fail "the installed calculator did not open and close"
   # And on a desktop with a window manager: centring, decoration, the keyboard's way to the menu.
-  xvfb-run -a -s "-screen 0 1280x900x24" bash "$(dirname "${BASH_SOURCE[0]}")/check_window.sh" \
+  "$display" bash "$(dirname "${BASH_SOURCE[0]}")/check_window.sh" \
     "$bin/tolmira" || fail "the calculator on a desktop"
 }
 

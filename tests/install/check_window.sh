@@ -3,7 +3,8 @@
 # that honours the standard hints (jwm), real keys through xdotool. Checks that the calculator,
 # its About box and its messages are centred with their decoration, offer no minimise or maximise,
 # and that the keyboard reaches the window menu. Every wait is on what the screen shows, with a
-# deadline, so a busy machine makes it slower, not wrong. Run inside xvfb-run.
+# deadline, so a busy machine makes it slower, not wrong. Run on a display of its own
+# (scripts/lib/on-display.sh).
 #   check_window.sh PROGRAM
 set -euo pipefail
 program=$1

@@ -6,6 +6,6 @@
 set -euo pipefail
 wineserver --wait
 status=0
-xvfb-run -a -s "-screen 0 1280x900x24" wine "$@" || status=$?
+"$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/on-display.sh" wine "$@" || status=$?
 wineserver --wait
 exit "$status"

@@ -6,6 +6,7 @@
 
 #include "platform/windows/wide_text.h"
 #include "res/resource.h"
+#include "tests/support/calculator_scenarios.h"
 #include "tests/windows/window_driver.h"
 
 namespace tolmira {
@@ -16,40 +17,28 @@ namespace r = res;
 
 const std::wstring kProgram = support::ProgramUnderTest();
 
+std::wstring Wide(const char* utf8) { return platform::Utf8ToWide(utf8).value(); }
+
 TEST(Window, OpensWithTheStartValuesAndTheFocusOnExit) {
   WindowDriver app(kProgram);
-  EXPECT_EQ(app.Text(r::IDC_CRYSTAL), L"20000000");
-  EXPECT_EQ(app.Text(r::IDC_BAUD), L"9600");
-  EXPECT_EQ(app.Text(r::IDC_BRG), L"1");
-  EXPECT_EQ(app.Text(r::IDC_CLKDIV), L"1");
-  EXPECT_EQ(app.Text(r::IDC_CODE), L"");
-  EXPECT_EQ(app.Focus(), app.control(IDCANCEL));
+  for (const auto& [box, text] : support::scenarios::kStartTexts) {
+    EXPECT_EQ(app.Text(box), Wide(text)) << box;
+  }
+  EXPECT_EQ(app.Focus(), app.control(support::scenarios::kStartFocus));
   EXPECT_EQ(app.Text(app.calculator()), L"Tolmira");
 }
 
-struct CommandCase {
-  const char* name;
-  int button;
-  int box;
-  const wchar_t* shown;
-};
-
-class CommandButtons : public ::testing::TestWithParam<CommandCase> {};
+class CommandButtons : public ::testing::TestWithParam<support::scenarios::ButtonPress> {};
 
 TEST_P(CommandButtons, SolveTheirBoxFromTheStartValues) {
-  const CommandCase& c = GetParam();
+  const auto& c = GetParam();
   WindowDriver app(kProgram);
   app.Click(c.button);
-  EXPECT_EQ(app.Text(c.box), c.shown);
+  EXPECT_EQ(app.Text(c.box), Wide(c.shown));
 }
 
-const CommandCase kCommands[] = {
-    {"U0BRG", r::IDC_SOLVE_BRG, r::IDC_BRG, L"130.208"},
-    {"BitRate", r::IDC_SOLVE_BAUD, r::IDC_BAUD, L"1.25e+006"},
-    {"Crystal", r::IDC_SOLVE_CRYSTAL, r::IDC_CRYSTAL, L"153600"},
-};
-
-INSTANTIATE_TEST_SUITE_P(Cases, CommandButtons, ::testing::ValuesIn(kCommands),
+INSTANTIATE_TEST_SUITE_P(Cases, CommandButtons,
+                         ::testing::ValuesIn(support::scenarios::kButtonsOnStartValues),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Window, GenerateWritesTheCodeBoxAlone) {
@@ -67,34 +56,46 @@ TEST(Window, GenerateWritesTheCodeBoxAlone) {
 
 // Enter in a box with a rejected text: the message over a disabled calculator, then the focus and
 // the whole text selected in that box, nothing else changed, the window still open.
-TEST(Window, ARejectedTextGetsItsMessageThenTheFocus) {
+class RejectedTexts : public ::testing::TestWithParam<support::scenarios::RejectedText> {};
+
+TEST_P(RejectedTexts, GetTheirMessageThenTheFocus) {
+  const auto& c = GetParam();
   WindowDriver app(kProgram);
-  app.SetText(r::IDC_BAUD, L"abc");
+  const std::wstring typed = Wide(c.typed);
+  app.SetText(c.box, typed);
   app.Key(VK_TAB);  // to the crystal box
   app.Key(VK_RETURN);
   HWND box = app.WaitForWindow(L"Tolmira");
   ASSERT_NE(box, nullptr);
-  EXPECT_EQ(app.MessageText(box), L"\u8BF7\u952E\u5165\u4E00\u4E2A\u6570\u3002");  // 请键入一个数。
+  EXPECT_EQ(app.MessageText(box), Wide(c.message));
   EXPECT_EQ(GetWindow(box, GW_OWNER), app.calculator());
   EXPECT_FALSE(IsWindowEnabled(app.calculator()));
   app.Key(VK_RETURN, GetDlgItem(box, IDOK));
   ASSERT_TRUE(app.WaitUntilClosed(box));
-  app.Settle();
-  EXPECT_TRUE(IsWindowEnabled(app.calculator()));
+  EXPECT_TRUE(app.WaitFor("the calculator enabled again",
+                          [&] { return IsWindowEnabled(app.calculator()) != FALSE; }));
   DWORD start = 1;
   DWORD end = 0;
-  SendMessageW(app.control(r::IDC_BAUD), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
-               reinterpret_cast<LPARAM>(&end));
-  EXPECT_EQ(start, 0U);
-  EXPECT_EQ(end, 3U);
-  EXPECT_EQ(app.Text(r::IDC_BAUD), L"abc");
+  EXPECT_TRUE(app.WaitFor("the rejected text selected", [&] {
+    SendMessageW(app.control(c.box), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    return start == 0 && end == typed.size();
+  })) << start << " to " << end;
+  EXPECT_EQ(app.Text(c.box), typed);
   // A key typed now replaces the selected text of that box: the keyboard focus is there.
   app.PressKey('7');
-  EXPECT_EQ(app.Text(r::IDC_BAUD), L"7");
-  EXPECT_EQ(app.Text(r::IDC_CRYSTAL), L"20000000");
-  EXPECT_EQ(app.Text(r::IDC_BRG), L"1");
+  EXPECT_EQ(app.Text(c.box), L"7");
+  for (const auto& [other, text] : support::scenarios::kStartTexts) {
+    if (other != c.box) {
+      EXPECT_EQ(app.Text(other), Wide(text)) << other;
+    }
+  }
   EXPECT_TRUE(IsWindowVisible(app.calculator()));
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, RejectedTexts,
+                         ::testing::ValuesIn(support::scenarios::kRejectedTexts),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Window, EnterAtOnceEndsTheProgramWithStatusZero) {
   WindowDriver app(kProgram);
