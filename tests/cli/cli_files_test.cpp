@@ -5,201 +5,217 @@
 #include <sys/types.h>
 #include <unistd.h>
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <QTest>
+#include <gtest/gtest.h>
 
-#include <memory>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
 
-#include "tests/support/qt/cli_process.h"
+#include "tests/support/process.h"
 
-using tolmira::support::CliRun;
-using tolmira::support::RunCli;
-using tolmira::support::RunCliInShell;
-
+namespace tolmira {
 namespace {
 
+namespace fs = std::filesystem;
+using support::ProcessRun;
+using support::RunCli;
+using support::RunCliInShell;
+
 // The start values' code, in GBK: its first line and its length.
-const QByteArray kFirstLine = "//\xBE\xA7\xD5\xF1\xC6\xB5\xC2\xCA\xA3\xBA" "20000000Hz    \r\n";
-constexpr qsizetype kStartCodeSize = 432;
+const std::string kFirstLine = "//\xBE\xA7\xD5\xF1\xC6\xB5\xC2\xCA\xA3\xBA" "20000000Hz    \r\n";
+constexpr std::size_t kStartCodeSize = 432;
+const std::string kFirstLineUtf8 = "//晶振频率";
 
-QByteArray Read(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+std::string Read(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-void Write(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
+void Write(const fs::path& path, const std::string& bytes) {
+  std::ofstream file(path, std::ios::binary);
+  file << bytes;
+  ASSERT_TRUE(file.good()) << path;
 }
 
-mode_t ModeOf(const QString& path) {
+mode_t ModeOf(const fs::path& path) {
   struct stat info {};
-  return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode : 0;
+  return ::lstat(path.c_str(), &info) == 0 ? info.st_mode : 0;
 }
 
-// The files of a folder, hidden ones too: nothing temporary may be left beside the output.
-QStringList Entries(const QString& dir) {
-  return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
-
-}  // namespace
-
-class CliFilesTest : public QObject {
-  Q_OBJECT
-
- private Q_SLOTS:
-  // A scratch folder of its own for each test.
-  void init() {
-    scratch_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(scratch_->isValid());
+// The names in a folder, hidden ones too: nothing temporary may be left beside the output.
+std::vector<std::string> Entries(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(dir)) {
+    names.push_back(entry.path().filename().string());
   }
-  void replacesAPlainFileWhole();
-  void keepsTheModeAndOwnerOfTheFileItReplaces();
-  void aNewFileGetsTheUmasksMode();
-  void aSymbolicLinkWritesItsTarget();
-  void aFifoIsWrittenNotReplaced();
-  void aDeviceIsWrittenNotReplaced();
-  void aDirectoryIsRefused();
-  void aFolderItCannotWriteFailsCleanly();
-  void aFullOrClosedStandardOutputFails_data();
-  void aFullOrClosedStandardOutputFails();
+  return names;
+}
+
+class CliFiles : public ::testing::Test {
+ protected:
+  // A scratch folder of its own for each test.
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "tolmira-cli-test-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+  }
+  void TearDown() override {
+    // Write bits back first, so that a locked folder can go too.
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder_)) {
+      if (entry.is_directory() && !entry.is_symlink()) ::chmod(entry.path().c_str(), 0755);
+    }
+    fs::remove_all(folder_);
+  }
+
+  fs::path path(const std::string& name) const { return folder_ / name; }
+  const fs::path& folder() const { return folder_; }
 
  private:
-  QString path(const QString& name) const { return scratch_->filePath(name); }
-  QString folder() const { return scratch_->path(); }
-  std::unique_ptr<QTemporaryDir> scratch_;
+  fs::path folder_;
 };
 
-void CliFilesTest::replacesAPlainFileWhole() {
-  Write(path("uart.c"), QByteArray(5000, 'x'));  // longer than the new text: nothing may remain
-  const CliRun run = RunCli({"code", "--encoding", "gbk", "-o", path("uart.c")});
-  QCOMPARE(run.status, 0);
-  QVERIFY(run.out.isEmpty());
-  const QByteArray written = Read(path("uart.c"));
-  QCOMPARE(written.size(), kStartCodeSize);
-  QVERIFY(written.startsWith(kFirstLine));
-  QCOMPARE(Entries(folder()), QStringList{"uart.c"});
+TEST_F(CliFiles, ReplacesAPlainFileWhole) {
+  Write(path("uart.c"), std::string(5000, 'x'));  // longer than the new text: nothing may remain
+  const ProcessRun run = RunCli({"code", "--encoding", "gbk", "-o", path("uart.c")});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "");
+  const std::string written = Read(path("uart.c"));
+  EXPECT_EQ(written.size(), kStartCodeSize);
+  EXPECT_EQ(written.rfind(kFirstLine, 0), 0U);
+  EXPECT_EQ(Entries(folder()), std::vector<std::string>{"uart.c"});
   // The long form and the joined short form write the same.
-  QCOMPARE(RunCli({"code", "--encoding=gbk", "--output=" + path("b.c")}).status, 0);
-  QCOMPARE(RunCli({"code", "--encoding=gbk", "-o" + path("c.c")}).status, 0);
-  QCOMPARE(Read(path("b.c")), written);
-  QCOMPARE(Read(path("c.c")), written);
+  EXPECT_EQ(RunCli({"code", "--encoding=gbk", "--output=" + path("b.c").string()}).status, 0);
+  EXPECT_EQ(RunCli({"code", "--encoding=gbk", "-o" + path("c.c").string()}).status, 0);
+  EXPECT_EQ(Read(path("b.c")), written);
+  EXPECT_EQ(Read(path("c.c")), written);
 }
 
-void CliFilesTest::keepsTheModeAndOwnerOfTheFileItReplaces() {
+TEST_F(CliFiles, KeepsTheModeAndOwnerOfTheFileItReplaces) {
   Write(path("private.c"), "old");
-  QVERIFY(::chmod(QFile::encodeName(path("private.c")).constData(), 0600) == 0);
+  ASSERT_EQ(::chmod(path("private.c").c_str(), 0600), 0);
   const bool root = ::geteuid() == 0;
-  if (root) QVERIFY(::chown(QFile::encodeName(path("private.c")).constData(), 65534, 65534) == 0);
-  QCOMPARE(RunCli({"code", "-o", path("private.c")}).status, 0);
-  QCOMPARE(ModeOf(path("private.c")) & 07777, mode_t{0600});
-  if (root) QCOMPARE(QFileInfo(path("private.c")).ownerId(), 65534U);
-  QVERIFY(Read(path("private.c")).startsWith("//晶振频率"));
+  if (root) {
+    ASSERT_EQ(::chown(path("private.c").c_str(), 65534, 65534), 0);
+  }
+  EXPECT_EQ(RunCli({"code", "-o", path("private.c")}).status, 0);
+  EXPECT_EQ(ModeOf(path("private.c")) & 07777, mode_t{0600});
+  if (root) {
+    struct stat info {};
+    ASSERT_EQ(::lstat(path("private.c").c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 65534U);
+  }
+  EXPECT_EQ(Read(path("private.c")).rfind(kFirstLineUtf8, 0), 0U);
 }
 
-void CliFilesTest::aNewFileGetsTheUmasksMode() {
-  const CliRun run = RunCliInShell("umask 027; exec \"$0\" code -o '" + path("new.c") + "'");
-  QCOMPARE(run.status, 0);
-  QCOMPARE(ModeOf(path("new.c")) & 07777, mode_t{0640});
+TEST_F(CliFiles, ANewFileGetsTheUmasksMode) {
+  const ProcessRun run =
+      RunCliInShell("umask 027; exec \"$0\" code -o '" + path("new.c").string() + "'");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(ModeOf(path("new.c")) & 07777, mode_t{0640});
 }
 
-void CliFilesTest::aSymbolicLinkWritesItsTarget() {
-  QVERIFY(QDir(folder()).mkdir("src"));
+TEST_F(CliFiles, ASymbolicLinkWritesItsTarget) {
+  fs::create_directory(path("src"));
   Write(path("src/real.c"), "old");
-  QVERIFY(QFile::link("src/real.c", path("link.c")));  // relative to the link's folder
-  QVERIFY(QFile::link("missing.c", path("src/dangling.c")));
-  QCOMPARE(RunCli({"code", "-o", path("link.c")}).status, 0);
-  QCOMPARE(RunCli({"code", "-o", path("src/dangling.c")}).status, 0);
-  QVERIFY(S_ISLNK(ModeOf(path("link.c"))));
-  QVERIFY(S_ISLNK(ModeOf(path("src/dangling.c"))));
-  QVERIFY(Read(path("src/real.c")).startsWith("//晶振频率"));
-  QVERIFY(Read(path("src/missing.c")).startsWith("//晶振频率"));
+  fs::create_symlink("src/real.c", path("link.c"));  // relative to the link's folder
+  fs::create_symlink("missing.c", path("src/dangling.c"));
+  EXPECT_EQ(RunCli({"code", "-o", path("link.c")}).status, 0);
+  EXPECT_EQ(RunCli({"code", "-o", path("src/dangling.c")}).status, 0);
+  EXPECT_TRUE(S_ISLNK(ModeOf(path("link.c"))));
+  EXPECT_TRUE(S_ISLNK(ModeOf(path("src/dangling.c"))));
+  EXPECT_EQ(Read(path("src/real.c")).rfind(kFirstLineUtf8, 0), 0U);
+  EXPECT_EQ(Read(path("src/missing.c")).rfind(kFirstLineUtf8, 0), 0U);
 }
 
-void CliFilesTest::aFifoIsWrittenNotReplaced() {
-  const QByteArray fifo = QFile::encodeName(path("pipe"));
-  QVERIFY(::mkfifo(fifo.constData(), 0600) == 0);
-  QProcess reader;
-  reader.start("cat", {path("pipe")});
-  QVERIFY(reader.waitForStarted());
-  QCOMPARE(RunCli({"code", "--encoding", "gbk", "-o", path("pipe")}).status, 0);
-  QVERIFY(reader.waitForFinished(10000));
-  QCOMPARE(reader.readAllStandardOutput().size(), kStartCodeSize);
-  QVERIFY(S_ISFIFO(ModeOf(path("pipe"))));
-  QCOMPARE(Entries(folder()), QStringList{"pipe"});
+TEST_F(CliFiles, AFifoIsWrittenNotReplaced) {
+  ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0600), 0);
+  ProcessRun read;
+  std::thread reader([&] { read = support::RunProgram("cat", {path("pipe")}); });
+  const ProcessRun run = RunCli({"code", "--encoding", "gbk", "-o", path("pipe")});
+  reader.join();
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(read.status, 0);
+  EXPECT_EQ(read.out.size(), kStartCodeSize);
+  EXPECT_TRUE(S_ISFIFO(ModeOf(path("pipe"))));
+  EXPECT_EQ(Entries(folder()), std::vector<std::string>{"pipe"});
 }
 
 // A copy of the null device made in the scratch folder, never the machine's own.
-void CliFilesTest::aDeviceIsWrittenNotReplaced() {
-  if (::geteuid() != 0) QSKIP("making a device node needs root");
-  QVERIFY(::mknod(QFile::encodeName(path("null")).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0);
-  QCOMPARE(RunCli({"code", "-o", path("null")}).status, 0);
-  QVERIFY(S_ISCHR(ModeOf(path("null"))));
-  QCOMPARE(Entries(folder()), QStringList{"null"});
+TEST_F(CliFiles, ADeviceIsWrittenNotReplaced) {
+  if (::geteuid() != 0) GTEST_SKIP() << "making a device node needs root";
+  ASSERT_EQ(::mknod(path("null").c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+  EXPECT_EQ(RunCli({"code", "-o", path("null")}).status, 0);
+  EXPECT_TRUE(S_ISCHR(ModeOf(path("null"))));
+  EXPECT_EQ(Entries(folder()), std::vector<std::string>{"null"});
 }
 
-void CliFilesTest::aDirectoryIsRefused() {
-  QVERIFY(QDir(folder()).mkdir("folder"));
-  const CliRun run = RunCli({"code", "-o", path("folder")});
-  QCOMPARE(run.status, 1);
-  QCOMPARE(run.err, "tolmira-cli: cannot write " + QFile::encodeName(path("folder")) +
-                        ": it is a directory\n");
-  QVERIFY(Entries(path("folder")).isEmpty());
+TEST_F(CliFiles, ADirectoryIsRefused) {
+  fs::create_directory(path("folder"));
+  const ProcessRun run = RunCli({"code", "-o", path("folder")});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "tolmira-cli: cannot write " + path("folder").string() + ": it is a directory\n");
+  EXPECT_TRUE(Entries(path("folder")).empty());
 }
 
-void CliFilesTest::aFolderItCannotWriteFailsCleanly() {
-  const QString locked = path("locked");
-  QVERIFY(QDir().mkdir(locked));
-  QVERIFY(::chmod(QFile::encodeName(locked).constData(), 0555) == 0);
-  QVERIFY(::chmod(QFile::encodeName(folder()).constData(), 0755) == 0);
-  const QString target = locked + "/uart.c";
-  CliRun run;
+TEST_F(CliFiles, AFolderItCannotWriteFailsCleanly) {
+  const fs::path locked = path("locked");
+  fs::create_directory(locked);
+  ASSERT_EQ(::chmod(locked.c_str(), 0555), 0);
+  ASSERT_EQ(::chmod(folder().c_str(), 0755), 0);
+  const std::string target = (locked / "uart.c").string();
+  ProcessRun run;
   if (::geteuid() == 0) {
     // Root writes anywhere: run a copy as an ordinary user so that the folder holds.
-    const QString copy = path("tolmira-cli");
-    QVERIFY(QFile::copy(QStringLiteral(TOLMIRA_CLI), copy));
-    QVERIFY(::chmod(QFile::encodeName(copy).constData(), 0755) == 0);
-    run = tolmira::support::RunProgram(
-        "setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", copy, "code", "-o", target});
+    const fs::path copy = path("tolmira-cli");
+    fs::copy_file(TOLMIRA_CLI, copy);
+    ASSERT_EQ(::chmod(copy.c_str(), 0755), 0);
+    run = support::RunProgram("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups",
+                                          copy, "code", "-o", target});
   } else {
     run = RunCli({"code", "-o", target});
   }
-  QCOMPARE(run.status, 1);
-  QVERIFY2(run.err.startsWith("tolmira-cli: cannot write " + QFile::encodeName(target) + ": "),
-           run.err.constData());
-  QVERIFY(run.out.isEmpty());
-  QVERIFY(Entries(locked).isEmpty());
-  QVERIFY(::chmod(QFile::encodeName(locked).constData(), 0755) == 0);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err.rfind("tolmira-cli: cannot write " + target + ": ", 0), 0U) << run.err;
+  EXPECT_EQ(run.out, "");
+  EXPECT_TRUE(Entries(locked).empty());
 }
 
-void CliFilesTest::aFullOrClosedStandardOutputFails_data() {
-  QTest::addColumn<QString>("script");
-  QTest::addColumn<QByteArray>("reason");
-  const QByteArray full = "cannot write standard output: No space left on device\n";
-  const QByteArray closed = "cannot write standard output: Bad file descriptor\n";
-  QTest::newRow("table, full") << "exec \"$0\" table >/dev/full" << full;
-  QTest::newRow("solve, full") << "exec \"$0\" solve brg >/dev/full" << full;
-  QTest::newRow("code, full") << "exec \"$0\" code >/dev/full" << full;
-  QTest::newRow("--help, full") << "exec \"$0\" --help >/dev/full" << full;
-  QTest::newRow("--version, full") << "exec \"$0\" --version >/dev/full" << full;
-  QTest::newRow("table, closed") << "exec \"$0\" table >&-" << closed;
-  QTest::newRow("solve, closed") << "exec \"$0\" solve brg >&-" << closed;
-  QTest::newRow("--version, closed") << "exec \"$0\" --version >&-" << closed;
-  QTest::newRow("code -o -, closed") << "exec \"$0\" code -o - >&-" << closed;
+struct StandardOutputCase {
+  const char* name;
+  const char* script;
+  const char* reason;
+};
+
+void PrintTo(const StandardOutputCase& c, std::ostream* os) { *os << c.name; }
+
+constexpr char kFull[] = "cannot write standard output: No space left on device\n";
+constexpr char kClosed[] = "cannot write standard output: Bad file descriptor\n";
+const StandardOutputCase kStandardOutputs[] = {
+    {"TableFull", "exec \"$0\" table >/dev/full", kFull},
+    {"SolveFull", "exec \"$0\" solve brg >/dev/full", kFull},
+    {"CodeFull", "exec \"$0\" code >/dev/full", kFull},
+    {"HelpFull", "exec \"$0\" --help >/dev/full", kFull},
+    {"VersionFull", "exec \"$0\" --version >/dev/full", kFull},
+    {"TableClosed", "exec \"$0\" table >&-", kClosed},
+    {"SolveClosed", "exec \"$0\" solve brg >&-", kClosed},
+    {"VersionClosed", "exec \"$0\" --version >&-", kClosed},
+    {"CodeToStandardOutputClosed", "exec \"$0\" code -o - >&-", kClosed},
+};
+
+class FullOrClosedStandardOutput : public ::testing::TestWithParam<StandardOutputCase> {};
+
+TEST_P(FullOrClosedStandardOutput, Fails) {
+  const ProcessRun run = RunCliInShell(GetParam().script);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, std::string("tolmira-cli: ") + GetParam().reason);
 }
 
-void CliFilesTest::aFullOrClosedStandardOutputFails() {
-  QFETCH(QString, script);
-  QFETCH(QByteArray, reason);
-  const CliRun run = RunCliInShell(script);
-  QCOMPARE(run.status, 1);
-  QCOMPARE(run.err, "tolmira-cli: " + reason);
-}
+INSTANTIATE_TEST_SUITE_P(Cases, FullOrClosedStandardOutput, ::testing::ValuesIn(kStandardOutputs),
+                         [](const auto& row) { return std::string(row.param.name); });
 
-QTEST_GUILESS_MAIN(CliFilesTest)
-#include "cli_files_test.moc"
+}  // namespace
+}  // namespace tolmira

@@ -1,146 +1,165 @@
-// tolmira-cli's structured output read back as a program would: JSON with Qt's parser, CSV with
-// a reader of RFC 4180 written here.
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QTest>
+// tolmira-cli's structured output read back as a program would: JSON with a strict reader of the
+// tests' own, CSV with a reader of RFC 4180 written here.
+#include <gtest/gtest.h>
 
-#include "tests/support/qt/cli_process.h"
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
 
-using tolmira::support::CliRun;
-using tolmira::support::RunCli;
+#include "tests/support/json_reader.h"
+#include "tests/support/process.h"
 
+namespace tolmira {
 namespace {
+
+using support::JsonReader;
+using support::JsonValue;
+using support::ProcessRun;
+using support::RunCli;
+using Record = std::vector<std::string>;
 
 // RFC 4180: records end with CRLF, fields are split at commas, a quoted field may hold commas,
 // quotes (doubled) and line breaks. Returns no records at all for text that breaks the rules.
-QList<QStringList> ReadCsv(const QString& text) {
-  QList<QStringList> records;
-  QStringList record;
-  QString field;
+std::vector<Record> ReadCsv(const std::string& text) {
+  std::vector<Record> records;
+  Record record;
+  std::string field;
   bool quoted = false;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const QChar c = text[i];
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
     if (quoted) {
-      if (c == u'"' && i + 1 < text.size() && text[i + 1] == u'"') {
-        field += u'"';
+      if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+        field += '"';
         ++i;
-      } else if (c == u'"') {
+      } else if (c == '"') {
         quoted = false;
       } else {
         field += c;
       }
-    } else if (c == u'"' && field.isEmpty()) {
+    } else if (c == '"' && field.empty()) {
       quoted = true;
-    } else if (c == u',') {
-      record << field;
+    } else if (c == ',') {
+      record.push_back(field);
       field.clear();
-    } else if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
-      record << field;
-      records << record;
+    } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+      record.push_back(field);
+      records.push_back(record);
       record.clear();
       field.clear();
       ++i;
-    } else if (c == u'\r' || c == u'\n' || c == u'"') {
+    } else if (c == '\r' || c == '\n' || c == '"') {
       return {};  // a bare line break or quote
     } else {
       field += c;
     }
   }
-  if (quoted || !field.isEmpty() || !record.isEmpty()) return {};  // the last record unended
+  if (quoted || !field.empty() || !record.empty()) return {};  // the last record unended
   return records;
 }
 
-QJsonObject ParseJson(const QByteArray& bytes) {
-  QJsonParseError error{};
-  const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
-  if (error.error != QJsonParseError::NoError) qWarning() << error.errorString() << bytes;
-  return doc.object();
+JsonValue ParseJson(const std::string& text) {
+  std::optional<JsonValue> value = JsonReader::Read(text);
+  EXPECT_TRUE(value.has_value()) << "not JSON: " << text;
+  EXPECT_TRUE(!value || value->kind == JsonValue::kObject) << text;
+  return value.value_or(JsonValue{});
 }
 
-const QStringList kRowKeys = {"crystalHz", "baud",     "divider",      "reach",
-                              "count",     "register", "registerHex",  "actualBaud",
-                              "errorPercent", "rating", "best"};
+const std::vector<std::string> kRowKeys = {"crystalHz", "baud",         "divider",    "reach",
+                                           "count",     "register",     "registerHex", "actualBaud",
+                                           "errorPercent", "rating",    "best"};
 
-}  // namespace
+bool Contains(const std::vector<Record>& records, const Record& wanted) {
+  return std::find(records.begin(), records.end(), wanted) != records.end();
+}
 
-class CliFormatsTest : public QObject {
-  Q_OBJECT
-
- private Q_SLOTS:
-  void tableAsCsv();
-  void tableAsJsonKeepsEveryKey();
-  void crystalsAsJson();
-  void solveAsJson();
-};
-
-void CliFormatsTest::tableAsCsv() {
-  const CliRun run = RunCli({"table", "--crystal", "20000000", "--format", "csv"});
-  QCOMPARE(run.status, 0);
-  const QList<QStringList> records = ReadCsv(QString::fromUtf8(run.out));
-  QCOMPARE(records.size(), 1 + 17 * 3);
-  QCOMPARE(records[0], (QStringList{"crystal_hz", "baud", "divider", "reach", "count", "register",
-                                    "register_hex", "actual_baud", "error_percent", "rating",
-                                    "best"}));
-  for (const QStringList& record : records) QCOMPARE(record.size(), 11);
-  QVERIFY(records.contains(QStringList{"20000000", "9600", "1", "reachable", "130", "129", "0x81",
-                                       "9615.3846", "0.1603", "good", "yes"}));
-  QVERIFY(records.contains(QStringList{"20000000", "1000000", "8", "too fast", "", "", "", "", "",
-                                       "bad", "no"}));
+TEST(CliFormats, TableAsCsv) {
+  const ProcessRun run = RunCli({"table", "--crystal", "20000000", "--format", "csv"});
+  ASSERT_EQ(run.status, 0);
+  const std::vector<Record> records = ReadCsv(run.out);
+  ASSERT_EQ(records.size(), 1U + 17 * 3);
+  EXPECT_EQ(records[0], (Record{"crystal_hz", "baud", "divider", "reach", "count", "register",
+                                "register_hex", "actual_baud", "error_percent", "rating", "best"}));
+  for (const Record& record : records) {
+    EXPECT_EQ(record.size(), 11U);
+  }
+  EXPECT_TRUE(Contains(records, {"20000000", "9600", "1", "reachable", "130", "129", "0x81",
+                                 "9615.3846", "0.1603", "good", "yes"}));
+  EXPECT_TRUE(Contains(records,
+                       {"20000000", "1000000", "8", "too fast", "", "", "", "", "", "bad", "no"}));
   // 1000000 bit/s reaches only divider 1, at +25 %: no row of that rate is marked best.
-  QVERIFY(records.contains(QStringList{"20000000", "1000000", "1", "reachable", "1", "0", "0x00",
-                                       "1250000.0000", "25.0000", "bad", "no"}));
+  EXPECT_TRUE(Contains(records, {"20000000", "1000000", "1", "reachable", "1", "0", "0x00",
+                                 "1250000.0000", "25.0000", "bad", "no"}));
 }
 
-void CliFormatsTest::tableAsJsonKeepsEveryKey() {
-  const CliRun run = RunCli({"table", "--format", "json", "--baud", "115200", "--crystal", "1e400"});
-  QCOMPARE(run.status, 0);
-  const QJsonObject doc = ParseJson(run.out);
-  QCOMPARE(doc.value("version").toString(), QStringLiteral(TOLMIRA_VERSION));
-  QVERIFY(doc.value("crystalHz").isNull());  // an infinity has no JSON number
-  const QJsonArray rows = doc.value("rows").toArray();
-  QCOMPARE(rows.size(), 3);
-  for (const QJsonValue& row : rows) {
-    QCOMPARE(row.toObject().keys().size(), kRowKeys.size());
-    for (const QString& key : kRowKeys) QVERIFY2(row.toObject().contains(key), qPrintable(key));
-    QCOMPARE(row.toObject().value("reach").toString(), QStringLiteral("not a frequency"));
-    QVERIFY(row.toObject().value("count").isNull());
-    QVERIFY(row.toObject().value("errorPercent").isNull());
+TEST(CliFormats, TableAsJsonKeepsEveryKey) {
+  const ProcessRun run =
+      RunCli({"table", "--format", "json", "--baud", "115200", "--crystal", "1e400"});
+  ASSERT_EQ(run.status, 0);
+  const JsonValue doc = ParseJson(run.out);
+  EXPECT_EQ(doc["version"].string, TOLMIRA_VERSION);
+  EXPECT_TRUE(doc.Has("crystalHz"));
+  EXPECT_EQ(doc["crystalHz"].kind, JsonValue::kNull);  // an infinity has no JSON number
+  const std::vector<JsonValue>& rows = doc["rows"].array;
+  ASSERT_EQ(rows.size(), 3U);
+  for (const JsonValue& row : rows) {
+    EXPECT_EQ(row.object.size(), kRowKeys.size());
+    for (const std::string& key : kRowKeys) {
+      EXPECT_TRUE(row.Has(key)) << key;
+    }
+    EXPECT_EQ(row["reach"].string, "not a frequency");
+    EXPECT_EQ(row["count"].kind, JsonValue::kNull);
+    EXPECT_EQ(row["errorPercent"].kind, JsonValue::kNull);
   }
 
-  const QJsonArray reached =
-      ParseJson(RunCli({"table", "-f", "json", "--baud", "115200"}).out).value("rows").toArray();
-  QCOMPARE(reached[0].toObject().value("registerHex").toString(), QStringLiteral("0x0A"));
-  QCOMPARE(reached[0].toObject().value("count").toInt(), 11);
-  QCOMPARE(reached[0].toObject().value("best").toBool(), true);
-  QCOMPARE(reached[2].toObject().value("reach").toString(), QStringLiteral("too fast"));
-  QVERIFY(reached[2].toObject().value("register").isNull());
+  const JsonValue reached = ParseJson(RunCli({"table", "-f", "json", "--baud", "115200"}).out);
+  const std::vector<JsonValue>& reachedRows = reached["rows"].array;
+  ASSERT_EQ(reachedRows.size(), 3U);
+  EXPECT_EQ(reachedRows[0]["registerHex"].string, "0x0A");
+  EXPECT_EQ(reachedRows[0]["count"].number, 11.0);
+  EXPECT_EQ(reachedRows[0]["best"].kind, JsonValue::kBool);
+  EXPECT_TRUE(reachedRows[0]["best"].boolean);
+  EXPECT_EQ(reachedRows[2]["reach"].string, "too fast");
+  EXPECT_TRUE(reachedRows[2].Has("register"));
+  EXPECT_EQ(reachedRows[2]["register"].kind, JsonValue::kNull);
 }
 
-void CliFormatsTest::crystalsAsJson() {
-  const CliRun run = RunCli({"table", "--crystals", "--baud", "9600", "--format=json"});
-  QCOMPARE(run.status, 0);
-  const QJsonObject doc = ParseJson(run.out);
-  QCOMPARE(doc.value("version").toString(), QStringLiteral(TOLMIRA_VERSION));
-  const QJsonArray rows = doc.value("rows").toArray();
-  QCOMPARE(rows.size(), 13 * 3);
-  QCOMPARE(rows[0].toObject().value("crystalHz").toDouble(), 4000000.0);
-  QCOMPARE(rows[5 * 3].toObject().value("crystalHz").toDouble(), 11059200.0);
-  QCOMPARE(rows[5 * 3].toObject().value("errorPercent").toDouble(), 0.0);  // 11.0592 MHz / 72
+TEST(CliFormats, CrystalsAsJson) {
+  const ProcessRun run = RunCli({"table", "--crystals", "--baud", "9600", "--format=json"});
+  ASSERT_EQ(run.status, 0);
+  const JsonValue doc = ParseJson(run.out);
+  EXPECT_EQ(doc["version"].string, TOLMIRA_VERSION);
+  const std::vector<JsonValue>& rows = doc["rows"].array;
+  ASSERT_EQ(rows.size(), 13U * 3);
+  EXPECT_EQ(rows[0]["crystalHz"].number, 4000000.0);
+  EXPECT_EQ(rows[5 * 3]["crystalHz"].number, 11059200.0);
+  EXPECT_EQ(rows[5 * 3]["errorPercent"].number, 0.0);  // 11.0592 MHz / 72
 }
 
-void CliFormatsTest::solveAsJson() {
-  const CliRun run = RunCli({"solve", "brg", "--format", "json"});
-  QCOMPARE(run.status, 0);
-  const QJsonObject doc = ParseJson(run.out);
-  QCOMPARE(doc.value("version").toString(), QStringLiteral(TOLMIRA_VERSION));
-  QCOMPARE(doc.value("solved").toString(), QStringLiteral("brg"));
-  QCOMPARE(doc.value("brg").toString(), QStringLiteral("130.208"));
-  QCOMPARE(doc.value("baud").toString(), QStringLiteral("9600"));
-  QCOMPARE(doc.value("clockDivider").toInt(), 1);
-  QCOMPARE(doc.value("brgCount").toDouble(), 130.2082977294921875);  // the single held, exactly
-  QCOMPARE(doc.value("crystalHz").toDouble(), 20000000.0);
+TEST(CliFormats, SolveAsJson) {
+  const ProcessRun run = RunCli({"solve", "brg", "--format", "json"});
+  ASSERT_EQ(run.status, 0);
+  const JsonValue doc = ParseJson(run.out);
+  EXPECT_EQ(doc["version"].string, TOLMIRA_VERSION);
+  EXPECT_EQ(doc["solved"].string, "brg");
+  EXPECT_EQ(doc["brg"].string, "130.208");
+  EXPECT_EQ(doc["baud"].string, "9600");
+  EXPECT_EQ(doc["clockDivider"].number, 1.0);
+  EXPECT_EQ(doc["brgCount"].number, 130.2082977294921875);  // the single held, exactly
+  EXPECT_EQ(doc["crystalHz"].number, 20000000.0);
 }
 
-QTEST_GUILESS_MAIN(CliFormatsTest)
-#include "cli_formats_test.moc"
+TEST(CliFormats, TheJsonReaderIsStrict) {
+  const char* const refused[] = {"", "{", "{\"a\":1,}", "[1 2]", "{\"a\":1} x", "01", "1.",
+                                 "\"\\x\"", "{\"a\":1,\"a\":2}", "nul", "\"\x01\""};
+  for (const char* text : refused) {
+    EXPECT_FALSE(JsonReader::Read(text).has_value()) << text;
+  }
+  const std::optional<JsonValue> read = JsonReader::Read(R"( {"s": "\u4e2d\ud83c\udf40", "n": -1.5e2} )");
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ((*read)["s"].string, "\xE4\xB8\xAD\xF0\x9F\x8D\x80");  // 中 and U+1F340
+  EXPECT_EQ((*read)["n"].number, -150.0);
+}
+
+}  // namespace
+}  // namespace tolmira
