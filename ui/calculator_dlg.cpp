@@ -80,7 +80,7 @@ void CCalculatorDlg::OnSysCommand(unsigned id) {
 // menu instead, reached by a right click outside the edit boxes or from the keyboard. Opened
 // from the keyboard, its first entry is highlighted, so that Enter chooses it at once.
 void CCalculatorDlg::ShowWindowMenu(const QPoint& globalPos, bool fromKeyboard) {
-  const QString about = FromGbk(res::StringResource(res::IDS_ABOUTBOX));
+  const QString about = GbkToQString(res::StringResource(res::IDS_ABOUTBOX));
   QMenu menu(this);
   if (!about.isEmpty()) menu.addAction(about, this, [this] { OnSysCommand(res::IDM_ABOUTBOX); });
   menu.addAction(QString::fromUtf8(res::kTableMenuEntry), this, &CCalculatorDlg::OnBaudTable);
@@ -126,9 +126,9 @@ std::string CCalculatorDlg::FieldText(int box, std::size_t) {
   QWidget* widget = control(box);
   std::string text;
   if (auto* line = qobject_cast<QLineEdit*>(widget)) {
-    text = ToGbk(line->text());
+    text = QStringToGbk(line->text());
   } else if (auto* code = qobject_cast<QPlainTextEdit*>(widget)) {
-    text = ToGbk(CodeBoxText(code));
+    text = QStringToGbk(CodeBoxText(code));
   }
   return text;
 }
@@ -136,12 +136,12 @@ std::string CCalculatorDlg::FieldText(int box, std::size_t) {
 void CCalculatorDlg::SetFieldText(int box, std::string_view text) {
   QWidget* widget = control(box);
   if (auto* line = qobject_cast<QLineEdit*>(widget)) {
-    line->setText(FromGbk(text));
+    line->setText(GbkToQString(text));
     // The caret to the start, so that a text wider than the box shows its leading digits (the
     // right-aligned box would otherwise show its end).
     line->setCursorPosition(0);
   } else if (auto* code = qobject_cast<QPlainTextEdit*>(widget)) {
-    SetCodeBoxText(code, FromGbk(text));
+    SetCodeBoxText(code, GbkToQString(text));
   }
 }
 

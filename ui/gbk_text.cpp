@@ -20,14 +20,14 @@ bool IsAscii(std::string_view bytes) {
 
 }  // namespace
 
-std::string ToGbk(const QString& text) {
+std::string QStringToGbk(const QString& text) {
   if (IsAscii(text)) return text.toStdString();
   QStringEncoder encoder("GB18030");
   const QByteArray bytes = encoder.encode(text);
   return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
 
-QString FromGbk(std::string_view bytes) {
+QString GbkToQString(std::string_view bytes) {
   if (IsAscii(bytes)) return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
   QStringDecoder decoder("GB18030");
   return decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));

@@ -10,7 +10,7 @@
 
 namespace tolmira::ui {
 
-std::string ToGbk(const QString& text);
-QString FromGbk(std::string_view bytes);
+std::string QStringToGbk(const QString& text);
+QString GbkToQString(std::string_view bytes);
 
 }  // namespace tolmira::ui

@@ -15,7 +15,7 @@ namespace tolmira::ui {
 
 void ShowWarning(QWidget* owner, const Message& message) {
   QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
-                  FromGbk(message.text), QMessageBox::Ok, owner);
+                  GbkToQString(message.text), QMessageBox::Ok, owner);
   box.setProperty(kHelpContextProperty, help::MessageContext(message.stringId));
   box.setWindowModality(Qt::ApplicationModal);
   // The look of the program's own dialogs: a caption with the close box only, a plain 确定.

@@ -102,7 +102,7 @@ void CalculatorExchangeTest::textOutsideCodePage936SurvivesTheExchange() {
   QCOMPARE(f_.code()->toPlainText(), text);
   f_.expectNoMessage([&] { QTest::mouseClick(f_.button(res::IDC_SOLVE_CRYSTAL), Qt::LeftButton); });
   QCOMPARE(f_.code()->toPlainText(), text);
-  QCOMPARE(ui::FromGbk(f_.dialog().codeText()), QString(text).replace(u'\n', QStringLiteral("\r\n")));
+  QCOMPARE(ui::GbkToQString(f_.dialog().codeText()), QString(text).replace(u'\n', QStringLiteral("\r\n")));
 }
 
 // Bytes, not characters: "中" takes two. At bytes 31 and 32 only its first byte is read, which
