@@ -14,9 +14,11 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/desktop.sh"
 
 tolmira_start_window_manager
-QT_QPA_PLATFORM=xcb "$program" >/dev/null 2>&1 &
+# What the program says is kept, to be shown if it does not come up.
+said=$(mktemp)
+QT_QPA_PLATFORM=xcb "$program" >"$said" 2>&1 &
 app=$!
-cleanup() { kill "$app" "$tolmira_wm" 2>/dev/null || true; }
+cleanup() { kill "$app" "$tolmira_wm" 2>/dev/null || true; rm -f "$said"; }
 trap cleanup EXIT
 
 # Whether the frame `inner` is centred in `outer` (both "x y w h"), within two pixels; prints both.
@@ -40,7 +42,11 @@ no_minimise_or_maximise() {
   ! grep -q "MINIMIZE\|MAXIMIZE" <<<"$actions"
 }
 
-calculator=$(tolmira_window_named '^Tolmira$') || { echo "FAIL: no calculator window"; exit 1; }
+calculator=$(tolmira_window_named '^Tolmira$') || {
+  echo "FAIL: no calculator window; the program said:"
+  tail -n 20 "$said"
+  exit 1
+}
 # The work area of the first desktop.
 area=$(xprop -root _NET_WORKAREA | sed -n 's/.*= //p' | tr -d ',' | cut -d' ' -f1-4)
 work_area() { echo "$area"; }
