@@ -31,7 +31,7 @@ struct JsonValue {
 
 class JsonReader {
  public:
-  // The document, or nothing when the text is not exactly one JSON value (blanks around it).
+  // The value the text holds, or nothing when it is not exactly one JSON value (blanks around it).
   static std::optional<JsonValue> Read(std::string_view text) {
     JsonReader reader(text);
     JsonValue value;
