@@ -13,12 +13,14 @@ std::int32_t LoadedCount(float brgCount) {
 
 namespace {
 
+bool Positive(double value) { return std::isfinite(value) && value > 0.0; }
+
 // Fills in the reach, the register value, the real bit rate and the error of a setting whose
 // crystal, divider, wanted bit rate and count are set.
 BaudQuality Judged(BaudQuality quality) {
-  if (!std::isfinite(quality.wantedBaud) || !(quality.wantedBaud > 0.0)) {
+  if (!Positive(quality.wantedBaud)) {
     quality.reach = Reach::kNotABitRate;
-  } else if (!std::isfinite(quality.crystalHz) || !(quality.crystalHz > 0.0)) {
+  } else if (!Positive(quality.crystalHz)) {
     quality.reach = Reach::kNotAFrequency;
   } else if (quality.count < 1 || quality.clockDivider < 1) {
     quality.reach = Reach::kTooFast;
@@ -32,8 +34,6 @@ BaudQuality Judged(BaudQuality quality) {
   }
   return quality;
 }
-
-bool Positive(double value) { return std::isfinite(value) && value > 0.0; }
 
 }  // namespace
 
