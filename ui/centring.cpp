@@ -4,6 +4,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
@@ -12,13 +13,33 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace tolmira::ui {
 namespace {
 
+// The atom of the property in which the window manager gives the decoration's size.
+xcb_atom_t FrameExtentsAtom() {
+  static const xcb_atom_t atom = [] {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    if (connection == nullptr) return xcb_atom_t{XCB_ATOM_NONE};
+    constexpr char kName[] = "_NET_FRAME_EXTENTS";
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, sizeof kName - 1, kName), nullptr);
+    const xcb_atom_t found = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(reply);
+    return found;
+  }();
+  return atom;
+}
+
 class Centring : public QObject, public QAbstractNativeEventFilter {
  public:
-  Centring(QWidget* window, QWidget* owner) : QObject(window), window_(window), owner_(owner) {
+  Centring(QWidget* window, QWidget* owner)
+      : QObject(window), window_(window), owner_(owner),
+        // Elsewhere than on X11 the frame is known when the window is shown.
+        decorationKnown_(QGuiApplication::platformName() != QLatin1String("xcb")) {
     window->installEventFilter(this);
     if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) {
       dispatcher->installNativeEventFilter(this);
@@ -57,9 +78,14 @@ class Centring : public QObject, public QAbstractNativeEventFilter {
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     xcb_window_t about = XCB_WINDOW_NONE;
     switch (event->response_type & 0x7f) {
-      case XCB_PROPERTY_NOTIFY:
-        about = reinterpret_cast<const xcb_property_notify_event_t*>(event)->window;
+      case XCB_PROPERTY_NOTIFY: {
+        const auto* property = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+        about = property->window;
+        if (about == static_cast<xcb_window_t>(window_->winId()) && property->atom == FrameExtentsAtom()) {
+          decorationKnown_ = true;
+        }
         break;
+      }
       case XCB_REPARENT_NOTIFY:
         about = reinterpret_cast<const xcb_reparent_notify_event_t*>(event)->window;
         break;
@@ -83,14 +109,16 @@ class Centring : public QObject, public QAbstractNativeEventFilter {
  private:
   // Centres again when the frame's size has changed since the last centring, as long as the
   // user has not moved the window. A move to anywhere but where it was put, once it stood
-  // there, with the frame's size unchanged, is the user's.
+  // there with its decoration known, with the frame's size unchanged, is the user's. Before the
+  // window manager has told the decoration's size, its own moves while it puts the frame
+  // around the window can look like that, with the frame's size not yet updated.
   void Recheck() {
     if (!followed_ || !window_->isVisible()) return;
     const QRect frame = FrameOf(window_);
     if (frame.size() != frame_) {
       Centre();
     } else if (frame.topLeft() == placed_) {
-      settled_ = true;
+      settled_ = decorationKnown_;
     } else if (settled_) {
       followed_ = false;
     }
@@ -128,7 +156,8 @@ class Centring : public QObject, public QAbstractNativeEventFilter {
   QSize frame_{-1, -1};  // the frame's size when last centred
   QPoint placed_;        // where it was put then
   bool followed_ = false;  // shown, and not moved by the user since
-  bool settled_ = false;   // seen where it was put
+  bool settled_ = false;   // seen where it was put, with its decoration
+  bool decorationKnown_;   // the window manager has told the decoration's size
   bool queued_ = false;
 };
 

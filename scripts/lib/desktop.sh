@@ -19,15 +19,28 @@ tolmira_wait_until() {
 
 tolmira_window_manager_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep window; }
 
-# Starts jwm and waits until it has taken over the display; its process id in $tolmira_wm.
+# Starts jwm and waits until it has taken over the display; its process id in $tolmira_wm, what
+# it says in the file $tolmira_wm_log.
 tolmira_start_window_manager() {
-  jwm >/dev/null 2>&1 &
+  tolmira_wm_log=${tolmira_wm_log:-$(mktemp)}
+  jwm >>"$tolmira_wm_log" 2>&1 &
   # shellcheck disable=SC2034  # for the caller, to end it
   tolmira_wm=$!
   tolmira_wait_until 30 tolmira_window_manager_ready || {
     echo "the window manager did not start within 30 s: ${tolmira_seen:-nothing seen}" >&2
     return 1
   }
+}
+
+# A window manager that ends while a check waits leaves the windows it was taking on bare, which
+# says nothing about the program: it is started again, once, saying so (a new one takes on the
+# windows already shown). False when it has ended before.
+tolmira_window_manager_ended() {
+  echo "the window manager ended ($(tail -n 3 "$tolmira_wm_log" | tr '\n' ' '))" >&2
+  [ -z "${tolmira_wm_restarted:-}" ] || return 1
+  tolmira_wm_restarted=1
+  echo "starting it again" >&2
+  tolmira_start_window_manager
 }
 
 # The frame of a window, title bar included, as "x y width height".
@@ -63,11 +76,21 @@ tolmira_decorated_window_named() {
 # Waits up to 30 s for a visible window whose name matches NAME (a regular expression), with its
 # decoration; prints its id.
 tolmira_window_named() {
-  tolmira_wait_until 30 tolmira_decorated_window_named "$1" || {
-    echo "no decorated window within 30 s: $tolmira_seen" >&2
-    return 1
-  }
-  echo "$tolmira_seen"
+  local deadline=$((SECONDS + 30))
+  while :; do
+    kill -0 "$tolmira_wm" 2>/dev/null || {
+      tolmira_window_manager_ended || return 1
+      deadline=$((SECONDS + 30))
+    }
+    if tolmira_seen=$(tolmira_decorated_window_named "$1"); then
+      echo "$tolmira_seen"
+      return 0
+    fi
+    [ "$SECONDS" -lt "$deadline" ] || break
+    sleep 0.1
+  done
+  echo "no decorated window within 30 s: $tolmira_seen" >&2
+  return 1
 }
 
 tolmira_window_gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'; }
