@@ -44,4 +44,8 @@ bool Calculator::IsAboutCommand(unsigned command) {
   return (command & 0xFFF0U) == res::IDM_ABOUTBOX;
 }
 
+bool Calculator::IsTableCommand(unsigned command) {
+  return (command & 0xFFF0U) == res::IDM_BAUD_TABLE;
+}
+
 }  // namespace tolmira

@@ -42,6 +42,8 @@ class Calculator {
   // Whether a window-menu command opens the About box: 0x0010 to 0x001F, whatever the low bits
   // that the system may add.
   static bool IsAboutCommand(unsigned command);
+  // Whether it opens the bit-rate error table: 0x0020 to 0x002F likewise.
+  static bool IsTableCommand(unsigned command);
 
  private:
   FieldHost& host_;

@@ -32,10 +32,20 @@ constexpr ControlTemplate kCalculatorControls[] = {
     {ControlKind::kPushButton, IDC_GENERATE, "输出C程序", 97, 149, 60, 25, kTabStop},
 };
 
+// The bit-rate error table. The window sizes the list and itself to the list's contents when it
+// opens, so that every row and column shows at any DPI; these are the sizes to start from.
+constexpr ControlTemplate kTableControls[] = {
+    {ControlKind::kStatic, IDC_TABLE_CRYSTAL, "", 7, 7, 300, 8, kStaticNoPrefix},
+    {ControlKind::kListView, IDC_TABLE_LIST, "", 7, 20, 420, 230, kBorder | kTabStop | kGroup},
+    {ControlKind::kPushButton, IDC_TABLE_COPY, "复制", 320, 257, 50, 14, kTabStop | kGroup},
+    {ControlKind::kPushButton, IDCANCEL, "关闭", 377, 257, 50, 14, kDefPushButton | kTabStop},
+};
+
 constexpr DialogTemplate kTemplates[] = {
     {IDD_ABOUTBOX, "关于 Tolmira", "宋体", 9, 235, 55, kAboutControls},
     {IDD_CALCULATOR_DIALOG, "Tolmira", "宋体", 9, 332, 199, kCalculatorControls,
      kDialogVisible | kDialogAppWindow},
+    {IDD_BAUD_TABLE, "波特率误差表", "宋体", 9, 434, 278, kTableControls},
 };
 
 }  // namespace

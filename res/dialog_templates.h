@@ -7,7 +7,7 @@
 
 namespace tolmira::res {
 
-enum class ControlKind { kPushButton, kEdit, kStatic };
+enum class ControlKind { kPushButton, kEdit, kStatic, kListView };  // a list view: a grid of rows
 
 // Control styles, named after what they ask for.
 enum ControlStyle : unsigned {

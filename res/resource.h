@@ -8,10 +8,13 @@ namespace tolmira::res {
 inline constexpr int IDD_ABOUTBOX = 100;
 inline constexpr int IDS_ABOUTBOX = 101;
 inline constexpr int IDD_CALCULATOR_DIALOG = 102;
+inline constexpr int IDD_BAUD_TABLE = 103;
 inline constexpr int IDR_MAINFRAME = 128;
 
 // Command of the window menu that opens the About box; 0x0010 to 0x001F all mean it.
 inline constexpr unsigned IDM_ABOUTBOX = 0x0010;
+// Command of the window menu that opens the bit-rate error table; 0x0020 to 0x002F all mean it.
+inline constexpr unsigned IDM_BAUD_TABLE = 0x0020;
 
 // Dialog results and the two standard command ids. windows.h names them already, as macros with
 // the same values; where it has been included, those stand.
@@ -30,6 +33,11 @@ inline constexpr int IDC_SOLVE_BAUD = 1010;
 inline constexpr int IDC_SOLVE_CRYSTAL = 1011;
 inline constexpr int IDC_CODE = 1012;
 inline constexpr int IDC_GENERATE = 1013;
+
+// Controls of the bit-rate error table; 关闭 is IDCANCEL.
+inline constexpr int IDC_TABLE_CRYSTAL = 1020;
+inline constexpr int IDC_TABLE_LIST = 1021;
+inline constexpr int IDC_TABLE_COPY = 1022;
 
 // Controls without an id of their own (labels, icons).
 inline constexpr int IDC_STATIC = -1;

@@ -3,7 +3,7 @@
 
 namespace tolmira::res {
 
-inline constexpr char kTableMenuEntry[] = "波特率误差表...";
+inline constexpr char kTableMenuEntry[] = "波特率误差表(&T)...";
 inline constexpr char kTableCaption[] = "波特率误差表";
 inline constexpr char kTableCrystalLine[] = "晶振频率：%1 Hz";  // %1: the crystal frequency
 

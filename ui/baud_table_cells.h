@@ -1,12 +1,9 @@
-// What the bit-rate table window shows of each setting: the texts and colours of its cells in the
-// matrix, and the long form that Copy puts on the clipboard.
+// The bit-rate table's cells as the Qt window shows them: the core's texts and colours
+// (core/baud_table_text.h) as Qt values.
 #pragma once
 
 #include <QColor>
 #include <QString>
-#include <QStringList>
-
-#include <span>
 
 #include "core/baud_table.h"
 
@@ -14,22 +11,14 @@ namespace tolmira::ui {
 
 struct RatedCell {
   QString text;
-  QColor background;  // invalid: the table's own
+  QColor background;
   QString toolTip;
 };
 
 // The three cells of one divider in a bit rate's row: count, register value and error, each
-// coloured by the rating and the error signed by it (✓, !, ×, and ★ on the best).
-//   20 MHz, 9600, divider 1 -> "130", "0x81", "+0.16 % ★"      divider 8 -> ..., "+1.73 % !"
-//   20 MHz, 1000000, divider 8 -> "—", "—", "太快 ×"
+// coloured by the rating and the error signed by it.
 RatedCell CountCell(const BaudTableRow& row);
 RatedCell RegisterCell(const BaudTableRow& row);
 RatedCell ErrorCell(const BaudTableRow& row);
-// The last cell of a bit rate's row: "分频 1", or "无可用分频".
-QString BestCell(std::span<const BaudTableRow> rowsOfOneRate);
-
-// The long form: the header, and one line per setting with every field, tab-separated.
-QString CopyHeader();
-QString CopyLine(const BaudTableRow& row);
 
 }  // namespace tolmira::ui

@@ -11,22 +11,26 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <iterator>
-#include <set>
 #include <span>
+#include <string>
+#include <vector>
 
-#include "core/number_writing.h"
+#include "core/baud_table_text.h"
+#include "core/help.h"
+#include "res/resource.h"
 #include "res/table_texts.h"
 #include "ui/baud_table_cells.h"
 #include "ui/centring.h"
+#include "ui/help.h"
 
 namespace tolmira::ui {
 namespace {
 
-constexpr int kDividerCount = static_cast<int>(std::size(kClockDividers));
-constexpr int kColumnsPerDivider = 3;
+constexpr int kDividerCount = static_cast<int>(kTableDividerCount);
+constexpr int kColumnsPerDivider = static_cast<int>(kTableColumnsPerDivider);
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 QTableWidgetItem* Item(const QString& text, Qt::Alignment alignment) {
   auto* item = new QTableWidgetItem(text);
@@ -51,10 +55,10 @@ BaudTableDlg::BaudTableDlg(double crystalHz, QWidget* parent) : QDialog(parent) 
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   rows_ = BaudTable(crystalHz, kCommonBaudRates);
+  setProperty(kHelpContextProperty, help::DialogContext(res::IDD_BAUD_TABLE));
 
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(
-      new QLabel(U(res::kTableCrystalLine).arg(QString::fromStdString(FormatReal(crystalHz, 15))), this));
+  layout->addWidget(new QLabel(Q(TableCrystalLine(crystalHz)), this));
   table_ = new QTableWidget(this);
   layout->addWidget(table_);
   auto* buttons = new QHBoxLayout;
@@ -73,12 +77,8 @@ BaudTableDlg::BaudTableDlg(double crystalHz, QWidget* parent) : QDialog(parent) 
 }
 
 void BaudTableDlg::Fill() {
-  QStringList headers{U(res::kTableBaudHeader)};
-  for (const std::int32_t divider : kClockDividers) {
-    headers << U(res::kTableCountHeader).arg(divider) << U(res::kTableRegisterHeader).arg(divider)
-            << U(res::kTableErrorHeader).arg(divider);
-  }
-  headers << U(res::kTableBestHeader);
+  QStringList headers;
+  for (const std::string& header : TableHeaders()) headers << Q(header);
   table_->setColumnCount(static_cast<int>(headers.size()));
   table_->setHorizontalHeaderLabels(headers);
   const int rates = static_cast<int>(rows_.size()) / kDividerCount;
@@ -89,8 +89,7 @@ void BaudTableDlg::Fill() {
 
   for (int r = 0; r < rates; ++r) {
     const std::span<const BaudTableRow> settings(rows_.data() + r * kDividerCount, kDividerCount);
-    table_->setItem(r, 0, Item(QString::fromStdString(FormatFixed(settings[0].quality.wantedBaud, 0)),
-                               Qt::AlignRight));
+    table_->setItem(r, 0, Item(Q(TableBaudText(settings[0])), Qt::AlignRight));
     for (int d = 0; d < kDividerCount; ++d) {
       const BaudTableRow& setting = settings[static_cast<std::size_t>(d)];
       const int column = 1 + d * kColumnsPerDivider;
@@ -98,7 +97,7 @@ void BaudTableDlg::Fill() {
       table_->setItem(r, column + 1, Item(RegisterCell(setting)));
       table_->setItem(r, column + 2, Item(ErrorCell(setting)));
     }
-    table_->setItem(r, table_->columnCount() - 1, Item(BestCell(settings), Qt::AlignLeft));
+    table_->setItem(r, table_->columnCount() - 1, Item(Q(TableBestText(settings)), Qt::AlignLeft));
   }
   table_->resizeColumnsToContents();
   table_->resizeRowsToContents();
@@ -119,16 +118,9 @@ void BaudTableDlg::showEvent(QShowEvent* event) {
 }
 
 QString BaudTableDlg::RowsAsText() const {
-  std::set<int> selected;
-  for (const QModelIndex& index : table_->selectionModel()->selectedRows()) selected.insert(index.row());
-  QStringList lines{CopyHeader()};
-  for (int r = 0; r < table_->rowCount(); ++r) {
-    if (!selected.empty() && !selected.contains(r)) continue;
-    for (int d = 0; d < kDividerCount; ++d) {
-      lines << CopyLine(rows_[static_cast<std::size_t>(r * kDividerCount + d)]);
-    }
-  }
-  return lines.join(u'\n') + u'\n';
+  std::vector<int> selected;
+  for (const QModelIndex& index : table_->selectionModel()->selectedRows()) selected.push_back(index.row());
+  return Q(TableCopyText(rows_, selected));
 }
 
 void BaudTableDlg::CopyRows() const { QApplication::clipboard()->setText(RowsAsText()); }

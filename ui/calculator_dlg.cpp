@@ -73,6 +73,8 @@ void CCalculatorDlg::OnSysCommand(unsigned id) {
   if (Calculator::IsAboutCommand(id)) {
     CAboutDlg about(this);
     about.DoModal();
+  } else if (Calculator::IsTableCommand(id)) {
+    OnBaudTable();
   }
 }
 
@@ -83,7 +85,7 @@ void CCalculatorDlg::ShowWindowMenu(const QPoint& globalPos, bool fromKeyboard) 
   const QString about = GbkToQString(res::StringResource(res::IDS_ABOUTBOX));
   QMenu menu(this);
   if (!about.isEmpty()) menu.addAction(about, this, [this] { OnSysCommand(res::IDM_ABOUTBOX); });
-  menu.addAction(QString::fromUtf8(res::kTableMenuEntry), this, &CCalculatorDlg::OnBaudTable);
+  menu.addAction(QString::fromUtf8(res::kTableMenuEntry), this, [this] { OnSysCommand(res::IDM_BAUD_TABLE); });
   if (fromKeyboard) {
     QTimer::singleShot(0, &menu, [&menu] { menu.setActiveAction(menu.actions().constFirst()); });
   }

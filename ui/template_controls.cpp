@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyleOptionFrame>
+#include <QTableWidget>
 
 #include <cmath>
 #include <QStyle>
@@ -128,6 +129,7 @@ QWidget* MakeControl(const res::ControlTemplate& control, const DialogUnits& uni
     }
     case res::ControlKind::kEdit: widget = MakeEdit(control, dialog); break;
     case res::ControlKind::kStatic: widget = MakeStatic(control, geometry, dialog); break;
+    case res::ControlKind::kListView: widget = new QTableWidget(dialog); break;
   }
   widget->setProperty(kControlIdProperty, control.id);
   if (control.kind != res::ControlKind::kStatic) {

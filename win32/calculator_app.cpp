@@ -1,5 +1,7 @@
 #include "win32/calculator_app.h"
 
+#include <commctrl.h>
+
 #include <string_view>
 
 #include "core/help.h"
@@ -21,6 +23,10 @@ CCalculatorApp& CCalculatorApp::Get() { return *theApp; }
 
 bool CCalculatorApp::InitInstance(HINSTANCE instance) {
   instance_ = instance;
+  // The dialogs' buttons and boxes, and the table's list view.
+  const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
+                                      ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES};
+  InitCommonControlsEx(&controls);
   std::wstring path(MAX_PATH, L'\0');
   for (;;) {
     const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));

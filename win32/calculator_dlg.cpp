@@ -1,8 +1,12 @@
 #include "win32/calculator_dlg.h"
 
+#include <optional>
+
 #include "platform/windows/wide_text.h"
 #include "res/resource.h"
+#include "res/table_texts.h"
 #include "win32/about_dlg.h"
+#include "win32/baud_table_dlg.h"
 #include "win32/calculator_app.h"
 #include "win32/centre_window.h"
 #include "win32/message_box.h"
@@ -58,6 +62,8 @@ BOOL CCalculatorDlg::OnInitDialog() {
       AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
       AppendMenuW(menu, MF_STRING, res::IDM_ABOUTBOX, about);
     }
+    AppendMenuW(menu, MF_STRING, res::IDM_BAUD_TABLE,
+                platform::Utf8ToWide(res::kTableMenuEntry).value_or(L"").c_str());
   }
   SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
   SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
@@ -67,9 +73,18 @@ BOOL CCalculatorDlg::OnInitDialog() {
 }
 
 bool CCalculatorDlg::OnSysCommand(WPARAM id) {
-  if (!Calculator::IsAboutCommand(static_cast<unsigned>(id))) return false;  // the system's own
-  CAboutDlg::DoModal(window_);
-  return true;
+  const auto command = static_cast<unsigned>(id);
+  if (Calculator::IsAboutCommand(command)) {
+    CAboutDlg::DoModal(window_);
+    return true;
+  }
+  if (Calculator::IsTableCommand(command)) {
+    if (const std::optional<double> crystal = calculator_.ReadTableCrystal()) {
+      CBaudTableDlg(*crystal).DoModal(window_);
+    }
+    return true;
+  }
+  return false;  // the system's own
 }
 
 bool CCalculatorDlg::OnPaint() {

@@ -3,7 +3,8 @@
 # virtual X display: the time from process start to the first window mapped, and the peak resident
 # memory then with its private part; the median of RUNS runs each, taking turns (ABBA). Also
 # against the calculator's own template run by an empty dialog procedure, which tells what the
-# program's code adds apart from what its controls cost. And the size of each executable.
+# program's code adds apart from what its controls cost. And the size of each executable, and the
+# time the bit-rate table takes to open against the About box.
 #   startup_windows.sh WINDOWS_BUILD PROBE [RUNS]
 set -euo pipefail
 build=$1
@@ -58,3 +59,5 @@ awk -v bs="$bare_s" -v ts="$template_s" -v os="$ours_s" -v bk="$bare_kib" -v ok=
   printf "  of which private, apart from shared files such as the font: %d KiB, bare Win32 dialog %d KiB, ratio %.3f x\n", op, bp, op / bp
   printf "Tolmira.exe %d bytes, tolmira-cli.exe %d bytes  goal <= 2 MB each  %s\n", gs, cs, (gs <= limit && cs <= limit) ? "met" : "MISSED"
 }'
+# Opening the table against opening the About box, inside the calculator's own window.
+wine "$build/bench/table_open_win32.exe" "$runs"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs a command on a virtual X display of its own (Xvfb, 1280 x 900 in 24-bit colour), for every
-# script and test that shows windows; the command gets DISPLAY and its exit status is this one's.
+# Runs a command on a virtual X display of its own (Xvfb, 1280 x 900 in 24-bit colour, or the
+# WIDTHxHEIGHTxDEPTH of TOLMIRA_SCREEN), for every script and test that shows windows; the command
+# gets DISPLAY and its exit status is this one's.
 # The server picks a free display number itself (-displayfd), and it is waited for until it has
 # gone, so that a display run right after this one can neither share its number nor lose its
 # socket to this one's clean-up. A command that wants a window manager too starts one with
@@ -8,7 +9,7 @@
 #   on-display.sh COMMAND [ARGUMENT...]
 set -euo pipefail
 number_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${TOLMIRA_SCREEN:-1280x900x24}" -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
 server=$!
 # shellcheck disable=SC2317  # run by the trap
 stop() {

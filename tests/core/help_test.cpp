@@ -12,6 +12,7 @@ namespace {
 TEST(Help, ContextsOfTheWindowsAndMessages) {
   EXPECT_EQ(help::DialogContext(res::IDD_CALCULATOR_DIALOG), 131174U);
   EXPECT_EQ(help::DialogContext(res::IDD_ABOUTBOX), 131172U);
+  EXPECT_EQ(help::DialogContext(res::IDD_BAUD_TABLE), 131175U);
   EXPECT_EQ(help::MessageContext(61713), 258321U);
   EXPECT_EQ(help::MessageContext(61712), 258320U);
 }

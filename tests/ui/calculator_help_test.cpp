@@ -1,4 +1,4 @@
-// F1 in the calculator, in its messages and in the About box.
+// F1 in the calculator, in its messages, in the About box and in the bit-rate table.
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -76,6 +76,18 @@ void CalculatorHelpTest::helpOpensTheFileAtTheContext() {
   QVERIFY(about.fired());
   QCOMPARE(opened.size(), 3);
   QCOMPARE(opened[2].second, 0x20064U);
+
+  // In the bit-rate table, F1 concerns the table, template 103.
+  ModalWatch table(
+      [&](QWidget* modal) {
+        QTest::keyClick(modal->focusWidget(), Qt::Key_F1);
+        QTest::keyClick(modal->focusWidget(), Qt::Key_Escape);
+      },
+      &f_.dialog());
+  f_.dialog().OnSysCommand(res::IDM_BAUD_TABLE);
+  QVERIFY(table.fired());
+  QCOMPARE(opened.size(), 4);
+  QCOMPARE(opened[3].second, 0x20067U);
 
   ui::CCalculatorApp::instance()->SetHelpOpener(ui::OpenWithDesktop);
   QFile::remove(path);

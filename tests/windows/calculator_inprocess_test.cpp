@@ -15,8 +15,8 @@ namespace {
 
 struct Seen {
   bool found = false;
-  UINT lastId = 0;
-  std::wstring lastText;
+  UINT aboutId = 0, tableId = 0;
+  std::wstring aboutText, tableText;
   bool separatorBefore = false;
   LRESULT bigIcon = 0;
   LRESULT smallIcon = 0;
@@ -42,7 +42,7 @@ HWND CalculatorOf(DWORD thread) {
   return nullptr;
 }
 
-TEST(CalculatorInProcess, SystemMenuEndsWithTheAboutEntryAndTheIconsAreSet) {
+TEST(CalculatorInProcess, SystemMenuEndsWithTheAboutAndTableEntriesAndTheIconsAreSet) {
   win32::CCalculatorApp app;
   const DWORD mainThread = GetCurrentThreadId();
   Seen seen;
@@ -52,12 +52,17 @@ TEST(CalculatorInProcess, SystemMenuEndsWithTheAboutEntryAndTheIconsAreSet) {
     seen.found = true;
     HMENU menu = GetSystemMenu(calculator, FALSE);
     const int count = GetMenuItemCount(menu);
-    seen.lastId = GetMenuItemID(menu, count - 1);
-    wchar_t text[64] = {};
-    GetMenuStringW(menu, static_cast<UINT>(count - 1), text, 64, MF_BYPOSITION);
-    seen.lastText = text;
+    const auto textAt = [menu](int position) {
+      wchar_t text[64] = {};
+      GetMenuStringW(menu, static_cast<UINT>(position), text, 64, MF_BYPOSITION);
+      return std::wstring(text);
+    };
+    seen.aboutId = GetMenuItemID(menu, count - 2);
+    seen.aboutText = textAt(count - 2);
+    seen.tableId = GetMenuItemID(menu, count - 1);
+    seen.tableText = textAt(count - 1);
     seen.separatorBefore =
-        (GetMenuState(menu, static_cast<UINT>(count - 2), MF_BYPOSITION) & MF_SEPARATOR) != 0;
+        (GetMenuState(menu, static_cast<UINT>(count - 3), MF_BYPOSITION) & MF_SEPARATOR) != 0;
     seen.bigIcon = SendMessageW(calculator, WM_GETICON, ICON_BIG, 0);
     seen.smallIcon = SendMessageW(calculator, WM_GETICON, ICON_SMALL, 0);
     seen.dragIcon = SendMessageW(calculator, WM_QUERYDRAGICON, 0, 0);
@@ -66,8 +71,10 @@ TEST(CalculatorInProcess, SystemMenuEndsWithTheAboutEntryAndTheIconsAreSet) {
   EXPECT_FALSE(app.InitInstance(GetModuleHandleW(nullptr)));
   watcher.join();
   ASSERT_TRUE(seen.found);
-  EXPECT_EQ(seen.lastId, res::IDM_ABOUTBOX);
-  EXPECT_EQ(seen.lastText, L"\u5173\u4E8E Tolmira(&A)...");  // 关于 Tolmira(&A)...
+  EXPECT_EQ(seen.aboutId, res::IDM_ABOUTBOX);
+  EXPECT_EQ(seen.aboutText, L"\u5173\u4E8E Tolmira(&A)...");  // 关于 Tolmira(&A)...
+  EXPECT_EQ(seen.tableId, res::IDM_BAUD_TABLE);
+  EXPECT_EQ(seen.tableText, L"\u6CE2\u7279\u7387\u8BEF\u5DEE\u8868(&T)...");  // 波特率误差表(&T)...
   EXPECT_TRUE(seen.separatorBefore);
   EXPECT_NE(seen.bigIcon, 0);
   EXPECT_EQ(seen.smallIcon, seen.bigIcon);  // the one standard-size image for both

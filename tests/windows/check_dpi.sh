@@ -25,7 +25,8 @@ for dpi in 144 192; do
   wine reg add "$key" /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
   # The setting is read by the next Wine server and its desktop.
   wineserver --wait
-  TOLMIRA_EXPECT_DPI=$dpi bash "$(dirname "${BASH_SOURCE[0]}")/run_with_display.sh" "$driver" \
+  # A screen of the size that such scaling is for (4K), so that the table fits as it would.
+  TOLMIRA_SCREEN=3840x2160x24 TOLMIRA_EXPECT_DPI=$dpi bash "$(dirname "${BASH_SOURCE[0]}")/run_with_display.sh" "$driver" \
     --gtest_filter='Dpi.*' || { echo "FAIL: the window at $dpi DPI"; failures=$((failures + 1)); }
 done
 [ "$failures" -eq 0 ] && echo "The window follows 144 and 192 DPI."

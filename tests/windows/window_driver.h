@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace tolmira::support {
 
@@ -28,6 +29,9 @@ class WindowDriver {
   // A key pressed on the keyboard, as the system's input: the calculator brought to the front
   // first, so that the key reaches its focus.
   void PressKey(WORD key) const;
+  // `modifier` held while `key` is pressed, then `next` pressed alone (0: none), as the
+  // system's input, the calculator brought to the front first: Alt+Space, then a menu's letter.
+  void PressChord(WORD modifier, WORD key, WORD next = 0) const;
   // A button clicked, without waiting for what the click opens.
   void Click(int id) const;
   void Click(HWND button) const;
@@ -53,6 +57,13 @@ class WindowDriver {
   // The text of a message box's message.
   std::wstring MessageText(HWND box) const;
 
+  // A list view in report view read back as a screen reader reads it, through memory in the
+  // program's own process: its column headers, and each row's cells.
+  std::vector<std::wstring> ListHeaders(HWND list) const;
+  std::vector<std::vector<std::wstring>> ListCells(HWND list) const;
+  // Row `row` of the list selected alone, as a click on it would.
+  void SelectListRow(HWND list, int row) const;
+
  private:
   std::string VisibleCaptions() const;
 
@@ -60,6 +71,9 @@ class WindowDriver {
   HWND calculator_ = nullptr;
   bool ended_ = false;
 };
+
+// The Unicode text on the clipboard, or nothing.
+std::wstring ClipboardText();
 
 // An environment variable's value, or `fallback` when it is unset or empty.
 std::wstring EnvironmentOr(const wchar_t* name, const std::wstring& fallback);

@@ -1,5 +1,5 @@
 // Writes the Windows resources from the program's own resource data in res/: the dialog templates
-// 100 and 102, the string table, icon 128 and the version block, under language 2052, so that
+// 100, 102 and 103, the string table, icon 128 and the version block, under language 2052, so that
 // nothing is written twice. Built and run on the build machine during the Windows build.
 //   make_rc OUT_DIR ICON_DIR MANIFEST
 // writes OUT_DIR/tolmira.rc and OUT_DIR/tolmira.ico; the .rc refers to MANIFEST.
@@ -34,6 +34,7 @@ constexpr unsigned kEsRight = 0x2, kEsMultiLine = 0x4, kEsAutoVScroll = 0x40, kE
 constexpr unsigned kEsWantReturn = 0x1000;
 constexpr unsigned kSsCenter = 0x1, kSsIcon = 0x3, kSsCenterImage = 0x200, kSsSunken = 0x1000;
 constexpr unsigned kSsNoPrefix = 0x80;
+constexpr unsigned kLvsReport = 0x1, kLvsShowSelAlways = 0x8, kLvsNoSortHeader = 0x8000;
 
 std::u16string Convert(std::string_view text, const char* from) {
   iconv_t converter = iconv_open("UTF-16LE", from);
@@ -86,6 +87,7 @@ const char* ClassOf(const ControlTemplate& control) {
     case ControlKind::kPushButton: return "Button";
     case ControlKind::kEdit: return "Edit";
     case ControlKind::kStatic: return "Static";
+    case ControlKind::kListView: return "SysListView32";
   }
   return "Static";
 }
@@ -114,6 +116,10 @@ unsigned StyleOf(const ControlTemplate& c) {
       if (has(kStaticCenterImage)) style |= kSsCenterImage;
       if (has(kStaticSunken)) style |= kSsSunken;
       if (has(kStaticNoPrefix)) style |= kSsNoPrefix;
+      break;
+    case ControlKind::kListView:
+      // Rows with column headers that do not sort: the order is the table's own.
+      style |= kLvsReport | kLvsShowSelAlways | kLvsNoSortHeader;
       break;
   }
   return style;
@@ -265,7 +271,7 @@ int main(int argc, char** argv) {
        << "LANGUAGE 4, 2\n\n"  // Chinese, People's Republic of China: 2052
        << "1 24 \"" << argv[3] << "\"\n"  // the application manifest
        << IDR_MAINFRAME << " ICON \"" << outDir << "/tolmira.ico\"\n\n";
-    for (const int id : {IDD_ABOUTBOX, IDD_CALCULATOR_DIALOG}) WriteDialog(rc, *FindDialogTemplate(id));
+    for (const int id : {IDD_ABOUTBOX, IDD_CALCULATOR_DIALOG, IDD_BAUD_TABLE}) WriteDialog(rc, *FindDialogTemplate(id));
     rc << "STRINGTABLE\nBEGIN\n";
     for (const int id : {IDS_ABOUTBOX, AFX_IDS_MEMORY_EXCEPTION, AFX_IDP_FAILED_TO_LAUNCH_HELP,
                          AFX_IDP_PARSE_INT, AFX_IDP_PARSE_REAL}) {

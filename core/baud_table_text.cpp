@@ -1,0 +1,161 @@
+#include "core/baud_table_text.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "core/number_writing.h"
+#include "res/table_texts.h"
+
+namespace tolmira {
+namespace {
+
+constexpr char kDash[] = "—";
+
+// `pattern` with its "%1" replaced by `value`.
+std::string WithArgument(std::string_view pattern, std::string_view value) {
+  std::string text(pattern);
+  const std::size_t at = text.find("%1");
+  if (at != std::string::npos) text.replace(at, 2, value);
+  return text;
+}
+
+std::string Joined(std::span<const std::string> cells) {
+  std::string line;
+  for (std::size_t i = 0; i < cells.size(); ++i) line += (i == 0 ? "" : "\t") + cells[i];
+  return line;
+}
+
+bool Reached(const BaudTableRow& row) { return row.quality.reach == Reach::kReachable; }
+
+std::string Sign(const BaudTableRow& row) {
+  if (row.best) return res::kTableBestSign;
+  switch (RateError(row.quality)) {
+    case Rating::kGood: return res::kTableGoodSign;
+    case Rating::kMarginal: return res::kTableMarginalSign;
+    case Rating::kBad: return res::kTableBadSign;
+  }
+  return {};
+}
+
+std::string RatingName(const BaudQuality& q) {
+  switch (RateError(q)) {
+    case Rating::kGood: return res::kTableGood;
+    case Rating::kMarginal: return res::kTableMarginal;
+    case Rating::kBad: return res::kTableBad;
+  }
+  return {};
+}
+
+std::string ReachName(Reach reach) {
+  switch (reach) {
+    case Reach::kReachable: return {};
+    case Reach::kTooFast: return res::kTableTooFast;
+    case Reach::kTooSlow: return res::kTableTooSlow;
+    case Reach::kNotABitRate: return res::kTableNotABitRate;
+    case Reach::kNotAFrequency: return res::kTableNotAFrequency;
+  }
+  return {};
+}
+
+std::string Actual(const BaudQuality& q) { return FormatFixed(q.actualBaud, 2); }
+std::string Percent(const BaudQuality& q) { return FormatSignedPercent(q.errorPercent) + " %"; }
+
+}  // namespace
+
+std::string TableCrystalLine(double crystalHz) {
+  return WithArgument(res::kTableCrystalLine, FormatReal(crystalHz, 15));
+}
+
+std::vector<std::string> TableHeaders() {
+  std::vector<std::string> headers{res::kTableBaudHeader};
+  for (const std::int32_t divider : kClockDividers) {
+    const std::string number = FormatInteger(divider);
+    for (const char* pattern : {res::kTableCountHeader, res::kTableRegisterHeader, res::kTableErrorHeader}) {
+      headers.push_back(WithArgument(pattern, number));
+    }
+  }
+  headers.emplace_back(res::kTableBestHeader);
+  return headers;
+}
+
+std::string TableBaudText(const BaudTableRow& row) { return FormatFixed(row.quality.wantedBaud, 0); }
+
+std::string TableCountText(const BaudTableRow& row) {
+  return Reached(row) ? FormatInteger(row.quality.count) : kDash;
+}
+
+std::string TableRegisterText(const BaudTableRow& row) {
+  return Reached(row) ? FormatHex(row.quality.registerValue) : kDash;
+}
+
+std::string TableErrorText(const BaudTableRow& row) {
+  return (Reached(row) ? Percent(row.quality) : ReachName(row.quality.reach)) + " " + Sign(row);
+}
+
+std::string TableActualTip(const BaudTableRow& row) {
+  return Reached(row) ? WithArgument(res::kTableActualTip, Actual(row.quality)) : std::string();
+}
+
+std::string TableRowTip(std::span<const BaudTableRow> rowsOfOneRate) {
+  std::string tip;
+  for (const BaudTableRow& row : rowsOfOneRate) {
+    if (!Reached(row)) continue;
+    if (!tip.empty()) tip += '\n';
+    tip += WithArgument(res::kTableBestDivider, FormatInteger(row.quality.clockDivider)) + "：" +
+           TableActualTip(row);
+  }
+  return tip;
+}
+
+std::string TableBestText(std::span<const BaudTableRow> rowsOfOneRate) {
+  const BaudTableRow* best = BestRow(rowsOfOneRate);
+  if (best == nullptr) return res::kTableNoUsableDivider;
+  return WithArgument(res::kTableBestDivider, FormatInteger(best->quality.clockDivider));
+}
+
+CellColour RatingColour(Rating rating) {
+  switch (rating) {
+    case Rating::kGood: return {0xD7, 0xF0, 0xD2};
+    case Rating::kMarginal: return {0xFF, 0xE4, 0x9C};
+    case Rating::kBad: return {0xF6, 0xB0, 0xB0};
+  }
+  return {0xFF, 0xFF, 0xFF};
+}
+
+std::string TableCopyHeader() {
+  const std::vector<std::string> headers(std::begin(res::kTableCopyHeaders),
+                                         std::end(res::kTableCopyHeaders));
+  return Joined(headers);
+}
+
+std::string TableCopyLine(const BaudTableRow& row) {
+  const BaudQuality& q = row.quality;
+  const bool reached = Reached(row);
+  const std::string cells[] = {
+      TableBaudText(row),
+      FormatInteger(q.clockDivider),
+      reached ? FormatInteger(q.count) : kDash,
+      reached ? FormatInteger(q.registerValue) : kDash,
+      reached ? FormatHex(q.registerValue) : kDash,
+      reached ? Actual(q) : ReachName(q.reach),
+      reached ? Percent(q) : kDash,
+      RatingName(q),
+      row.best ? res::kTableYes : res::kTableNo,
+  };
+  return Joined(cells);
+}
+
+std::string TableCopyText(std::span<const BaudTableRow> rows, std::span<const int> selectedRates) {
+  std::string text = TableCopyHeader() + '\n';
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const int rate = static_cast<int>(i / kTableDividerCount);
+    if (!selectedRates.empty() &&
+        std::find(selectedRates.begin(), selectedRates.end(), rate) == selectedRates.end()) {
+      continue;
+    }
+    text += TableCopyLine(rows[i]) + '\n';
+  }
+  return text;
+}
+
+}  // namespace tolmira

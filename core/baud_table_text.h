@@ -1,0 +1,55 @@
+// What every view of the bit-rate error table shows, as UTF-8 text: the crystal line, the column
+// headers, the cells of the matrix with the sign of their rating, the colour behind a rated cell,
+// and the long form that Copy puts on the clipboard. The windows only place these.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/baud_table.h"
+
+namespace tolmira {
+
+// The matrix of the windows: one row a common bit rate, the dividers of kClockDividers in order.
+inline constexpr std::size_t kTableDividerCount = std::size(kClockDividers);
+inline constexpr std::size_t kTableColumnsPerDivider = 3;  // count, U0BRG, error
+inline constexpr std::size_t kTableColumnCount = 1 + kTableDividerCount * kTableColumnsPerDivider + 1;
+
+// "晶振频率：20000000 Hz"
+std::string TableCrystalLine(double crystalHz);
+// "波特率", then "分频 1\n计数", "分频 1\nU0BRG", "分频 1\n误差" for each divider, then "最佳".
+std::vector<std::string> TableHeaders();
+
+// The cells of one setting; "—" where the setting does not reach its bit rate.
+//   20 MHz, 9600, divider 1 -> "130", "0x81", "+0.16 % ★", tip "实际波特率 9615.38"
+//   20 MHz, 9600, divider 8 -> "16", "0x0F", "+1.73 % !"
+//   20 MHz, 1000000, divider 8 -> "—", "—", "太快 ×", no tip
+std::string TableBaudText(const BaudTableRow& row);  // "9600": the table lists whole bit rates
+std::string TableCountText(const BaudTableRow& row);
+std::string TableRegisterText(const BaudTableRow& row);
+std::string TableErrorText(const BaudTableRow& row);
+std::string TableActualTip(const BaudTableRow& row);  // empty where the setting does not reach
+// Over a bit rate's row: the real bit rate of each divider that reaches it, a line each.
+//   20 MHz, 1000000 -> "分频 1：实际波特率 1250000.00"
+std::string TableRowTip(std::span<const BaudTableRow> rowsOfOneRate);
+// The last cell of a bit rate's row: "分频 1", or "无可用分频".
+std::string TableBestText(std::span<const BaudTableRow> rowsOfOneRate);
+
+// The light colour behind a cell of each rating, under black text.
+struct CellColour {
+  std::uint8_t red, green, blue;
+};
+CellColour RatingColour(Rating rating);
+
+// The long form: a header and one line per setting with every field, tab-separated.
+std::string TableCopyHeader();
+std::string TableCopyLine(const BaudTableRow& row);
+// The header and the lines of the bit rates whose row indices are given (every row when none
+// are), each line ended by '\n'.
+std::string TableCopyText(std::span<const BaudTableRow> rows, std::span<const int> selectedRates);
+
+}  // namespace tolmira

@@ -1,0 +1,300 @@
+#include "win32/baud_table_dlg.h"
+
+#include <algorithm>
+#include <span>
+#include <string>
+
+#include "core/baud_table_text.h"
+#include "platform/windows/wide_text.h"
+#include "res/resource.h"
+#include "win32/calculator_app.h"
+#include "win32/centre_window.h"
+
+namespace tolmira::win32 {
+namespace {
+
+std::wstring Wide(const std::string& utf8) { return platform::Utf8ToWide(utf8).value_or(L""); }
+
+// The text with each '\n' as "\r\n", the line end of Windows' text.
+std::wstring WindowsLines(const std::wstring& text) {
+  std::wstring lines;
+  for (const wchar_t c : text) {
+    if (c == L'\n') lines += L'\r';
+    lines += c;
+  }
+  return lines;
+}
+
+int Rates(const std::vector<BaudTableRow>& rows) { return static_cast<int>(rows.size() / kTableDividerCount); }
+
+// Which setting a cell of the matrix shows, or null for the bit rate and the best columns.
+const BaudTableRow* SettingOf(const std::vector<BaudTableRow>& rows, int rate, int column) {
+  if (column < 1 || column > static_cast<int>(kTableDividerCount * kTableColumnsPerDivider)) return nullptr;
+  const auto divider = static_cast<std::size_t>(column - 1) / kTableColumnsPerDivider;
+  const std::size_t at = static_cast<std::size_t>(rate) * kTableDividerCount + divider;
+  return at < rows.size() ? &rows[at] : nullptr;
+}
+
+void SetCell(HWND list, int rate, int column, const std::string& utf8) {
+  std::wstring text = Wide(utf8);
+  LVITEMW item{};
+  item.iItem = rate;
+  item.iSubItem = column;
+  item.pszText = text.data();
+  if (column == 0) {
+    item.mask = LVIF_TEXT;
+    SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
+  } else {
+    SendMessageW(list, LVM_SETITEMTEXTW, static_cast<WPARAM>(rate), reinterpret_cast<LPARAM>(&item));
+  }
+}
+
+// The width a header needs for its text: the text in the header's font, with the header's margin
+// on each side and as much again to spare.
+int HeaderWidth(HWND header, const std::wstring& text) {
+  HDC dc = GetDC(header);
+  HGDIOBJ before = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(header, WM_GETFONT, 0, 0)));
+  SIZE size{};
+  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  SelectObject(dc, before);
+  ReleaseDC(header, dc);
+  return size.cx + 4 * static_cast<int>(SendMessageW(header, HDM_GETBITMAPMARGIN, 0, 0));
+}
+
+// Each column as wide as the wider of its header and its widest cell.
+void SizeColumns(HWND list, const std::vector<std::wstring>& headers) {
+  HWND header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
+  for (std::size_t c = 0; c < headers.size(); ++c) {
+    SendMessageW(list, LVM_SETCOLUMNWIDTH, c, MAKELPARAM(LVSCW_AUTOSIZE, 0));
+    const auto cells = static_cast<int>(SendMessageW(list, LVM_GETCOLUMNWIDTH, c, 0));
+    SendMessageW(list, LVM_SETCOLUMNWIDTH, c, MAKELPARAM(std::max(cells, HeaderWidth(header, headers[c])), 0));
+  }
+}
+
+RECT ChildRect(HWND child) {
+  RECT rect{};
+  GetWindowRect(child, &rect);
+  MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
+void Place(HWND child, int x, int y, int width, int height) {
+  SetWindowPos(child, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+}  // namespace
+
+CBaudTableDlg::CBaudTableDlg(double crystalHz)
+    : crystalHz_(crystalHz), rows_(BaudTable(crystalHz, kCommonBaudRates)) {}
+
+INT_PTR CBaudTableDlg::DoModal(HWND owner) {
+  return DialogBoxParamW(CCalculatorApp::Get().Instance(), MAKEINTRESOURCEW(res::IDD_BAUD_TABLE), owner,
+                         DialogProc, reinterpret_cast<LPARAM>(this));
+}
+
+INT_PTR CALLBACK CBaudTableDlg::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_INITDIALOG) {
+    SetWindowLongPtrW(window, DWLP_USER, lParam);
+    reinterpret_cast<CBaudTableDlg*>(lParam)->window_ = window;
+  }
+  auto* dialog = reinterpret_cast<CBaudTableDlg*>(GetWindowLongPtrW(window, DWLP_USER));
+  return dialog != nullptr ? dialog->Handle(message, wParam, lParam) : FALSE;
+}
+
+INT_PTR CBaudTableDlg::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_INITDIALOG: return OnInitDialog();
+    case WM_COMMAND:
+      switch (LOWORD(wParam)) {
+        case res::IDC_TABLE_COPY: Copy(); return TRUE;
+        case IDOK:
+        case IDCANCEL: EndDialog(window_, IDCANCEL); return TRUE;
+        default: return FALSE;
+      }
+    case WM_NOTIFY: {
+      auto* header = reinterpret_cast<NMHDR*>(lParam);
+      if (header->idFrom != static_cast<UINT_PTR>(res::IDC_TABLE_LIST)) return FALSE;
+      // A dialog procedure answers a notification through DWLP_MSGRESULT.
+      SetWindowLongPtrW(window_, DWLP_MSGRESULT, OnListNotify(header));
+      return TRUE;
+    }
+    case WM_HELP: CCalculatorApp::Get().OnDialogHelp(window_, res::IDD_BAUD_TABLE); return TRUE;
+    default: return FALSE;
+  }
+}
+
+BOOL CBaudTableDlg::OnInitDialog() {
+  list_ = GetDlgItem(window_, res::IDC_TABLE_LIST);
+  SetDlgItemTextW(window_, res::IDC_TABLE_CRYSTAL, Wide(TableCrystalLine(crystalHz_)).c_str());
+  const DWORD extended = LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_INFOTIP | LVS_EX_DOUBLEBUFFER;
+  SendMessageW(list_, LVM_SETEXTENDEDLISTVIEWSTYLE, extended, extended);
+  Fill();
+  FitToMatrix();
+  CentreWindow(window_, GetWindow(window_, GW_OWNER));
+  // The arrows start at the first row; with nothing selected, Copy takes every row.
+  LVITEMW focused{};
+  focused.stateMask = LVIS_FOCUSED;
+  focused.state = LVIS_FOCUSED;
+  SendMessageW(list_, LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(&focused));
+  return TRUE;  // the focus to the first tab stop: the list
+}
+
+void CBaudTableDlg::Fill() {
+  std::vector<std::wstring> headers;
+  for (const std::string& header : TableHeaders()) {
+    // A list view's header has one line: the divider and the field side by side.
+    std::wstring text = Wide(header);
+    std::replace(text.begin(), text.end(), L'\n', L' ');
+    headers.push_back(text);
+  }
+  for (std::size_t c = 0; c < headers.size(); ++c) {
+    std::wstring text = headers[c];
+    LVCOLUMNW column{};
+    column.mask = LVCF_TEXT | LVCF_FMT | LVCF_SUBITEM;
+    column.fmt = c == 0 || c + 1 == headers.size() ? LVCFMT_LEFT : LVCFMT_RIGHT;
+    column.pszText = text.data();
+    column.iSubItem = static_cast<int>(c);
+    SendMessageW(list_, LVM_INSERTCOLUMNW, c, reinterpret_cast<LPARAM>(&column));
+  }
+  const std::span<const BaudTableRow> rows(rows_);
+  for (int r = 0; r < Rates(rows_); ++r) {
+    const auto settings = rows.subspan(static_cast<std::size_t>(r) * kTableDividerCount, kTableDividerCount);
+    SetCell(list_, r, 0, TableBaudText(settings[0]));
+    for (std::size_t d = 0; d < kTableDividerCount; ++d) {
+      const int column = 1 + static_cast<int>(d * kTableColumnsPerDivider);
+      SetCell(list_, r, column, TableCountText(settings[d]));
+      SetCell(list_, r, column + 1, TableRegisterText(settings[d]));
+      SetCell(list_, r, column + 2, TableErrorText(settings[d]));
+    }
+    SetCell(list_, r, static_cast<int>(kTableColumnCount) - 1, TableBestText(settings));
+  }
+  SizeColumns(list_, headers);
+}
+
+// The list as large as the whole matrix, the buttons below its right edge, the window around
+// them with the template's margins, at whatever DPI the window has.
+void CBaudTableDlg::FitToMatrix() {
+  int width = 0;
+  for (int c = 0; c < static_cast<int>(kTableColumnCount); ++c) {
+    width += static_cast<int>(SendMessageW(list_, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(c), 0));
+  }
+  // The last row's bottom, seen from the top of the list with the header above the rows.
+  SendMessageW(list_, LVM_ENSUREVISIBLE, 0, FALSE);
+  RECT last{LVIR_BOUNDS, 0, 0, 0};
+  SendMessageW(list_, LVM_GETITEMRECT, static_cast<WPARAM>(Rates(rows_) - 1), reinterpret_cast<LPARAM>(&last));
+  const int height = last.bottom;
+
+  // The list's own border, without the scroll bars it may show at the template's size.
+  const auto style = static_cast<DWORD>(GetWindowLongPtrW(list_, GWL_STYLE)) & ~DWORD{WS_HSCROLL | WS_VSCROLL};
+  RECT outer{0, 0, width, height};
+  AdjustWindowRectEx(&outer, style, FALSE, static_cast<DWORD>(GetWindowLongPtrW(list_, GWL_EXSTYLE)));
+
+  RECT margin{7, 7, 7, 7};
+  MapDialogRect(window_, &margin);
+  const RECT listAt = ChildRect(list_);
+  const int listWidth = outer.right - outer.left;
+  const int listHeight = outer.bottom - outer.top;
+  Place(list_, listAt.left, listAt.top, listWidth, listHeight);
+
+  HWND crystal = GetDlgItem(window_, res::IDC_TABLE_CRYSTAL);
+  const RECT crystalAt = ChildRect(crystal);
+  Place(crystal, crystalAt.left, crystalAt.top, listWidth, crystalAt.bottom - crystalAt.top);
+
+  HWND copy = GetDlgItem(window_, res::IDC_TABLE_COPY);
+  HWND close = GetDlgItem(window_, IDCANCEL);
+  const RECT button = ChildRect(close);
+  const int buttonWidth = button.right - button.left;
+  const int buttonHeight = button.bottom - button.top;
+  const int right = listAt.left + listWidth;
+  const int top = listAt.top + listHeight + margin.top;
+  Place(close, right - buttonWidth, top, buttonWidth, buttonHeight);
+  Place(copy, right - 2 * buttonWidth - margin.left, top, buttonWidth, buttonHeight);
+
+  RECT frame{};
+  RECT client{};
+  GetWindowRect(window_, &frame);
+  GetClientRect(window_, &client);
+  const int clientWidth = right + margin.right;
+  const int clientHeight = top + buttonHeight + margin.bottom;
+  SetWindowPos(window_, nullptr, 0, 0, clientWidth + (frame.right - frame.left) - client.right,
+               clientHeight + (frame.bottom - frame.top) - client.bottom,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+LRESULT CBaudTableDlg::OnListNotify(NMHDR* header) {
+  switch (header->code) {
+    case NM_CUSTOMDRAW: return OnCustomDraw(reinterpret_cast<NMLVCUSTOMDRAW*>(header));
+    case LVN_GETINFOTIPW: {
+      // Over a row: the real bit rate of each divider that reaches it.
+      auto* tip = reinterpret_cast<NMLVGETINFOTIPW*>(header);
+      const std::size_t first = static_cast<std::size_t>(tip->iItem) * kTableDividerCount;
+      if (first >= rows_.size()) return 0;
+      const std::wstring text =
+          WindowsLines(Wide(TableRowTip(std::span<const BaudTableRow>(rows_).subspan(first, kTableDividerCount))));
+      if (tip->cchTextMax > 0) {
+        const std::size_t length = std::min(text.size(), static_cast<std::size_t>(tip->cchTextMax) - 1);
+        std::copy_n(text.begin(), length, tip->pszText);
+        tip->pszText[length] = L'\0';
+      }
+      return 0;
+    }
+    case LVN_KEYDOWN: {
+      const auto* key = reinterpret_cast<NMLVKEYDOWN*>(header);
+      if (key->wVKey == 'C' && (GetKeyState(VK_CONTROL) & 0x8000) != 0) Copy();
+      return 0;
+    }
+    default: return 0;
+  }
+}
+
+// Each rated cell on the colour of its rating in black; the bit rate and the best divider as the
+// list draws them.
+LRESULT CBaudTableDlg::OnCustomDraw(NMLVCUSTOMDRAW* draw) const {
+  switch (draw->nmcd.dwDrawStage) {
+    case CDDS_PREPAINT: return CDRF_NOTIFYITEMDRAW;
+    case CDDS_ITEMPREPAINT: return CDRF_NOTIFYSUBITEMDRAW;
+    case CDDS_ITEMPREPAINT | CDDS_SUBITEM: {
+      const BaudTableRow* setting = SettingOf(rows_, static_cast<int>(draw->nmcd.dwItemSpec), draw->iSubItem);
+      if (setting == nullptr) {
+        draw->clrText = GetSysColor(COLOR_WINDOWTEXT);
+        draw->clrTextBk = GetSysColor(COLOR_WINDOW);
+      } else {
+        const CellColour colour = RatingColour(RateError(setting->quality));
+        draw->clrText = RGB(0, 0, 0);
+        draw->clrTextBk = RGB(colour.red, colour.green, colour.blue);
+      }
+      return CDRF_NEWFONT;
+    }
+    default: return CDRF_DODEFAULT;
+  }
+}
+
+void CBaudTableDlg::Copy() const {
+  std::vector<int> selected;
+  for (int at = -1; (at = static_cast<int>(SendMessageW(list_, LVM_GETNEXTITEM, static_cast<WPARAM>(at),
+                                                          LVNI_SELECTED))) >= 0;) {
+    selected.push_back(at);
+  }
+  const std::wstring text = WindowsLines(Wide(TableCopyText(rows_, selected)));
+  const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+  if (memory == nullptr) {
+    MessageBeep(MB_ICONEXCLAMATION);
+    return;
+  }
+  std::copy_n(text.c_str(), text.size() + 1, static_cast<wchar_t*>(GlobalLock(memory)));
+  GlobalUnlock(memory);
+  if (!OpenClipboard(window_)) {
+    GlobalFree(memory);
+    MessageBeep(MB_ICONEXCLAMATION);  // another program holds the clipboard
+    return;
+  }
+  EmptyClipboard();
+  if (SetClipboardData(CF_UNICODETEXT, memory) == nullptr) {
+    GlobalFree(memory);
+    MessageBeep(MB_ICONEXCLAMATION);
+  }
+  CloseClipboard();
+}
+
+}  // namespace tolmira::win32

@@ -1,0 +1,40 @@
+// The bit-rate error table on Windows: dialog template 103 over the core's rows and texts. A
+// list view in report view holds the matrix, one row a bit rate, its cells coloured by their
+// rating; the window sizes itself to the whole matrix when it opens. 复制 and Ctrl+C put the long
+// form on the clipboard.
+#pragma once
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <vector>
+
+#include "core/baud_table.h"
+
+namespace tolmira::win32 {
+
+class CBaudTableDlg {
+ public:
+  explicit CBaudTableDlg(double crystalHz);
+
+  // Runs the table modally over `owner`; IDCANCEL once closed, -1 where it cannot be made.
+  INT_PTR DoModal(HWND owner);
+
+ private:
+  static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
+
+  BOOL OnInitDialog();
+  void Fill();
+  void FitToMatrix();
+  LRESULT OnListNotify(NMHDR* header);
+  LRESULT OnCustomDraw(NMLVCUSTOMDRAW* draw) const;
+  void Copy() const;
+
+  double crystalHz_;
+  std::vector<BaudTableRow> rows_;
+  HWND window_ = nullptr;
+  HWND list_ = nullptr;
+};
+
+}  // namespace tolmira::win32
