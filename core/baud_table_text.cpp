@@ -113,6 +113,19 @@ std::string TableBestText(std::span<const BaudTableRow> rowsOfOneRate) {
   return WithArgument(res::kTableBestDivider, FormatInteger(best->quality.clockDivider));
 }
 
+std::vector<std::string> TableRowTexts(std::span<const BaudTableRow> rowsOfOneRate) {
+  std::vector<std::string> texts;
+  if (rowsOfOneRate.empty()) return texts;
+  texts.push_back(TableBaudText(rowsOfOneRate.front()));
+  for (const BaudTableRow& setting : rowsOfOneRate) {
+    texts.push_back(TableCountText(setting));
+    texts.push_back(TableRegisterText(setting));
+    texts.push_back(TableErrorText(setting));
+  }
+  texts.push_back(TableBestText(rowsOfOneRate));
+  return texts;
+}
+
 CellColour RatingColour(Rating rating) {
   switch (rating) {
     case Rating::kGood: return {0xD7, 0xF0, 0xD2};

@@ -39,6 +39,10 @@ std::string TableRowTip(std::span<const BaudTableRow> rowsOfOneRate);
 // The last cell of a bit rate's row: "分频 1", or "无可用分频".
 std::string TableBestText(std::span<const BaudTableRow> rowsOfOneRate);
 
+// The texts of one bit rate's row in column order: the bit rate, the three cells of each divider,
+// the best divider.
+std::vector<std::string> TableRowTexts(std::span<const BaudTableRow> rowsOfOneRate);
+
 // The light colour behind a cell of each rating, under black text.
 struct CellColour {
   std::uint8_t red, green, blue;

@@ -35,8 +35,7 @@ const BaudTableRow* SettingOf(const std::vector<BaudTableRow>& rows, int rate, i
   return at < rows.size() ? &rows[at] : nullptr;
 }
 
-void SetCell(HWND list, int rate, int column, const std::string& utf8) {
-  std::wstring text = Wide(utf8);
+void SetCell(HWND list, int rate, int column, std::wstring text) {
   LVITEMW item{};
   item.iItem = rate;
   item.iSubItem = column;
@@ -49,27 +48,31 @@ void SetCell(HWND list, int rate, int column, const std::string& utf8) {
   }
 }
 
-// The width a header needs for its text: the text in the header's font, with the header's margin
-// on each side and as much again to spare.
-int HeaderWidth(HWND header, const std::wstring& text) {
-  HDC dc = GetDC(header);
-  HGDIOBJ before = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(header, WM_GETFONT, 0, 0)));
-  SIZE size{};
-  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-  SelectObject(dc, before);
-  ReleaseDC(header, dc);
-  return size.cx + 4 * static_cast<int>(SendMessageW(header, HDM_GETBITMAPMARGIN, 0, 0));
-}
-
-// Each column as wide as the wider of its header and its widest cell.
-void SizeColumns(HWND list, const std::vector<std::wstring>& headers) {
-  HWND header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
-  for (std::size_t c = 0; c < headers.size(); ++c) {
-    SendMessageW(list, LVM_SETCOLUMNWIDTH, c, MAKELPARAM(LVSCW_AUTOSIZE, 0));
-    const auto cells = static_cast<int>(SendMessageW(list, LVM_GETCOLUMNWIDTH, c, 0));
-    SendMessageW(list, LVM_SETCOLUMNWIDTH, c, MAKELPARAM(std::max(cells, HeaderWidth(header, headers[c])), 0));
+// The widths of texts in a window's font, measured on one device context: a list view's own
+// sizing takes one for every cell, which under Wine costs a trip to the server each.
+class TextMeasure {
+ public:
+  explicit TextMeasure(HWND window)
+      : window_(window), dc_(GetDC(window)),
+        before_(SelectObject(dc_, reinterpret_cast<HGDIOBJ>(SendMessageW(window, WM_GETFONT, 0, 0)))) {}
+  ~TextMeasure() {
+    SelectObject(dc_, before_);
+    ReleaseDC(window_, dc_);
   }
-}
+  TextMeasure(const TextMeasure&) = delete;
+  TextMeasure& operator=(const TextMeasure&) = delete;
+
+  int Width(const std::wstring& text) const {
+    SIZE size{};
+    GetTextExtentPoint32W(dc_, text.c_str(), static_cast<int>(text.size()), &size);
+    return size.cx;
+  }
+
+ private:
+  HWND window_;
+  HDC dc_;
+  HGDIOBJ before_;
+};
 
 RECT ChildRect(HWND child) {
   RECT rect{};
@@ -118,6 +121,10 @@ INT_PTR CBaudTableDlg::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       SetWindowLongPtrW(window_, DWLP_MSGRESULT, OnListNotify(header));
       return TRUE;
     }
+    case WM_DRAWITEM:
+      if (wParam != static_cast<WPARAM>(res::IDC_TABLE_LIST)) return FALSE;
+      OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+      return TRUE;
     case WM_HELP: CCalculatorApp::Get().OnDialogHelp(window_, res::IDD_BAUD_TABLE); return TRUE;
     default: return FALSE;
   }
@@ -126,7 +133,7 @@ INT_PTR CBaudTableDlg::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 BOOL CBaudTableDlg::OnInitDialog() {
   list_ = GetDlgItem(window_, res::IDC_TABLE_LIST);
   SetDlgItemTextW(window_, res::IDC_TABLE_CRYSTAL, Wide(TableCrystalLine(crystalHz_)).c_str());
-  const DWORD extended = LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_INFOTIP | LVS_EX_DOUBLEBUFFER;
+  const DWORD extended = LVS_EX_FULLROWSELECT | LVS_EX_INFOTIP | LVS_EX_DOUBLEBUFFER;
   SendMessageW(list_, LVM_SETEXTENDEDLISTVIEWSTYLE, extended, extended);
   Fill();
   FitToMatrix();
@@ -147,28 +154,52 @@ void CBaudTableDlg::Fill() {
     std::replace(text.begin(), text.end(), L'\n', L' ');
     headers.push_back(text);
   }
-  for (std::size_t c = 0; c < headers.size(); ++c) {
-    std::wstring text = headers[c];
-    LVCOLUMNW column{};
-    column.mask = LVCF_TEXT | LVCF_FMT | LVCF_SUBITEM;
-    column.fmt = c == 0 || c + 1 == headers.size() ? LVCFMT_LEFT : LVCFMT_RIGHT;
-    column.pszText = text.data();
-    column.iSubItem = static_cast<int>(c);
-    SendMessageW(list_, LVM_INSERTCOLUMNW, c, reinterpret_cast<LPARAM>(&column));
-  }
+  std::vector<std::vector<std::wstring>>& cells = cells_;
   const std::span<const BaudTableRow> rows(rows_);
   for (int r = 0; r < Rates(rows_); ++r) {
     const auto settings = rows.subspan(static_cast<std::size_t>(r) * kTableDividerCount, kTableDividerCount);
-    SetCell(list_, r, 0, TableBaudText(settings[0]));
-    for (std::size_t d = 0; d < kTableDividerCount; ++d) {
-      const int column = 1 + static_cast<int>(d * kTableColumnsPerDivider);
-      SetCell(list_, r, column, TableCountText(settings[d]));
-      SetCell(list_, r, column + 1, TableRegisterText(settings[d]));
-      SetCell(list_, r, column + 2, TableErrorText(settings[d]));
-    }
-    SetCell(list_, r, static_cast<int>(kTableColumnCount) - 1, TableBestText(settings));
+    std::vector<std::wstring> line;
+    for (const std::string& text : TableRowTexts(settings)) line.push_back(Wide(text));
+    cells.push_back(std::move(line));
   }
-  SizeColumns(list_, headers);
+
+  // Each column as wide as the wider of its header and its widest cell, with the header's
+  // margin on either side of the text.
+  HWND header = reinterpret_cast<HWND>(SendMessageW(list_, LVM_GETHEADER, 0, 0));
+  margin_ = static_cast<int>(SendMessageW(header, HDM_GETBITMAPMARGIN, 0, 0));
+  const int margin = margin_;
+  std::vector<int> widths;
+  {
+    const TextMeasure inHeader(header);
+    for (const std::wstring& text : headers) widths.push_back(inHeader.Width(text) + 4 * margin);
+  }
+  {
+    const TextMeasure inList(list_);
+    for (const auto& line : cells) {
+      for (std::size_t c = 0; c < line.size(); ++c) {
+        widths[c] = std::max(widths[c], inList.Width(line[c]) + 2 * margin);
+      }
+    }
+  }
+
+  // Filled before it is ever shown, without the list view redrawing after each cell.
+  SendMessageW(list_, WM_SETREDRAW, FALSE, 0);
+  for (std::size_t c = 0; c < headers.size(); ++c) {
+    LVCOLUMNW column{};
+    column.mask = LVCF_TEXT | LVCF_FMT | LVCF_SUBITEM | LVCF_WIDTH;
+    column.fmt = c == 0 || c + 1 == headers.size() ? LVCFMT_LEFT : LVCFMT_RIGHT;
+    column.cx = widths[c];
+    column.pszText = headers[c].data();
+    column.iSubItem = static_cast<int>(c);
+    SendMessageW(list_, LVM_INSERTCOLUMNW, c, reinterpret_cast<LPARAM>(&column));
+  }
+  SendMessageW(list_, LVM_SETITEMCOUNT, cells.size(), 0);
+  for (std::size_t r = 0; r < cells.size(); ++r) {
+    for (std::size_t c = 0; c < cells[r].size(); ++c) {
+      SetCell(list_, static_cast<int>(r), static_cast<int>(c), cells[r][c]);
+    }
+  }
+  SendMessageW(list_, WM_SETREDRAW, TRUE, 0);
 }
 
 // The list as large as the whole matrix, the buttons below its right edge, the window around
@@ -223,7 +254,6 @@ void CBaudTableDlg::FitToMatrix() {
 
 LRESULT CBaudTableDlg::OnListNotify(NMHDR* header) {
   switch (header->code) {
-    case NM_CUSTOMDRAW: return OnCustomDraw(reinterpret_cast<NMLVCUSTOMDRAW*>(header));
     case LVN_GETINFOTIPW: {
       // Over a row: the real bit rate of each divider that reaches it.
       auto* tip = reinterpret_cast<NMLVGETINFOTIPW*>(header);
@@ -247,26 +277,48 @@ LRESULT CBaudTableDlg::OnListNotify(NMHDR* header) {
   }
 }
 
-// Each rated cell on the colour of its rating in black; the bit rate and the best divider as the
-// list draws them.
-LRESULT CBaudTableDlg::OnCustomDraw(NMLVCUSTOMDRAW* draw) const {
-  switch (draw->nmcd.dwDrawStage) {
-    case CDDS_PREPAINT: return CDRF_NOTIFYITEMDRAW;
-    case CDDS_ITEMPREPAINT: return CDRF_NOTIFYSUBITEMDRAW;
-    case CDDS_ITEMPREPAINT | CDDS_SUBITEM: {
-      const BaudTableRow* setting = SettingOf(rows_, static_cast<int>(draw->nmcd.dwItemSpec), draw->iSubItem);
-      if (setting == nullptr) {
-        draw->clrText = GetSysColor(COLOR_WINDOWTEXT);
-        draw->clrTextBk = GetSysColor(COLOR_WINDOW);
-      } else {
-        const CellColour colour = RatingColour(RateError(setting->quality));
-        draw->clrText = RGB(0, 0, 0);
-        draw->clrTextBk = RGB(colour.red, colour.green, colour.blue);
-      }
-      return CDRF_NEWFONT;
+// A row of the matrix: each rated cell on the colour of its rating in black, the bit rate and
+// the best divider in the list's own colours, a selected row in the selection's; the lines of the
+// grid between them. Drawn a row at a time, the matrix paints in a fraction of the time that the
+// list view's own drawing with a colour for each cell takes under Wine.
+void CBaudTableDlg::OnDrawItem(const DRAWITEMSTRUCT& item) const {
+  const auto row = static_cast<std::size_t>(item.itemID);
+  if (row >= cells_.size()) return;
+  HDC dc = item.hDC;
+  const bool selected = (item.itemState & ODS_SELECTED) != 0;
+  FillRect(dc, &item.rcItem, GetSysColorBrush(COLOR_BTNFACE));  // shows as the grid's lines
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  const int textTop = (item.rcItem.top + item.rcItem.bottom - metrics.tmHeight) / 2;
+  const std::vector<std::wstring>& line = cells_[row];
+  int left = item.rcItem.left;
+  for (std::size_t c = 0; c < line.size(); ++c) {
+    const int width = static_cast<int>(SendMessageW(list_, LVM_GETCOLUMNWIDTH, c, 0));
+    const RECT cell{left, item.rcItem.top, left + width - 1, item.rcItem.bottom - 1};
+    left += width;
+    const BaudTableRow* setting = SettingOf(rows_, static_cast<int>(row), static_cast<int>(c));
+    COLORREF background = GetSysColor(COLOR_WINDOW);
+    COLORREF text = GetSysColor(COLOR_WINDOWTEXT);
+    if (selected) {
+      background = GetSysColor(COLOR_HIGHLIGHT);
+      text = GetSysColor(COLOR_HIGHLIGHTTEXT);
+    } else if (setting != nullptr) {
+      const CellColour colour = RatingColour(RateError(setting->quality));
+      background = RGB(colour.red, colour.green, colour.blue);
+      text = RGB(0, 0, 0);
     }
-    default: return CDRF_DODEFAULT;
+    SetBkColor(dc, background);
+    SetTextColor(dc, text);
+    const std::wstring& words = line[c];
+    SIZE size{};
+    GetTextExtentPoint32W(dc, words.c_str(), static_cast<int>(words.size()), &size);
+    // Numbers to the right as their headers are, the bit rate and the best divider to the left.
+    const bool right = c != 0 && c + 1 != line.size();
+    const int x = right ? cell.right - margin_ - size.cx : cell.left + margin_;
+    ExtTextOutW(dc, x, textTop, ETO_OPAQUE | ETO_CLIPPED, &cell, words.c_str(),
+                static_cast<UINT>(words.size()), nullptr);
   }
+  if ((item.itemState & ODS_FOCUS) != 0) DrawFocusRect(dc, &item.rcItem);
 }
 
 void CBaudTableDlg::Copy() const {

@@ -1,12 +1,13 @@
 // The bit-rate error table on Windows: dialog template 103 over the core's rows and texts. A
-// list view in report view holds the matrix, one row a bit rate, its cells coloured by their
-// rating; the window sizes itself to the whole matrix when it opens. 复制 and Ctrl+C put the long
+// list view in report view holds the matrix, one row a bit rate, and the window draws its rows,
+// each cell coloured by its rating; the window sizes itself to the whole matrix when it opens. 复制 and Ctrl+C put the long
 // form on the clipboard.
 #pragma once
 
 #include <windows.h>
 #include <commctrl.h>
 
+#include <string>
 #include <vector>
 
 #include "core/baud_table.h"
@@ -28,11 +29,13 @@ class CBaudTableDlg {
   void Fill();
   void FitToMatrix();
   LRESULT OnListNotify(NMHDR* header);
-  LRESULT OnCustomDraw(NMLVCUSTOMDRAW* draw) const;
+  void OnDrawItem(const DRAWITEMSTRUCT& item) const;
   void Copy() const;
 
   double crystalHz_;
   std::vector<BaudTableRow> rows_;
+  std::vector<std::vector<std::wstring>> cells_;  // the matrix's texts, row by row
+  int margin_ = 0;                                // beside a cell's text
   HWND window_ = nullptr;
   HWND list_ = nullptr;
 };

@@ -43,15 +43,20 @@ double TimeOpening(HWND calculator, unsigned command, const wchar_t* caption) {
   const double start = Now();
   PostMessageW(calculator, WM_SYSCOMMAND, command, 0);
   HWND window = nullptr;
+  // Looked for every millisecond: each look is a request to the Wine server, and a tighter loop
+  // would slow the very window it waits for.
   for (const double deadline = start + 30; (window = VisibleDialog(caption)) == nullptr;) {
     if (Now() > deadline) return -1;
-    SwitchToThread();
+    Sleep(1);
   }
   // Sent to the window's thread and returned once it has painted whatever was still to paint.
   RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
   const double opened = Now() - start;
   PostMessageW(window, WM_COMMAND, IDCANCEL, 0);
-  while (IsWindow(window) && IsWindowVisible(window)) SwitchToThread();
+  while (IsWindow(window)) Sleep(1);
+  // Returns once the window's thread is back in its own loop, the closing wholly done, so that
+  // none of it falls into the next opening's time.
+  SendMessageW(calculator, WM_NULL, 0, 0);
   return opened;
 }
 

@@ -57,6 +57,9 @@ TEST(BaudTableText, TheCrystalLineHeadersAndBestColumn) {
   EXPECT_EQ(TableRowTip(all.first(kTableDividerCount)),
             "分频 1：实际波特率 9615.38\n分频 8：实际波特率 9765.63\n分频 32：实际波特率 9765.63");
   EXPECT_EQ(TableRowTip(all.subspan(kTableDividerCount)), "分频 1：实际波特率 1250000.00");
+  EXPECT_EQ(TableRowTexts(all.first(kTableDividerCount)),
+            (std::vector<std::string>{"9600", "130", "0x81", "+0.16 % ★", "16", "0x0F", "+1.73 % !", "4",
+                                      "0x03", "+1.73 % !", "分频 1"}));
 }
 
 TEST(BaudTableText, CopyGivesTheHeaderAndTheSelectedRatesOrEveryOne) {

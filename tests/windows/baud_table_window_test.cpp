@@ -33,13 +33,8 @@ std::vector<std::vector<std::wstring>> ExpectedCells(const std::vector<BaudTable
   std::vector<std::vector<std::wstring>> cells;
   for (std::size_t first = 0; first < rows.size(); first += kTableDividerCount) {
     const std::span<const BaudTableRow> settings(rows.data() + first, kTableDividerCount);
-    std::vector<std::wstring> line{Wide(TableBaudText(settings[0]))};
-    for (const BaudTableRow& setting : settings) {
-      line.push_back(Wide(TableCountText(setting)));
-      line.push_back(Wide(TableRegisterText(setting)));
-      line.push_back(Wide(TableErrorText(setting)));
-    }
-    line.push_back(Wide(TableBestText(settings)));
+    std::vector<std::wstring> line;
+    for (const std::string& text : TableRowTexts(settings)) line.push_back(Wide(text));
     cells.push_back(line);
   }
   return cells;

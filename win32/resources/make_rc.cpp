@@ -34,7 +34,8 @@ constexpr unsigned kEsRight = 0x2, kEsMultiLine = 0x4, kEsAutoVScroll = 0x40, kE
 constexpr unsigned kEsWantReturn = 0x1000;
 constexpr unsigned kSsCenter = 0x1, kSsIcon = 0x3, kSsCenterImage = 0x200, kSsSunken = 0x1000;
 constexpr unsigned kSsNoPrefix = 0x80;
-constexpr unsigned kLvsReport = 0x1, kLvsShowSelAlways = 0x8, kLvsNoSortHeader = 0x8000;
+constexpr unsigned kLvsReport = 0x1, kLvsShowSelAlways = 0x8, kLvsOwnerDrawFixed = 0x400;
+constexpr unsigned kLvsNoSortHeader = 0x8000;
 
 std::u16string Convert(std::string_view text, const char* from) {
   iconv_t converter = iconv_open("UTF-16LE", from);
@@ -118,8 +119,9 @@ unsigned StyleOf(const ControlTemplate& c) {
       if (has(kStaticNoPrefix)) style |= kSsNoPrefix;
       break;
     case ControlKind::kListView:
-      // Rows with column headers that do not sort: the order is the table's own.
-      style |= kLvsReport | kLvsShowSelAlways | kLvsNoSortHeader;
+      // Rows with column headers that do not sort (the order is the table's own), drawn a row at
+      // a time by the dialog.
+      style |= kLvsReport | kLvsShowSelAlways | kLvsOwnerDrawFixed | kLvsNoSortHeader;
       break;
   }
   return style;
