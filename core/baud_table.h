@@ -45,7 +45,7 @@ inline constexpr double kCommonCrystals[] = {4000000,  7372800,  8000000,  98304
 
 // One setting. The count is solved and rounded exactly as the calculator and the generator do.
 //   20000000 Hz, divider 1, 9600 -> count 130, register 129, 9615.38 bit/s, +0.16 %
-//   20000000 Hz, divider 32, 300 -> count 130.2 x 4 > 256: too slow
+//   20000000 Hz, divider 8, 300  -> count 520.8 > 256: too slow
 //   20000000 Hz, divider 1, 0    -> not a bit rate;   0 Hz, divider 1, 9600 -> not a frequency
 BaudQuality RateQuality(double crystalHz, std::int32_t clockDivider, double wantedBaud);
 

@@ -1,0 +1,71 @@
+#include "core/link_budget.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace tolmira {
+namespace {
+
+constexpr double kSamples = 16;        // S
+constexpr double kFirstVoteSample = 8;  // SF
+constexpr double kMiddleVoteSample = 9;  // SM
+
+}  // namespace
+
+std::optional<Frame> ParseFrame(std::string_view text) {
+  if (text.size() != 3) return std::nullopt;
+  Frame frame;
+  if (text[0] < '7' || text[0] > '9') return std::nullopt;
+  frame.dataBits = text[0] - '0';
+  switch (text[1]) {
+    case 'N': case 'n': frame.parity = Parity::kNone; break;
+    case 'E': case 'e': frame.parity = Parity::kEven; break;
+    case 'O': case 'o': frame.parity = Parity::kOdd; break;
+    default: return std::nullopt;
+  }
+  if (text[2] != '1' && text[2] != '2') return std::nullopt;
+  frame.stopBits = text[2] - '0';
+  return frame;
+}
+
+std::string FrameName(const Frame& frame) {
+  const char parity = frame.parity == Parity::kNone ? 'N' : frame.parity == Parity::kEven ? 'E' : 'O';
+  return std::string{static_cast<char>('0' + frame.dataBits), parity, static_cast<char>('0' + frame.stopBits)};
+}
+
+int BitsToLastSample(const Frame& frame) { return frame.dataBits + (frame.parity == Parity::kNone ? 0 : 1); }
+
+double SlowestRatio(int bits) {
+  const double d = bits;
+  return (d + 1) * kSamples / (kSamples - 1 + d * kSamples + kFirstVoteSample);
+}
+
+double FastestRatio(int bits) {
+  const double d = bits;
+  return (d + 2) * kSamples / ((d + 1) * kSamples + kMiddleVoteSample);
+}
+
+LinkVerdict JudgeLink(const BaudQuality& quality, const LinkBudget& budget) {
+  if (quality.reach != Reach::kReachable) return {};
+  const int bits = BitsToLastSample(budget.frame);
+  const double slowest = SlowestRatio(bits);
+  const double fastest = FastestRatio(bits);
+  // Both rates relative to the wanted one.
+  const double ours = 1 + quality.errorPercent / 100;
+  const double crystal = budget.crystalPpm / 1e6;
+  const double peer = budget.peerErrorPercent / 100;
+  double margin = INFINITY;
+  for (const double c : {-crystal, crystal}) {
+    for (const double p : {-peer, peer}) {
+      const double sent = ours * (1 + c);
+      const double theirs = 1 + p;
+      for (const double ratio : {sent / theirs, theirs / sent}) {
+        margin = std::min({margin, ratio - slowest, fastest - ratio});
+      }
+    }
+  }
+  return {margin >= 0, margin * 100};
+}
+
+}  // namespace tolmira
