@@ -1,8 +1,7 @@
 #include "core/link_budget.h"
 
 #include <algorithm>
-#include <array>
-#include <cmath>
+#include <limits>
 
 namespace tolmira {
 namespace {
@@ -55,7 +54,7 @@ LinkVerdict JudgeLink(const BaudQuality& quality, const LinkBudget& budget) {
   const double ours = 1 + quality.errorPercent / 100;
   const double crystal = budget.crystalPpm / 1e6;
   const double peer = budget.peerErrorPercent / 100;
-  double margin = INFINITY;
+  double margin = std::numeric_limits<double>::infinity();
   for (const double c : {-crystal, crystal}) {
     for (const double p : {-peer, peer}) {
       const double sent = ours * (1 + c);
