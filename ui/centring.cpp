@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMargins>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
@@ -13,16 +14,22 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <optional>
 
 namespace tolmira::ui {
 namespace {
 
+xcb_connection_t* Connection() {
+  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  return x11 != nullptr ? x11->connection() : nullptr;
+}
+
 // The atom of the property in which the window manager gives the decoration's size.
 xcb_atom_t FrameExtentsAtom() {
   static const xcb_atom_t atom = [] {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    xcb_connection_t* connection = Connection();
     if (connection == nullptr) return xcb_atom_t{XCB_ATOM_NONE};
     constexpr char kName[] = "_NET_FRAME_EXTENTS";
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
@@ -32,6 +39,24 @@ xcb_atom_t FrameExtentsAtom() {
     return found;
   }();
   return atom;
+}
+
+// The decoration's size as the window manager has set it on `window`: left, top, right, bottom.
+std::optional<QMargins> ReadFrameExtents(xcb_window_t window) {
+  xcb_connection_t* connection = Connection();
+  if (connection == nullptr || FrameExtentsAtom() == XCB_ATOM_NONE) return std::nullopt;
+  xcb_get_property_reply_t* reply = xcb_get_property_reply(
+      connection, xcb_get_property(connection, 0, window, FrameExtentsAtom(), XCB_ATOM_CARDINAL, 0, 4),
+      nullptr);
+  std::optional<QMargins> extents;
+  if (reply != nullptr && reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
+    const auto* value = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+    // The property's order is left, right, top, bottom.
+    extents = QMargins(static_cast<int>(value[0]), static_cast<int>(value[2]), static_cast<int>(value[1]),
+                       static_cast<int>(value[3]));
+  }
+  std::free(reply);
+  return extents;
 }
 
 class Centring : public QObject, public QAbstractNativeEventFilter {
@@ -82,6 +107,8 @@ class Centring : public QObject, public QAbstractNativeEventFilter {
         const auto* property = reinterpret_cast<const xcb_property_notify_event_t*>(event);
         about = property->window;
         if (about == static_cast<xcb_window_t>(window_->winId()) && property->atom == FrameExtentsAtom()) {
+          // Read here: Qt keeps the margins it last worked out until the window moves again.
+          extents_ = ReadFrameExtents(about);
           decorationKnown_ = true;
         }
         break;
@@ -125,8 +152,16 @@ class Centring : public QObject, public QAbstractNativeEventFilter {
   }
 
   // The frame as the platform knows it now. The widget's own frameGeometry() keeps the margins
-  // it saw at its last move or resize, which can be from before the decoration arrived.
-  static QRect FrameOf(const QWidget* widget) {
+  // it saw at its last move or resize, which can be from before the decoration arrived; the
+  // platform window's keeps them until the next move, so the size the window manager has told,
+  // once it has, counts first.
+  QRect FrameOf(const QWidget* widget) const {
+    if (widget == window_ && extents_) return widget->geometry().marginsAdded(*extents_);
+    if (widget != window_ && widget->windowHandle() != nullptr) {
+      if (const std::optional<QMargins> owner = ReadFrameExtents(static_cast<xcb_window_t>(widget->winId()))) {
+        return widget->geometry().marginsAdded(*owner);
+      }
+    }
     const QWindow* handle = widget->windowHandle();
     return handle != nullptr ? handle->frameGeometry() : widget->frameGeometry();
   }
@@ -158,6 +193,7 @@ class Centring : public QObject, public QAbstractNativeEventFilter {
   bool followed_ = false;  // shown, and not moved by the user since
   bool settled_ = false;   // seen where it was put, with its decoration
   bool decorationKnown_;   // the window manager has told the decoration's size
+  std::optional<QMargins> extents_;  // that size, where it has been read
   bool queued_ = false;
 };
 
