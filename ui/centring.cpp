@@ -4,8 +4,6 @@
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QEvent>
-#include <QGuiApplication>
-#include <QMargins>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
@@ -14,57 +12,13 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
-#include <cstdint>
-#include <cstdlib>
-#include <optional>
 
 namespace tolmira::ui {
 namespace {
 
-xcb_connection_t* Connection() {
-  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  return x11 != nullptr ? x11->connection() : nullptr;
-}
-
-// The atom of the property in which the window manager gives the decoration's size.
-xcb_atom_t FrameExtentsAtom() {
-  static const xcb_atom_t atom = [] {
-    xcb_connection_t* connection = Connection();
-    if (connection == nullptr) return xcb_atom_t{XCB_ATOM_NONE};
-    constexpr char kName[] = "_NET_FRAME_EXTENTS";
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, sizeof kName - 1, kName), nullptr);
-    const xcb_atom_t found = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return found;
-  }();
-  return atom;
-}
-
-// The decoration's size as the window manager has set it on `window`: left, top, right, bottom.
-std::optional<QMargins> ReadFrameExtents(xcb_window_t window) {
-  xcb_connection_t* connection = Connection();
-  if (connection == nullptr || FrameExtentsAtom() == XCB_ATOM_NONE) return std::nullopt;
-  xcb_get_property_reply_t* reply = xcb_get_property_reply(
-      connection, xcb_get_property(connection, 0, window, FrameExtentsAtom(), XCB_ATOM_CARDINAL, 0, 4),
-      nullptr);
-  std::optional<QMargins> extents;
-  if (reply != nullptr && reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
-    const auto* value = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
-    // The property's order is left, right, top, bottom.
-    extents = QMargins(static_cast<int>(value[0]), static_cast<int>(value[2]), static_cast<int>(value[1]),
-                       static_cast<int>(value[3]));
-  }
-  std::free(reply);
-  return extents;
-}
-
 class Centring : public QObject, public QAbstractNativeEventFilter {
  public:
-  Centring(QWidget* window, QWidget* owner)
-      : QObject(window), window_(window), owner_(owner),
-        // Elsewhere than on X11 the frame is known when the window is shown.
-        decorationKnown_(QGuiApplication::platformName() != QLatin1String("xcb")) {
+  Centring(QWidget* window, QWidget* owner) : QObject(window), window_(window), owner_(owner) {
     window->installEventFilter(this);
     if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) {
       dispatcher->installNativeEventFilter(this);
@@ -103,16 +57,9 @@ class Centring : public QObject, public QAbstractNativeEventFilter {
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     xcb_window_t about = XCB_WINDOW_NONE;
     switch (event->response_type & 0x7f) {
-      case XCB_PROPERTY_NOTIFY: {
-        const auto* property = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-        about = property->window;
-        if (about == static_cast<xcb_window_t>(window_->winId()) && property->atom == FrameExtentsAtom()) {
-          // Read here: Qt keeps the margins it last worked out until the window moves again.
-          extents_ = ReadFrameExtents(about);
-          decorationKnown_ = true;
-        }
+      case XCB_PROPERTY_NOTIFY:
+        about = reinterpret_cast<const xcb_property_notify_event_t*>(event)->window;
         break;
-      }
       case XCB_REPARENT_NOTIFY:
         about = reinterpret_cast<const xcb_reparent_notify_event_t*>(event)->window;
         break;
@@ -136,32 +83,22 @@ class Centring : public QObject, public QAbstractNativeEventFilter {
  private:
   // Centres again when the frame's size has changed since the last centring, as long as the
   // user has not moved the window. A move to anywhere but where it was put, once it stood
-  // there with its decoration known, with the frame's size unchanged, is the user's. Before the
-  // window manager has told the decoration's size, its own moves while it puts the frame
-  // around the window can look like that, with the frame's size not yet updated.
+  // there, with the frame's size unchanged, is the user's.
   void Recheck() {
     if (!followed_ || !window_->isVisible()) return;
     const QRect frame = FrameOf(window_);
     if (frame.size() != frame_) {
       Centre();
     } else if (frame.topLeft() == placed_) {
-      settled_ = decorationKnown_;
+      settled_ = true;
     } else if (settled_) {
       followed_ = false;
     }
   }
 
   // The frame as the platform knows it now. The widget's own frameGeometry() keeps the margins
-  // it saw at its last move or resize, which can be from before the decoration arrived; the
-  // platform window's keeps them until the next move, so the size the window manager has told,
-  // once it has, counts first.
-  QRect FrameOf(const QWidget* widget) const {
-    if (widget == window_ && extents_) return widget->geometry().marginsAdded(*extents_);
-    if (widget != window_ && widget->windowHandle() != nullptr) {
-      if (const std::optional<QMargins> owner = ReadFrameExtents(static_cast<xcb_window_t>(widget->winId()))) {
-        return widget->geometry().marginsAdded(*owner);
-      }
-    }
+  // it saw at its last move or resize, which can be from before the decoration arrived.
+  static QRect FrameOf(const QWidget* widget) {
     const QWindow* handle = widget->windowHandle();
     return handle != nullptr ? handle->frameGeometry() : widget->frameGeometry();
   }
@@ -191,9 +128,7 @@ class Centring : public QObject, public QAbstractNativeEventFilter {
   QSize frame_{-1, -1};  // the frame's size when last centred
   QPoint placed_;        // where it was put then
   bool followed_ = false;  // shown, and not moved by the user since
-  bool settled_ = false;   // seen where it was put, with its decoration
-  bool decorationKnown_;   // the window manager has told the decoration's size
-  std::optional<QMargins> extents_;  // that size, where it has been read
+  bool settled_ = false;   // seen where it was put
   bool queued_ = false;
 };
 
