@@ -6,11 +6,12 @@
 #include "core/number_writing.h"
 
 namespace tolmira::cli {
+namespace {
 
-std::optional<std::string> CheckError(const BaudQuality& q, double maxErrorPercent) {
-  const std::string limit = "(limit " + QuantityText(maxErrorPercent) + " %)";
+// Why a setting that does not reach its bit rate fails any limit, or nullopt where it reaches.
+std::optional<std::string> Unreached(const BaudQuality& q, const std::string& limit) {
   switch (q.reach) {
-    case Reach::kReachable: break;
+    case Reach::kReachable: return std::nullopt;
     case Reach::kNotABitRate: return QuantityText(q.wantedBaud) + " is not a bit rate " + limit;
     case Reach::kNotAFrequency:
       return QuantityText(q.crystalHz) + " Hz is not a crystal frequency " + limit;
@@ -19,10 +20,33 @@ std::optional<std::string> CheckError(const BaudQuality& q, double maxErrorPerce
       return "the count " + std::to_string(q.count) + " does not fit the register (1 to 256) " +
              limit;
   }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> CheckError(const BaudQuality& q, double maxErrorPercent) {
+  const std::string limit = "(limit " + QuantityText(maxErrorPercent) + " %)";
+  if (auto unreached = Unreached(q, limit)) return unreached;
   if (std::fabs(q.errorPercent) <= maxErrorPercent) return std::nullopt;
   return "the register value " + std::to_string(q.registerValue) + " gives " +
          FormatFixed(q.actualBaud, 2) + " bit/s, " + FormatSignedPercent(q.errorPercent) +
          " % from " + QuantityText(q.wantedBaud) + " " + limit;
+}
+
+std::string BudgetText(const LinkBudget& budget) {
+  return FrameName(budget.frame) + " against ±" + QuantityText(budget.peerErrorPercent) +
+         " % at the other end, crystal ±" + QuantityText(budget.crystalPpm) + " ppm";
+}
+
+std::optional<std::string> CheckMargin(const BaudQuality& q, const LinkBudget& budget,
+                                       double minMarginPercent) {
+  const std::string limit = "(limit " + QuantityText(minMarginPercent) + " %)";
+  if (auto unreached = Unreached(q, limit)) return unreached;
+  const LinkVerdict verdict = JudgeLink(q, budget);
+  if (verdict.works && verdict.marginPercent >= minMarginPercent) return std::nullopt;
+  return BudgetText(budget) + (verdict.works ? " leaves a margin of " : " fails by ") +
+         FormatFixed(std::fabs(verdict.marginPercent), 2) + " % " + limit;
 }
 
 }  // namespace tolmira::cli

@@ -1,5 +1,6 @@
-// What --max-error checks: that the division count the generated code loads fits the register
-// and gives a bit rate close enough to the wanted one.
+// What --max-error and --min-margin check: that the division count the generated code loads fits
+// the register and gives a bit rate close enough to the wanted one, and that the link works with
+// enough to spare.
 #pragma once
 
 #include <optional>
@@ -13,5 +14,14 @@ namespace tolmira::cli {
 //   9615.38 bit/s for 9600 against 0.1 % -> "the register value 129 gives 9615.38 bit/s, +0.16 %
 //   from 9600 (limit 0.1 %)"
 std::optional<std::string> CheckError(const BaudQuality& quality, double maxErrorPercent);
+
+// Why a setting's link fails a margin of `minMarginPercent`, or nullopt when it passes:
+//   "8N1 against ±1 % at the other end, crystal ±0 ppm leaves a margin of 2.19 % (limit 3 %)"
+std::optional<std::string> CheckMargin(const BaudQuality& quality, const LinkBudget& budget,
+                                       double minMarginPercent);
+
+// The budget in words, for the table's heading and the checks' messages:
+//   "8N1 against ±1 % at the other end, crystal ±100 ppm"
+std::string BudgetText(const LinkBudget& budget);
 
 }  // namespace tolmira::cli

@@ -9,10 +9,10 @@
 #include "core/baud_table.h"
 #include "core/calculator.h"
 #include "core/memory_host.h"
+#include "core/number_writing.h"
 #include "core/uart_init_code.h"
 #include "platform/text_encoding.h"
 #include "res/resource.h"
-#include "res/version.h"
 
 namespace tolmira::cli {
 namespace {
@@ -50,12 +50,29 @@ std::string ReadTexts(const Arguments& args, MemoryHost& host, Calculator& calcu
   return std::string(OptionOfBox(host.selectedBox)) + ": " + ToUtf8(host.message);
 }
 
-// The check of --max-error on the record; an empty outcome where it passes or is not asked for.
+// Why a setting fails --max-error or --min-margin; nullopt where it passes or none is asked for.
+std::optional<std::string> CheckFailure(const Arguments& args, const BaudQuality& quality) {
+  std::optional<std::string> failure;
+  if (args.maxErrorPercent) failure = CheckError(quality, *args.maxErrorPercent);
+  if (!failure && args.minMarginPercent) failure = CheckMargin(quality, args.budget, *args.minMarginPercent);
+  return failure;
+}
+
+// The checks on the record; an empty outcome where they pass or are not asked for.
 std::optional<Outcome> Check(const Arguments& args, const UartSettings& settings) {
-  if (!args.maxErrorPercent) return std::nullopt;
-  const auto failure = CheckError(RecordQuality(settings), *args.maxErrorPercent);
+  const auto failure = CheckFailure(args, RecordQuality(settings));
   if (!failure) return std::nullopt;
   return Refused(kCheckFailed, "check failed: " + *failure);
+}
+
+// The link's lines of solve: the frame, the margin and whether the link works.
+std::string LinkLines(const Arguments& args, const UartSettings& settings) {
+  const BaudQuality quality = RecordQuality(settings);
+  const LinkVerdict verdict = JudgeLink(quality, args.budget);
+  const bool reached = quality.reach == Reach::kReachable;
+  return "frame=" + FrameName(args.budget.frame) +
+         "\nmargin=" + (reached ? FormatSignedPercent(verdict.marginPercent) + " %" : std::string("-")) +
+         "\nlink=" + (verdict.works ? "works" : "fails") + "\n";
 }
 
 std::string SolveJson(const Arguments& args, MemoryHost& host, const UartSettings& s) {
@@ -63,13 +80,15 @@ std::string SolveJson(const Arguments& args, MemoryHost& host, const UartSetting
                        : args.target == SolveTarget::kBaud  ? "baud"
                                                             : "brg";
   const auto shown = [&](int box) { return JsonString(ToUtf8(host.boxes[box])); };
-  return "{\"version\": " + JsonString(res::kVersion) + ", \"solved\": " + JsonString(solved) +
+  return JsonHead() + ", \"solved\": " + JsonString(solved) +
          ", \"crystal\": " + shown(res::IDC_CRYSTAL) + ", \"divider\": " + shown(res::IDC_CLKDIV) +
          ", \"brg\": " + shown(res::IDC_BRG) + ", \"baud\": " + shown(res::IDC_BAUD) +
          ", \"code\": " + shown(res::IDC_CODE) + ",\n \"crystalHz\": " + JsonNumber(s.crystalHz) +
          ", \"clockDivider\": " + std::to_string(s.clockDivider) + ", \"brgCount\": " +
          JsonNumber(static_cast<double>(s.brgCount)) + ", \"baudRate\": " +
-         JsonNumber(static_cast<double>(s.baudRate)) + "}\n";
+         JsonNumber(static_cast<double>(s.baudRate)) + ",\n " + JsonBudget(args.budget) + ", " +
+         JsonVerdict(JudgeLink(RecordQuality(s), args.budget), RecordQuality(s).reach == Reach::kReachable) +
+         "}\n";
 }
 
 }  // namespace
@@ -92,7 +111,7 @@ Outcome RunSolve(const Arguments& args) {
               "divider=" + ToUtf8(host.boxes[res::IDC_CLKDIV]) + "\n" +
               "brg=" + ToUtf8(host.boxes[res::IDC_BRG]) + "\n" +
               "baud=" + ToUtf8(host.boxes[res::IDC_BAUD]) + "\n" +
-              "code=" + ToUtf8(host.boxes[res::IDC_CODE]) + "\n",
+              "code=" + ToUtf8(host.boxes[res::IDC_CODE]) + "\n" + LinkLines(args, settings),
           {}};
 }
 
@@ -105,12 +124,13 @@ Outcome RunCode(const Arguments& args) {
   UartSettings settings = calculator.settings();
   if (args.autoDivider) {
     const double wanted[] = {static_cast<double>(settings.baudRate)};
-    const std::vector<BaudTableRow> rows = BaudTable(settings.crystalHz, wanted);
+    const std::vector<BaudTableRow> rows = BaudTable(settings.crystalHz, wanted, kClockDividers, args.budget);
     const BaudTableRow* best = BestRow(rows);
     if (best == nullptr) {
-      return Refused(kCheckFailed, "no divider reaches " + QuantityText(wanted[0]) +
-                                       " bit/s within 2 % at " + QuantityText(settings.crystalHz) +
-                                       " Hz");
+      const std::string within = BudgetGiven(args.budget) ? " with a link that works for " + BudgetText(args.budget)
+                                                          : " within 2 %";
+      return Refused(kCheckFailed, "no divider reaches " + QuantityText(wanted[0]) + " bit/s" + within +
+                                       " at " + QuantityText(settings.crystalHz) + " Hz");
     }
     settings.clockDivider = best->quality.clockDivider;
   }
@@ -147,24 +167,25 @@ Outcome RunTable(const Arguments& args) {
                                  : args.tableDividers;
   TableReport report;
   report.manyCrystals = args.crystals;
+  report.budget = args.budget;
   for (double baud : bauds) {
     const double one[] = {baud};
     for (double crystal : args.crystals ? std::vector<double>(std::begin(kCommonCrystals),
                                                               std::end(kCommonCrystals))
                                         : std::vector<double>{crystalHz}) {
-      const std::vector<BaudTableRow> rows = BaudTable(crystal, one, dividers);
+      const std::vector<BaudTableRow> rows = BaudTable(crystal, one, dividers, args.budget);
       report.rows.insert(report.rows.end(), rows.begin(), rows.end());
     }
   }
-  if (args.maxErrorPercent) {
-    // Each rate needs one row within the limit; the messages name those that have none.
+  if (args.maxErrorPercent || args.minMarginPercent) {
+    // Each rate needs one row within the limits; the messages name those that have none.
     std::string failures;
     for (double baud : bauds) {
       std::optional<std::string> closest;
       bool met = false;
       for (const BaudTableRow& row : report.rows) {
         if (row.quality.wantedBaud != baud) continue;
-        const auto failure = CheckError(row.quality, *args.maxErrorPercent);
+        const auto failure = CheckFailure(args, row.quality);
         met = met || !failure;
         if (failure && (!closest || row.best)) closest = failure;
       }

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "res/version.h"
+
 namespace tolmira::cli {
 
 std::string JsonString(std::string_view utf8) {
@@ -36,6 +38,20 @@ std::string JsonNumber(double value) {
   std::array<char, 32> buffer{};
   const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
   return {buffer.data(), result.ptr};
+}
+
+std::string JsonHead() {
+  return "{\"version\": " + JsonString(res::kVersion) + ", \"formatVersion\": 2";
+}
+
+std::string JsonBudget(const LinkBudget& budget) {
+  return "\"frame\": " + JsonString(FrameName(budget.frame)) + ", \"crystalPpm\": " +
+         JsonNumber(budget.crystalPpm) + ", \"peerErrorPercent\": " + JsonNumber(budget.peerErrorPercent);
+}
+
+std::string JsonVerdict(const LinkVerdict& verdict, bool reached) {
+  return "\"marginPercent\": " + (reached ? JsonNumber(verdict.marginPercent) : std::string("null")) +
+         ", \"linkWorks\": " + (verdict.works ? "true" : "false");
 }
 
 }  // namespace tolmira::cli

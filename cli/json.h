@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/link_budget.h"
+
 namespace tolmira::cli {
 
 // A JSON string of UTF-8 text, quotes and control characters escaped.
@@ -11,5 +13,13 @@ std::string JsonString(std::string_view utf8);
 // The shortest text that reads back to the same double; null for an infinity or NaN, which JSON
 // cannot hold.
 std::string JsonNumber(double value);
+
+// The opening of every document: the program's version and the format's, raised whenever keys
+// are added (2: the link budget's).
+std::string JsonHead();
+// The budget's keys, without braces: "frame": "8N1", "crystalPpm": 0, "peerErrorPercent": 0
+std::string JsonBudget(const LinkBudget& budget);
+// A verdict's keys: "marginPercent": 4.41, "linkWorks": true (null, false where `reached` is not)
+std::string JsonVerdict(const LinkVerdict& verdict, bool reached = true);
 
 }  // namespace tolmira::cli

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "cli/quantity_text.h"
+#include "core/link_budget_input.h"
 #include "core/number_reading.h"
 
 namespace tolmira::cli {
@@ -73,6 +74,45 @@ std::string MaxError(Arguments& a, Command, const std::string& value) {
   return {};
 }
 
+std::string FrameOption(Arguments& a, Command, const std::string& value) {
+  const std::optional<Frame> frame = ParseFrame(value);
+  if (!frame) {
+    return "--frame takes the data bits (7, 8 or 9), the parity (N, E or O) and the stop bits "
+           "(1 or 2), such as 8N1, not '" + value + "'";
+  }
+  a.budget.frame = *frame;
+  return {};
+}
+
+std::string CrystalPpm(Arguments& a, Command, const std::string& value) {
+  const std::optional<double> ppm = ReadCrystalPpm(value);
+  if (!ppm || value.find_first_not_of(" \t") == std::string::npos) {
+    return "--crystal-ppm takes a tolerance from 0 to 100000 ppm, not '" + value + "'";
+  }
+  a.budget.crystalPpm = *ppm;
+  return {};
+}
+
+std::string PeerError(Arguments& a, Command, const std::string& value) {
+  const std::optional<double> percent = ReadPeerError(value);
+  if (!percent || value.find_first_not_of(" \t") == std::string::npos) {
+    return "--peer-error takes a percentage from 0 to 20, not '" + value + "'";
+  }
+  a.budget.peerErrorPercent = *percent;
+  return {};
+}
+
+std::string MinMargin(Arguments& a, Command, const std::string& value) {
+  std::string_view number = value;
+  if (!number.empty() && number.back() == '%') number.remove_suffix(1);
+  const auto read = ParseReal(number);
+  if (!read.accepted || !(read.value >= 0.0) || read.value > 100.0) {
+    return "--min-margin takes a percentage from 0 to 100, not '" + value + "'";
+  }
+  a.minMarginPercent = read.value;
+  return {};
+}
+
 // Every option, in the order the help lists them.
 const Option kOptions[] = {
     {"crystal", '\0', "HZ", kSolve | kCode | kTable,
@@ -126,6 +166,18 @@ const Option kOptions[] = {
     {"max-error", '\0', "PERCENT", kSolve | kCode | kTable,
      "exit with status 3 when the register value misses the bit rate by more, or does not fit",
      MaxError},
+    {"frame", '\0', "FRAME", kSolve | kCode | kTable,
+     "the frame the link carries: data bits, parity and stop bits, such as 8N1 (the default), "
+     "7E1, 9O2",
+     FrameOption},
+    {"crystal-ppm", '\0', "PPM", kSolve | kCode | kTable,
+     "our crystal's tolerance, plus or minus, from 0 (the default) to 100000 ppm", CrystalPpm},
+    {"peer-error", '\0', "PERCENT", kSolve | kCode | kTable,
+     "the other end's bit-rate error, plus or minus, from 0 (the default) to 20 %; with it or "
+     "--crystal-ppm the ratings follow the link's margin",
+     PeerError},
+    {"min-margin", '\0', "PERCENT", kSolve | kCode | kTable,
+     "exit with status 3 when the link's margin is smaller, or the link does not work", MinMargin},
 };
 
 const CommandInfo kCommands[] = {
@@ -145,7 +197,7 @@ const CommandInfo kCommands[] = {
 
 const std::string_view kExitStatuses =
     "Exit status: 0 done, 1 the output could not be written, 2 a usage error or a text the\n"
-    "calculator rejects, 3 a check that failed (--max-error, --divider auto).\n";
+    "calculator rejects, 3 a check that failed (--max-error, --min-margin, --divider auto).\n";
 
 std::span<const Option> Options() { return kOptions; }
 std::span<const CommandInfo> Commands() { return kCommands; }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/link_budget.h"
+
 namespace tolmira::cli {
 
 enum class Command { kSolve, kCode, kTable, kHelp, kVersion };
@@ -34,6 +36,8 @@ struct Arguments {
   std::optional<std::string> outputFile;  // code: "-" is standard output
   OutputFormat format = OutputFormat::kText;
   std::optional<double> maxErrorPercent;
+  LinkBudget budget;                        // --frame, --crystal-ppm, --peer-error
+  std::optional<double> minMarginPercent;
 };
 
 struct ParseOutcome {

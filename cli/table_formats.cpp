@@ -5,15 +5,15 @@
 #include <cmath>
 #include <cstddef>
 
+#include "cli/checks.h"
 #include "cli/json.h"
 #include "core/number_writing.h"
-#include "res/version.h"
 
 namespace tolmira::cli {
 namespace {
 
-const char* RatingName(const BaudQuality& q) {
-  switch (RateError(q)) {
+const char* RatingName(const BaudTableRow& row) {
+  switch (row.rating) {
     case Rating::kGood: return "good";
     case Rating::kMarginal: return "marginal";
     case Rating::kBad: return "bad";
@@ -58,17 +58,19 @@ Cells TextCells(const BaudTableRow& row, bool manyCrystals) {
   if (q.reach == Reach::kReachable) {
     cells.insert(cells.end(), {std::to_string(q.count), std::to_string(q.registerValue),
                                FormatHex(q.registerValue), FormatFixed(q.actualBaud, 2),
-                               FormatSignedPercent(q.errorPercent) + " %"});
+                               FormatSignedPercent(q.errorPercent) + " %",
+                               FormatSignedPercent(row.link.marginPercent) + " %"});
   } else {
-    cells.insert(cells.end(), {"-", "-", "-", ReachName(q.reach), "-"});
+    cells.insert(cells.end(), {"-", "-", "-", ReachName(q.reach), "-", "-"});
   }
-  cells.push_back(std::string(RatingName(q)) + (row.best ? " *best" : ""));
+  cells.push_back(row.link.works ? "works" : "fails");
+  cells.push_back(std::string(RatingName(row)) + (row.best ? " *best" : ""));
   return cells;
 }
 
 std::string Text(const TableReport& report) {
   std::vector<Cells> lines;
-  Cells header = {"baud", "div", "count", "reg", "hex", "actual", "error", "rating"};
+  Cells header = {"baud", "div", "count", "reg", "hex", "actual", "error", "margin", "link", "rating"};
   if (report.manyCrystals) header.insert(header.begin(), "crystal");
   lines.push_back(header);
   std::vector<std::string> notes(report.rows.size() + 1);  // after the row at that index
@@ -88,6 +90,7 @@ std::string Text(const TableReport& report) {
   if (!report.manyCrystals && !report.rows.empty()) {
     out = "crystal " + QuantityText(report.rows.front().quality.crystalHz) + " Hz\n";
   }
+  out += "link " + BudgetText(report.budget) + "\n";
   for (std::size_t l = 0; l < lines.size(); ++l) {
     const Cells& cells = lines[l];
     std::string line;
@@ -118,7 +121,10 @@ std::string Csv(const TableReport& report) {
     return text + "\r\n";
   };
   std::string out = line({"crystal_hz", "baud", "divider", "reach", "count", "register",
-                          "register_hex", "actual_baud", "error_percent", "rating", "best"});
+                          "register_hex", "actual_baud", "error_percent", "rating", "best", "frame",
+                          "crystal_ppm", "peer_error_percent", "margin_percent", "link_works"});
+  const std::string budget[] = {FrameName(report.budget.frame), QuantityText(report.budget.crystalPpm),
+                                QuantityText(report.budget.peerErrorPercent)};
   for (const BaudTableRow& row : report.rows) {
     const BaudQuality& q = row.quality;
     const bool ok = q.reach == Reach::kReachable;
@@ -126,16 +132,19 @@ std::string Csv(const TableReport& report) {
                  std::to_string(q.clockDivider), ReachName(q.reach),
                  ok ? std::to_string(q.count) : "", ok ? std::to_string(q.registerValue) : "",
                  ok ? FormatHex(q.registerValue) : "", ok ? FormatFixed(q.actualBaud, 4) : "",
-                 ok ? FormatFixed(q.errorPercent, 4) : "", RatingName(q), row.best ? "yes" : "no"});
+                 ok ? FormatFixed(q.errorPercent, 4) : "", RatingName(row), row.best ? "yes" : "no",
+                 budget[0], budget[1], budget[2], ok ? FormatFixed(row.link.marginPercent, 4) : "",
+                 row.link.works ? "yes" : "no"});
   }
   return out;
 }
 
 std::string Json(const TableReport& report) {
-  std::string out = "{\"version\": " + JsonString(res::kVersion);
+  std::string out = JsonHead();
   if (!report.manyCrystals && !report.rows.empty()) {
     out += ", \"crystalHz\": " + JsonNumber(report.rows.front().quality.crystalHz);
   }
+  out += ", " + JsonBudget(report.budget);
   out += ", \"rows\": [";
   for (std::size_t i = 0; i < report.rows.size(); ++i) {
     const BaudQuality& q = report.rows[i].quality;
@@ -148,8 +157,9 @@ std::string Json(const TableReport& report) {
            ", \"register\": " + orNull(std::to_string(q.registerValue)) + ", \"registerHex\": " +
            orNull(JsonString(FormatHex(q.registerValue))) + ", \"actualBaud\": " +
            orNull(JsonNumber(q.actualBaud)) + ", \"errorPercent\": " +
-           orNull(JsonNumber(q.errorPercent)) + ", \"rating\": " + JsonString(RatingName(q)) +
-           ", \"best\": " + (report.rows[i].best ? "true" : "false") + "}";
+           orNull(JsonNumber(q.errorPercent)) + ", \"rating\": " + JsonString(RatingName(report.rows[i])) +
+           ", \"best\": " + (report.rows[i].best ? "true" : "false") + ", " +
+           JsonVerdict(report.rows[i].link, ok) + "}";
   }
   return out + "\n]}\n";
 }

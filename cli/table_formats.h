@@ -12,6 +12,7 @@ namespace tolmira::cli {
 struct TableReport {
   std::vector<BaudTableRow> rows;  // grouped by crystal and bit rate, as BaudTable makes them
   bool manyCrystals = false;       // the common crystals for each rate, not one crystal
+  LinkBudget budget;               // that the rows were rated under
 };
 
 std::string FormatTable(const TableReport& report, OutputFormat format);

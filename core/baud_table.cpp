@@ -67,8 +67,6 @@ Rating RateError(const BaudQuality& quality) {
   return Rating::kBad;
 }
 
-bool IsUsable(const BaudQuality& quality) { return RateError(quality) != Rating::kBad; }
-
 const BaudTableRow* BestRow(std::span<const BaudTableRow> rowsOfOneRate) {
   for (const BaudTableRow& row : rowsOfOneRate) {
     if (row.best) return &row;
@@ -76,20 +74,40 @@ const BaudTableRow* BestRow(std::span<const BaudTableRow> rowsOfOneRate) {
   return nullptr;
 }
 
+LinkVerdict JudgeLink(const BaudQuality& quality, const LinkBudget& budget) {
+  if (quality.reach != Reach::kReachable) return {};
+  return JudgeLink(quality.errorPercent, budget);
+}
+
+Rating RateSetting(const BaudQuality& quality, const LinkVerdict& verdict, const LinkBudget& budget) {
+  if (!BudgetGiven(budget)) return RateError(quality);
+  if (!verdict.works) return Rating::kBad;
+  return verdict.marginPercent >= kGoodMarginPercent ? Rating::kGood : Rating::kMarginal;
+}
+
 std::vector<BaudTableRow> BaudTable(double crystalHz, std::span<const double> baudRates,
-                                    std::span<const std::int32_t> dividers) {
+                                    std::span<const std::int32_t> dividers, const LinkBudget& budget) {
+  const bool given = BudgetGiven(budget);
+  // Whether `a` suits the link better than `b`.
+  const auto better = [given](const BaudTableRow& a, const BaudTableRow& b) {
+    return given ? a.link.marginPercent > b.link.marginPercent
+                 : std::fabs(a.quality.errorPercent) < std::fabs(b.quality.errorPercent);
+  };
   std::vector<BaudTableRow> rows;
   rows.reserve(baudRates.size() * dividers.size());
   for (double baud : baudRates) {
     const std::size_t first = rows.size();
-    for (std::int32_t divider : dividers) rows.push_back({RateQuality(crystalHz, divider, baud)});
+    for (std::int32_t divider : dividers) {
+      BaudTableRow row;
+      row.quality = RateQuality(crystalHz, divider, baud);
+      row.link = JudgeLink(row.quality, budget);
+      row.rating = RateSetting(row.quality, row.link, budget);
+      rows.push_back(row);
+    }
     BaudTableRow* best = nullptr;
     for (std::size_t i = first; i < rows.size(); ++i) {
-      const BaudQuality& q = rows[i].quality;
-      if (!IsUsable(q)) continue;
-      if (best == nullptr || std::fabs(q.errorPercent) < std::fabs(best->quality.errorPercent)) {
-        best = &rows[i];
-      }
+      if (rows[i].rating == Rating::kBad) continue;
+      if (best == nullptr || better(rows[i], *best)) best = &rows[i];
     }
     if (best != nullptr) best->best = true;
   }

@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "core/link_budget.h"
 #include "core/uart_settings.h"
 
 namespace tolmira {
@@ -56,20 +57,33 @@ BaudQuality RecordQuality(const UartSettings& settings);
 // The error's rating: within 0.5 % fine, within 2 % usable, otherwise (or unreachable) bad.
 enum class Rating { kGood, kMarginal, kBad };
 Rating RateError(const BaudQuality& quality);
-// Reachable and rated good or marginal.
-bool IsUsable(const BaudQuality& quality);
+
+// Whether the link works at this setting; one that does not reach its bit rate never does
+// (margin 0).
+LinkVerdict JudgeLink(const BaudQuality& quality, const LinkBudget& budget);
+
+// The rating under a budget: by the error alone (RateError) when none is given; otherwise good
+// where the link works with at least kGoodMarginPercent to spare, marginal where it works with
+// less, bad where it does not.
+inline constexpr double kGoodMarginPercent = 1.0;
+Rating RateSetting(const BaudQuality& quality, const LinkVerdict& verdict, const LinkBudget& budget);
 
 struct BaudTableRow {
   BaudQuality quality;
-  bool best = false;  // the usable divider with the smallest error for this crystal and bit rate
+  bool best = false;  // the usable divider that suits the link best for this crystal and bit rate
+  LinkVerdict link;   // under the table's budget
+  Rating rating = Rating::kBad;
 };
 
-// Every bit rate with each divider, bit rates in the given order, dividers in theirs. At most
-// one row of each bit rate is marked best, and none where no divider is usable:
+// Every bit rate with each divider, bit rates in the given order, dividers in theirs, rated
+// under `budget`. At most one row of each bit rate is marked best: of the usable ones, the one
+// with the smallest error, or under a given budget the largest margin; none where no divider is
+// usable:
 //   20000000 Hz, 9600     -> divider 1 best (+0.16 %), 8 and 32 +1.73 %
 //   20000000 Hz, 1000000  -> no best: divider 1 is +25 %, the others do not reach it
 std::vector<BaudTableRow> BaudTable(double crystalHz, std::span<const double> baudRates,
-                                    std::span<const std::int32_t> dividers = kClockDividers);
+                                    std::span<const std::int32_t> dividers = kClockDividers,
+                                    const LinkBudget& budget = {});
 
 // The rows of one crystal and one bit rate, marked as above; the best one, or nullptr.
 const BaudTableRow* BestRow(std::span<const BaudTableRow> rowsOfOneRate);

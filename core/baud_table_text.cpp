@@ -11,11 +11,13 @@ namespace {
 
 constexpr char kDash[] = "—";
 
-// `pattern` with its "%1" replaced by `value`.
-std::string WithArgument(std::string_view pattern, std::string_view value) {
+// `pattern` with its "%1" replaced by `value` (and "%2" by `second`).
+std::string WithArgument(std::string_view pattern, std::string_view value, std::string_view second = {}) {
   std::string text(pattern);
   const std::size_t at = text.find("%1");
   if (at != std::string::npos) text.replace(at, 2, value);
+  const std::size_t next = text.find("%2");
+  if (next != std::string::npos) text.replace(next, 2, second);
   return text;
 }
 
@@ -29,7 +31,7 @@ bool Reached(const BaudTableRow& row) { return row.quality.reach == Reach::kReac
 
 std::string Sign(const BaudTableRow& row) {
   if (row.best) return res::kTableBestSign;
-  switch (RateError(row.quality)) {
+  switch (row.rating) {
     case Rating::kGood: return res::kTableGoodSign;
     case Rating::kMarginal: return res::kTableMarginalSign;
     case Rating::kBad: return res::kTableBadSign;
@@ -37,8 +39,8 @@ std::string Sign(const BaudTableRow& row) {
   return {};
 }
 
-std::string RatingName(const BaudQuality& q) {
-  switch (RateError(q)) {
+std::string RatingName(Rating rating) {
+  switch (rating) {
     case Rating::kGood: return res::kTableGood;
     case Rating::kMarginal: return res::kTableMarginal;
     case Rating::kBad: return res::kTableBad;
@@ -96,13 +98,24 @@ std::string TableActualTip(const BaudTableRow& row) {
   return Reached(row) ? WithArgument(res::kTableActualTip, Actual(row.quality)) : std::string();
 }
 
-std::string TableRowTip(std::span<const BaudTableRow> rowsOfOneRate) {
+std::string TableLinkText(const BaudTableRow& row, const Frame& frame) {
+  if (!Reached(row)) return {};
+  const LinkVerdict& link = row.link;
+  return link.works ? WithArgument(res::kTableLinkWorks, FrameName(frame), FormatFixed(link.marginPercent, 2))
+                    : WithArgument(res::kTableLinkFails, FrameName(frame), FormatFixed(-link.marginPercent, 2));
+}
+
+std::string TableErrorTip(const BaudTableRow& row, const Frame& frame) {
+  return Reached(row) ? TableActualTip(row) + '\n' + TableLinkText(row, frame) : std::string();
+}
+
+std::string TableRowTip(std::span<const BaudTableRow> rowsOfOneRate, const Frame& frame) {
   std::string tip;
   for (const BaudTableRow& row : rowsOfOneRate) {
     if (!Reached(row)) continue;
     if (!tip.empty()) tip += '\n';
     tip += WithArgument(res::kTableBestDivider, FormatInteger(row.quality.clockDivider)) + "：" +
-           TableActualTip(row);
+           TableActualTip(row) + "，" + TableLinkText(row, frame);
   }
   return tip;
 }
@@ -141,7 +154,7 @@ std::string TableCopyHeader() {
   return Joined(headers);
 }
 
-std::string TableCopyLine(const BaudTableRow& row) {
+std::string TableCopyLine(const BaudTableRow& row, const Frame& frame) {
   const BaudQuality& q = row.quality;
   const bool reached = Reached(row);
   const std::string cells[] = {
@@ -152,13 +165,17 @@ std::string TableCopyLine(const BaudTableRow& row) {
       reached ? FormatHex(q.registerValue) : kDash,
       reached ? Actual(q) : ReachName(q.reach),
       reached ? Percent(q) : kDash,
-      RatingName(q),
+      RatingName(row.rating),
       row.best ? res::kTableYes : res::kTableNo,
+      FrameName(frame),
+      reached ? FormatSignedPercent(row.link.marginPercent) + " %" : kDash,
+      row.link.works ? res::kTableLinkFeasible : res::kTableLinkInfeasible,
   };
   return Joined(cells);
 }
 
-std::string TableCopyText(std::span<const BaudTableRow> rows, std::span<const int> selectedRates) {
+std::string TableCopyText(std::span<const BaudTableRow> rows, std::span<const int> selectedRates,
+                          const Frame& frame) {
   std::string text = TableCopyHeader() + '\n';
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const int rate = static_cast<int>(i / kTableDividerCount);
@@ -166,7 +183,7 @@ std::string TableCopyText(std::span<const BaudTableRow> rows, std::span<const in
         std::find(selectedRates.begin(), selectedRates.end(), rate) == selectedRates.end()) {
       continue;
     }
-    text += TableCopyLine(rows[i]) + '\n';
+    text += TableCopyLine(rows[i], frame) + '\n';
   }
   return text;
 }

@@ -33,9 +33,16 @@ std::string TableCountText(const BaudTableRow& row);
 std::string TableRegisterText(const BaudTableRow& row);
 std::string TableErrorText(const BaudTableRow& row);
 std::string TableActualTip(const BaudTableRow& row);  // empty where the setting does not reach
-// Over a bit rate's row: the real bit rate of each divider that reaches it, a line each.
-//   20 MHz, 1000000 -> "分频 1：实际波特率 1250000.00"
-std::string TableRowTip(std::span<const BaudTableRow> rowsOfOneRate);
+// The setting's verdict under the table's budget of that frame; empty where it does not reach.
+//   20 MHz, 115200, divider 1, 8N1 against ±1 % -> "8N1 余量 2.19 %"
+//   the same as 9E1 against ±3 %               -> "9E1 不可行，超出 0.64 %"
+std::string TableLinkText(const BaudTableRow& row, const Frame& frame);
+// Over an error cell: the real bit rate, and the verdict on a line of its own.
+std::string TableErrorTip(const BaudTableRow& row, const Frame& frame);
+// Over a bit rate's row: the real bit rate and the verdict of each divider that reaches it, a
+// line each.
+//   20 MHz, 1000000 -> "分频 1：实际波特率 1250000.00，8N1 不可行，超出 20.97 %"
+std::string TableRowTip(std::span<const BaudTableRow> rowsOfOneRate, const Frame& frame);
 // The last cell of a bit rate's row: "分频 1", or "无可用分频".
 std::string TableBestText(std::span<const BaudTableRow> rowsOfOneRate);
 
@@ -49,11 +56,13 @@ struct CellColour {
 };
 CellColour RatingColour(Rating rating);
 
-// The long form: a header and one line per setting with every field, tab-separated.
+// The long form: a header and one line per setting with every field, tab-separated, the link's
+// frame, margin and verdict last.
 std::string TableCopyHeader();
-std::string TableCopyLine(const BaudTableRow& row);
+std::string TableCopyLine(const BaudTableRow& row, const Frame& frame);
 // The header and the lines of the bit rates whose row indices are given (every row when none
 // are), each line ended by '\n'.
-std::string TableCopyText(std::span<const BaudTableRow> rows, std::span<const int> selectedRates);
+std::string TableCopyText(std::span<const BaudTableRow> rows, std::span<const int> selectedRates,
+                          const Frame& frame);
 
 }  // namespace tolmira

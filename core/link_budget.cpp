@@ -45,13 +45,17 @@ double FastestRatio(int bits) {
   return (d + 2) * kSamples / ((d + 1) * kSamples + kMiddleVoteSample);
 }
 
-LinkVerdict JudgeLink(const BaudQuality& quality, const LinkBudget& budget) {
-  if (quality.reach != Reach::kReachable) return {};
+bool BudgetGiven(const LinkBudget& budget) { return budget.crystalPpm != 0 || budget.peerErrorPercent != 0; }
+
+bool CrystalPpmInRange(double ppm) { return ppm >= 0 && ppm <= kMaxCrystalPpm; }
+bool PeerErrorInRange(double percent) { return percent >= 0 && percent <= kMaxPeerErrorPercent; }
+
+LinkVerdict JudgeLink(double errorPercent, const LinkBudget& budget) {
   const int bits = BitsToLastSample(budget.frame);
   const double slowest = SlowestRatio(bits);
   const double fastest = FastestRatio(bits);
   // Both rates relative to the wanted one.
-  const double ours = 1 + quality.errorPercent / 100;
+  const double ours = 1 + errorPercent / 100;
   const double crystal = budget.crystalPpm / 1e6;
   const double peer = budget.peerErrorPercent / 100;
   double margin = std::numeric_limits<double>::infinity();

@@ -21,8 +21,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/baud_table.h"
-
 namespace tolmira {
 
 enum class Parity { kNone, kEven, kOdd };
@@ -44,18 +42,28 @@ int BitsToLastSample(const Frame& frame);
 double SlowestRatio(int bits);
 double FastestRatio(int bits);
 
+// The tolerances a budget accepts; beyond them no receiver reads a frame anyway.
+inline constexpr double kMaxCrystalPpm = 100000;     // 10 %
+inline constexpr double kMaxPeerErrorPercent = 20;
+
 struct LinkBudget {
   Frame frame;
-  double crystalPpm = 0;     // ± our crystal's tolerance, in parts per million; 0 to 1e6
-  double peerErrorPercent = 0;  // ± the other end's error, in percent; 0 to below 100
+  double crystalPpm = 0;        // ± our crystal's tolerance, in parts per million; 0 to kMaxCrystalPpm
+  double peerErrorPercent = 0;  // ± the other end's error, in percent; 0 to kMaxPeerErrorPercent
 };
+
+// Whether a budget says more than "8N1 against an exact other end with an exact crystal": with
+// no tolerance and no other end's error, settings are rated by their error alone.
+bool BudgetGiven(const LinkBudget& budget);
+bool CrystalPpmInRange(double ppm);
+bool PeerErrorInRange(double percent);
 
 struct LinkVerdict {
   bool works = false;
   double marginPercent = 0;  // how far the worst ratio stays inside the receiver's range
 };
 
-// The verdict for a setting; a setting that does not reach its bit rate never works (margin 0).
-LinkVerdict JudgeLink(const BaudQuality& quality, const LinkBudget& budget);
+// The verdict for our bit rate off by `errorPercent` from the wanted one.
+LinkVerdict JudgeLink(double errorPercent, const LinkBudget& budget);
 
 }  // namespace tolmira

@@ -17,9 +17,23 @@ inline constexpr char kTableBestDivider[] = "分频 %1";
 inline constexpr char kTableNoUsableDivider[] = "无可用分频";
 inline constexpr char kTableActualTip[] = "实际波特率 %1";
 
+// The link budget: its inputs above the matrix, and the verdict of a setting under it.
+inline constexpr char kTableFrameLabel[] = "帧格式(&F)：";
+inline constexpr char kTablePpmLabel[] = "晶振容差(&P) ±ppm：";
+inline constexpr char kTablePeerLabel[] = "对端误差(&E) ±%：";
+inline constexpr char kTableLinkWorks[] = "%1 余量 %2 %";         // %1 the frame, %2 the margin
+inline constexpr char kTableLinkFails[] = "%1 不可行，超出 %2 %";  // %2 how far beyond
+inline constexpr char kTableLinkFeasible[] = "可行";
+inline constexpr char kTableLinkInfeasible[] = "不可行";
+// What an input of the budget accepts, for the message of a text it does not.
+inline constexpr char kTableFrameRange[] = "帧格式为数据位 7、8 或 9，校验 N、E 或 O，停止位 1 或 2，例如 8N1。";
+inline constexpr char kTablePpmRange[] = "晶振容差为 0 到 100000 ppm。";
+inline constexpr char kTablePeerRange[] = "对端误差为 0 到 20 %。";
+
 // The long form that Copy gives, one line a bit rate and divider, every field.
 inline constexpr const char* kTableCopyHeaders[] = {"波特率", "分频", "计数", "U0BRG", "十六进制",
-                                                    "实际波特率", "误差", "评价", "最佳"};
+                                                    "实际波特率", "误差", "评价", "最佳",
+                                                    "帧", "余量", "链路"};
 inline constexpr char kTableTooFast[] = "太快";
 inline constexpr char kTableTooSlow[] = "太慢";
 inline constexpr char kTableNotABitRate[] = "不是波特率";

@@ -16,7 +16,7 @@ tolmira_install_missing imagemagick
   source "$1/scripts/lib/desktop.sh"
   tolmira_start_window_manager
   QT_QPA_PLATFORM=xcb "$1/build/release/ui/tolmira" >/dev/null 2>&1 & app=$!
-  trap "kill $app $tolmira_wm 2>/dev/null || true; rm -f $tolmira_wm_log" EXIT
+  trap "kill $app 2>/dev/null || true; tolmira_stop_window_manager" EXIT
   calculator=$(tolmira_window_named "^Tolmira\$")
   xdotool windowactivate --sync "$calculator"
   tolmira_wait_active "$calculator"

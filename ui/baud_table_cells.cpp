@@ -6,7 +6,7 @@ namespace tolmira::ui {
 namespace {
 
 QColor Background(const BaudTableRow& row) {
-  const CellColour colour = RatingColour(RateError(row.quality));
+  const CellColour colour = RatingColour(row.rating);
   return {colour.red, colour.green, colour.blue};
 }
 
@@ -20,8 +20,8 @@ RatedCell RegisterCell(const BaudTableRow& row) {
   return {Q(TableRegisterText(row)), Background(row), {}};
 }
 
-RatedCell ErrorCell(const BaudTableRow& row) {
-  return {Q(TableErrorText(row)), Background(row), Q(TableActualTip(row))};
+RatedCell ErrorCell(const BaudTableRow& row, const Frame& frame) {
+  return {Q(TableErrorText(row)), Background(row), Q(TableErrorTip(row, frame))};
 }
 
 }  // namespace tolmira::ui

@@ -19,6 +19,6 @@ struct RatedCell {
 // coloured by the rating and the error signed by it.
 RatedCell CountCell(const BaudTableRow& row);
 RatedCell RegisterCell(const BaudTableRow& row);
-RatedCell ErrorCell(const BaudTableRow& row);
+RatedCell ErrorCell(const BaudTableRow& row, const Frame& frame);  // its tip: the link under `frame`
 
 }  // namespace tolmira::ui

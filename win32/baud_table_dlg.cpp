@@ -7,33 +7,18 @@
 #include "core/baud_table_text.h"
 #include "platform/windows/wide_text.h"
 #include "res/resource.h"
+#include "win32/baud_table_row.h"
 #include "win32/calculator_app.h"
 #include "win32/centre_window.h"
+#include "win32/clipboard.h"
+#include "win32/text_measure.h"
 
 namespace tolmira::win32 {
 namespace {
 
 std::wstring Wide(const std::string& utf8) { return platform::Utf8ToWide(utf8).value_or(L""); }
 
-// The text with each '\n' as "\r\n", the line end of Windows' text.
-std::wstring WindowsLines(const std::wstring& text) {
-  std::wstring lines;
-  for (const wchar_t c : text) {
-    if (c == L'\n') lines += L'\r';
-    lines += c;
-  }
-  return lines;
-}
-
 int Rates(const std::vector<BaudTableRow>& rows) { return static_cast<int>(rows.size() / kTableDividerCount); }
-
-// Which setting a cell of the matrix shows, or null for the bit rate and the best columns.
-const BaudTableRow* SettingOf(const std::vector<BaudTableRow>& rows, int rate, int column) {
-  if (column < 1 || column > static_cast<int>(kTableDividerCount * kTableColumnsPerDivider)) return nullptr;
-  const auto divider = static_cast<std::size_t>(column - 1) / kTableColumnsPerDivider;
-  const std::size_t at = static_cast<std::size_t>(rate) * kTableDividerCount + divider;
-  return at < rows.size() ? &rows[at] : nullptr;
-}
 
 void SetCell(HWND list, int rate, int column, std::wstring text) {
   LVITEMW item{};
@@ -47,32 +32,6 @@ void SetCell(HWND list, int rate, int column, std::wstring text) {
     SendMessageW(list, LVM_SETITEMTEXTW, static_cast<WPARAM>(rate), reinterpret_cast<LPARAM>(&item));
   }
 }
-
-// The widths of texts in a window's font, measured on one device context: a list view's own
-// sizing takes one for every cell, which under Wine costs a trip to the server each.
-class TextMeasure {
- public:
-  explicit TextMeasure(HWND window)
-      : window_(window), dc_(GetDC(window)),
-        before_(SelectObject(dc_, reinterpret_cast<HGDIOBJ>(SendMessageW(window, WM_GETFONT, 0, 0)))) {}
-  ~TextMeasure() {
-    SelectObject(dc_, before_);
-    ReleaseDC(window_, dc_);
-  }
-  TextMeasure(const TextMeasure&) = delete;
-  TextMeasure& operator=(const TextMeasure&) = delete;
-
-  int Width(const std::wstring& text) const {
-    SIZE size{};
-    GetTextExtentPoint32W(dc_, text.c_str(), static_cast<int>(text.size()), &size);
-    return size.cx;
-  }
-
- private:
-  HWND window_;
-  HDC dc_;
-  HGDIOBJ before_;
-};
 
 RECT ChildRect(HWND child) {
   RECT rect{};
@@ -187,7 +146,7 @@ void CBaudTableDlg::Fill() {
   for (std::size_t c = 0; c < headers.size(); ++c) {
     LVCOLUMNW column{};
     column.mask = LVCF_TEXT | LVCF_FMT | LVCF_SUBITEM | LVCF_WIDTH;
-    column.fmt = c == 0 || c + 1 == headers.size() ? LVCFMT_LEFT : LVCFMT_RIGHT;
+    column.fmt = TableColumnRightAligned(c, headers.size()) ? LVCFMT_RIGHT : LVCFMT_LEFT;
     column.cx = widths[c];
     column.pszText = headers[c].data();
     column.iSubItem = static_cast<int>(c);
@@ -260,7 +219,7 @@ LRESULT CBaudTableDlg::OnListNotify(NMHDR* header) {
       const std::size_t first = static_cast<std::size_t>(tip->iItem) * kTableDividerCount;
       if (first >= rows_.size()) return 0;
       const std::wstring text =
-          WindowsLines(Wide(TableRowTip(std::span<const BaudTableRow>(rows_).subspan(first, kTableDividerCount))));
+          WindowsLines(Wide(TableRowTip(std::span<const BaudTableRow>(rows_).subspan(first, kTableDividerCount), budget_.frame)));
       if (tip->cchTextMax > 0) {
         const std::size_t length = std::min(text.size(), static_cast<std::size_t>(tip->cchTextMax) - 1);
         std::copy_n(text.begin(), length, tip->pszText);
@@ -277,48 +236,11 @@ LRESULT CBaudTableDlg::OnListNotify(NMHDR* header) {
   }
 }
 
-// A row of the matrix: each rated cell on the colour of its rating in black, the bit rate and
-// the best divider in the list's own colours, a selected row in the selection's; the lines of the
-// grid between them. Drawn a row at a time, the matrix paints in a fraction of the time that the
-// list view's own drawing with a colour for each cell takes under Wine.
 void CBaudTableDlg::OnDrawItem(const DRAWITEMSTRUCT& item) const {
   const auto row = static_cast<std::size_t>(item.itemID);
   if (row >= cells_.size()) return;
-  HDC dc = item.hDC;
-  const bool selected = (item.itemState & ODS_SELECTED) != 0;
-  FillRect(dc, &item.rcItem, GetSysColorBrush(COLOR_BTNFACE));  // shows as the grid's lines
-  TEXTMETRICW metrics{};
-  GetTextMetricsW(dc, &metrics);
-  const int textTop = (item.rcItem.top + item.rcItem.bottom - metrics.tmHeight) / 2;
-  const std::vector<std::wstring>& line = cells_[row];
-  int left = item.rcItem.left;
-  for (std::size_t c = 0; c < line.size(); ++c) {
-    const int width = static_cast<int>(SendMessageW(list_, LVM_GETCOLUMNWIDTH, c, 0));
-    const RECT cell{left, item.rcItem.top, left + width - 1, item.rcItem.bottom - 1};
-    left += width;
-    const BaudTableRow* setting = SettingOf(rows_, static_cast<int>(row), static_cast<int>(c));
-    COLORREF background = GetSysColor(COLOR_WINDOW);
-    COLORREF text = GetSysColor(COLOR_WINDOWTEXT);
-    if (selected) {
-      background = GetSysColor(COLOR_HIGHLIGHT);
-      text = GetSysColor(COLOR_HIGHLIGHTTEXT);
-    } else if (setting != nullptr) {
-      const CellColour colour = RatingColour(RateError(setting->quality));
-      background = RGB(colour.red, colour.green, colour.blue);
-      text = RGB(0, 0, 0);
-    }
-    SetBkColor(dc, background);
-    SetTextColor(dc, text);
-    const std::wstring& words = line[c];
-    SIZE size{};
-    GetTextExtentPoint32W(dc, words.c_str(), static_cast<int>(words.size()), &size);
-    // Numbers to the right as their headers are, the bit rate and the best divider to the left.
-    const bool right = c != 0 && c + 1 != line.size();
-    const int x = right ? cell.right - margin_ - size.cx : cell.left + margin_;
-    ExtTextOutW(dc, x, textTop, ETO_OPAQUE | ETO_CLIPPED, &cell, words.c_str(),
-                static_cast<UINT>(words.size()), nullptr);
-  }
-  if ((item.itemState & ODS_FOCUS) != 0) DrawFocusRect(dc, &item.rcItem);
+  DrawTableRow(item, list_, cells_[row],
+               std::span<const BaudTableRow>(rows_).subspan(row * kTableDividerCount, kTableDividerCount), margin_);
 }
 
 void CBaudTableDlg::Copy() const {
@@ -327,26 +249,7 @@ void CBaudTableDlg::Copy() const {
                                                           LVNI_SELECTED))) >= 0;) {
     selected.push_back(at);
   }
-  const std::wstring text = WindowsLines(Wide(TableCopyText(rows_, selected)));
-  const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
-  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
-  if (memory == nullptr) {
-    MessageBeep(MB_ICONEXCLAMATION);
-    return;
-  }
-  std::copy_n(text.c_str(), text.size() + 1, static_cast<wchar_t*>(GlobalLock(memory)));
-  GlobalUnlock(memory);
-  if (!OpenClipboard(window_)) {
-    GlobalFree(memory);
-    MessageBeep(MB_ICONEXCLAMATION);  // another program holds the clipboard
-    return;
-  }
-  EmptyClipboard();
-  if (SetClipboardData(CF_UNICODETEXT, memory) == nullptr) {
-    GlobalFree(memory);
-    MessageBeep(MB_ICONEXCLAMATION);
-  }
-  CloseClipboard();
+  CopyToClipboard(window_, WindowsLines(Wide(TableCopyText(rows_, selected, budget_.frame))));
 }
 
 }  // namespace tolmira::win32

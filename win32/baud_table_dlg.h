@@ -33,6 +33,7 @@ class CBaudTableDlg {
   void Copy() const;
 
   double crystalHz_;
+  LinkBudget budget_;
   std::vector<BaudTableRow> rows_;
   std::vector<std::vector<std::wstring>> cells_;  // the matrix's texts, row by row
   int margin_ = 0;                                // beside a cell's text

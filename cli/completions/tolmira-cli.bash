@@ -28,13 +28,14 @@ _tolmira_cli() {
       [ "$command" = solve ] && mapfile -t COMPREPLY < <(compgen -W "1 8 32" -- "$cur")
       [ "$command" = table ] && mapfile -t COMPREPLY < <(compgen -W "1,8,32 1 8 32" -- "$cur")
       return ;;
-    --crystal | --brg | --baud | --max-error) return ;;
+    --frame) mapfile -t COMPREPLY < <(compgen -W "8N1 8E1 8O1 8N2 7N1 7E1 7O1 9N1 9E1 9O1" -- "$cur"); return ;;
+    --crystal | --brg | --baud | --max-error | --crystal-ppm | --peer-error | --min-margin) return ;;
   esac
-  local options
+  local options link="--frame --crystal-ppm --peer-error --min-margin"
   case $command in
-    solve) options="crystal baud brg --crystal --divider --brg --baud --format -f --max-error --help -h" ;;
-    code) options="--crystal --divider --brg --baud --encoding --output -o --max-error --help -h" ;;
-    table) options="--crystal --divider --baud --crystals --format -f --max-error --help -h" ;;
+    solve) options="crystal baud brg --crystal --divider --brg --baud --format -f --max-error $link --help -h" ;;
+    code) options="--crystal --divider --brg --baud --encoding --output -o --max-error $link --help -h" ;;
+    table) options="--crystal --divider --baud --crystals --format -f --max-error $link --help -h" ;;
   esac
   mapfile -t COMPREPLY < <(compgen -W "$options" -- "$cur")
 }

@@ -19,27 +19,60 @@ tolmira_wait_until() {
 
 tolmira_window_manager_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep window; }
 
-# Starts jwm and waits until it has taken over the display; its process id in $tolmira_wm, what
-# it says in the file $tolmira_wm_log.
-tolmira_start_window_manager() {
-  tolmira_wm_log=${tolmira_wm_log:-$(mktemp)}
-  jwm >>"$tolmira_wm_log" 2>&1 &
-  # shellcheck disable=SC2034  # for the caller, to end it
-  tolmira_wm=$!
-  tolmira_wait_until 30 tolmira_window_manager_ready || {
-    echo "the window manager did not start within 30 s: ${tolmira_seen:-nothing seen}" >&2
-    return 1
-  }
+# A window manager says it is there before it has taken over the display: a window mapped in
+# between is never framed. So it counts as started once it has framed a window of our own.
+tolmira_window_manager_frames() {
+  local probe id=
+  xmessage -name tolmira-probe -title tolmira-probe -geometry +0+0 ready >/dev/null 2>&1 &
+  probe=$!
+  if tolmira_wait_until 15 tolmira_decorated_window_named '^tolmira-probe$'; then id=$tolmira_seen; fi
+  kill "$probe" 2>/dev/null || true
+  wait "$probe" 2>/dev/null || true
+  [ -n "$id" ] || return 1
+  tolmira_wait_until 30 tolmira_window_gone "$id" || true
 }
 
-# A window manager that ends while a check waits leaves the windows it was taking on bare, which
-# says nothing about the program: it is started again, once, saying so (a new one takes on the
-# windows already shown). False when it has ended before.
-tolmira_window_manager_ended() {
-  echo "the window manager ended ($(tail -n 3 "$tolmira_wm_log" | tr '\n' ' '))" >&2
-  [ -z "${tolmira_wm_restarted:-}" ] || return 1
-  tolmira_wm_restarted=1
+# Starts jwm and waits until it frames windows; what it says is in the file $tolmira_wm_log, its
+# process id in $tolmira_wm_log.pid (kept in a file, because the waits below run in subshells
+# and may start it again). Tried a second time if the first one never frames a window.
+tolmira_start_window_manager() {
+  tolmira_wm_log=${tolmira_wm_log:-$(mktemp)}
+  local attempt
+  for attempt in 1 2; do
+    jwm >>"$tolmira_wm_log" 2>&1 &
+    echo $! >"$tolmira_wm_log.pid"
+    if ! tolmira_wait_until 30 tolmira_window_manager_ready; then
+      echo "the window manager did not start within 30 s: ${tolmira_seen:-nothing seen}" >&2
+    elif tolmira_window_manager_frames; then
+      return 0
+    else
+      echo "the window manager framed no window within 15 s (try $attempt)" >&2
+    fi
+    kill "$(cat "$tolmira_wm_log.pid")" 2>/dev/null || true
+    tolmira_wait_until 30 tolmira_no_window_manager || true
+  done
+  return 1
+}
+
+tolmira_no_window_manager() { ! kill -0 "$(cat "$tolmira_wm_log.pid")" 2>/dev/null; }
+
+# Ends the window manager and removes its files.
+tolmira_stop_window_manager() {
+  [ -n "${tolmira_wm_log:-}" ] || return 0
+  kill "$(cat "$tolmira_wm_log.pid" 2>/dev/null)" 2>/dev/null || true
+  rm -f "$tolmira_wm_log" "$tolmira_wm_log.pid" "$tolmira_wm_log.restarted"
+}
+
+# A window manager that ends, or stops framing, while a check waits leaves the windows it was
+# taking on bare, which says nothing about the program: it is started again, once, saying so (a
+# new one takes on the windows already shown). False when that was done before.
+tolmira_restart_window_manager() {
+  echo "the window manager $1 ($(tail -n 3 "$tolmira_wm_log" | tr '\n' ' '))" >&2
+  [ ! -e "$tolmira_wm_log.restarted" ] || return 1
+  touch "$tolmira_wm_log.restarted"
   echo "starting it again" >&2
+  kill "$(cat "$tolmira_wm_log.pid")" 2>/dev/null || true
+  tolmira_wait_until 30 tolmira_no_window_manager || true
   tolmira_start_window_manager
 }
 
@@ -73,18 +106,36 @@ tolmira_decorated_window_named() {
   return 1
 }
 
+# The visible window whose whole name matches the regular expression, framed or not.
+tolmira_shown_window_named() {
+  local id
+  for id in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
+    [[ "$(xdotool getwindowname "$id")" =~ $1 ]] && { echo "$id"; return 0; }
+  done
+  return 1
+}
+
 # Waits up to 30 s for a visible window whose name matches NAME (a regular expression), with its
-# decoration; prints its id.
+# decoration; prints its id. A window shown bare for 15 s means the window manager has stopped
+# taking on windows, as one that has ended does.
 tolmira_window_named() {
-  local deadline=$((SECONDS + 30))
+  local deadline=$((SECONDS + 30)) bare_since=
   while :; do
-    kill -0 "$tolmira_wm" 2>/dev/null || {
-      tolmira_window_manager_ended || return 1
-      deadline=$((SECONDS + 30))
-    }
+    if tolmira_no_window_manager; then
+      tolmira_restart_window_manager "ended" || return 1
+      deadline=$((SECONDS + 30)) bare_since=
+    fi
     if tolmira_seen=$(tolmira_decorated_window_named "$1"); then
       echo "$tolmira_seen"
       return 0
+    fi
+    if ! tolmira_shown_window_named "$1" >/dev/null; then
+      bare_since=
+    elif [ -z "$bare_since" ]; then
+      bare_since=$SECONDS
+    elif [ $((SECONDS - bare_since)) -ge 15 ]; then
+      tolmira_restart_window_manager "left a window bare for 15 s" || break
+      deadline=$((SECONDS + 30)) bare_since=
     fi
     [ "$SECONDS" -lt "$deadline" ] || break
     sleep 0.1

@@ -67,7 +67,8 @@ JsonValue ParseJson(const std::string& text) {
 
 const std::vector<std::string> kRowKeys = {"crystalHz", "baud",         "divider",    "reach",
                                            "count",     "register",     "registerHex", "actualBaud",
-                                           "errorPercent", "rating",    "best"};
+                                           "errorPercent", "rating",    "best",        "marginPercent",
+                                           "linkWorks"};
 
 bool Contains(const std::vector<Record>& records, const Record& wanted) {
   return std::find(records.begin(), records.end(), wanted) != records.end();
@@ -78,18 +79,28 @@ TEST(CliFormats, TableAsCsv) {
   ASSERT_EQ(run.status, 0);
   const std::vector<Record> records = ReadCsv(run.out);
   ASSERT_EQ(records.size(), 1U + 17 * 3);
+  // The link's columns come last, so that a reader of the first eleven reads them as before.
   EXPECT_EQ(records[0], (Record{"crystal_hz", "baud", "divider", "reach", "count", "register",
-                                "register_hex", "actual_baud", "error_percent", "rating", "best"}));
+                                "register_hex", "actual_baud", "error_percent", "rating", "best",
+                                "frame", "crystal_ppm", "peer_error_percent", "margin_percent",
+                                "link_works"}));
   for (const Record& record : records) {
-    EXPECT_EQ(record.size(), 11U);
+    EXPECT_EQ(record.size(), 16U);
   }
   EXPECT_TRUE(Contains(records, {"20000000", "9600", "1", "reachable", "130", "129", "0x81",
-                                 "9615.3846", "0.1603", "good", "yes"}));
-  EXPECT_TRUE(Contains(records,
-                       {"20000000", "1000000", "8", "too fast", "", "", "", "", "", "bad", "no"}));
+                                 "9615.3846", "0.1603", "good", "yes", "8N1", "0", "0", "4.4149", "yes"}));
+  EXPECT_TRUE(Contains(records, {"20000000", "1000000", "8", "too fast", "", "", "", "", "", "bad",
+                                 "no", "8N1", "0", "0", "", "no"}));
   // 1000000 bit/s reaches only divider 1, at +25 %: no row of that rate is marked best.
   EXPECT_TRUE(Contains(records, {"20000000", "1000000", "1", "reachable", "1", "0", "0x00",
-                                 "1250000.0000", "25.0000", "bad", "no"}));
+                                 "1250000.0000", "25.0000", "bad", "no", "8N1", "0", "0", "-20.4248",
+                                 "no"}));
+  const std::vector<Record> budgeted = ReadCsv(
+      RunCli({"table", "--baud", "115200", "--frame", "9E1", "--crystal-ppm", "50", "--peer-error", "3", "-f", "csv"})
+          .out);
+  ASSERT_EQ(budgeted.size(), 4U);
+  EXPECT_EQ(Record(budgeted[1].begin() + 9, budgeted[1].end()),
+            (Record{"bad", "no", "9E1", "50", "3", "-0.6387", "no"}));
 }
 
 TEST(CliFormats, TableAsJsonKeepsEveryKey) {
@@ -98,6 +109,10 @@ TEST(CliFormats, TableAsJsonKeepsEveryKey) {
   ASSERT_EQ(run.status, 0);
   const JsonValue doc = ParseJson(run.out);
   EXPECT_EQ(doc["version"].string, TOLMIRA_VERSION);
+  EXPECT_EQ(doc["formatVersion"].number, 2.0);
+  EXPECT_EQ(doc["frame"].string, "8N1");
+  EXPECT_EQ(doc["crystalPpm"].number, 0.0);
+  EXPECT_EQ(doc["peerErrorPercent"].number, 0.0);
   EXPECT_TRUE(doc.Has("crystalHz"));
   EXPECT_EQ(doc["crystalHz"].kind, JsonValue::kNull);  // an infinity has no JSON number
   const std::vector<JsonValue>& rows = doc["rows"].array;
@@ -110,6 +125,8 @@ TEST(CliFormats, TableAsJsonKeepsEveryKey) {
     EXPECT_EQ(row["reach"].string, "not a frequency");
     EXPECT_EQ(row["count"].kind, JsonValue::kNull);
     EXPECT_EQ(row["errorPercent"].kind, JsonValue::kNull);
+    EXPECT_EQ(row["marginPercent"].kind, JsonValue::kNull);
+    EXPECT_FALSE(row["linkWorks"].boolean);
   }
 
   const JsonValue reached = ParseJson(RunCli({"table", "-f", "json", "--baud", "115200"}).out);
@@ -119,9 +136,27 @@ TEST(CliFormats, TableAsJsonKeepsEveryKey) {
   EXPECT_EQ(reachedRows[0]["count"].number, 11.0);
   EXPECT_EQ(reachedRows[0]["best"].kind, JsonValue::kBool);
   EXPECT_TRUE(reachedRows[0]["best"].boolean);
+  EXPECT_TRUE(reachedRows[0]["linkWorks"].boolean);
+  // -1.36 %: the other end reads 1 / 0.98643 = 101.38 % of its rate, 3.20 % short of 104.58 %.
+  EXPECT_NEAR(reachedRows[0]["marginPercent"].number, 3.20, 0.005);
   EXPECT_EQ(reachedRows[2]["reach"].string, "too fast");
   EXPECT_TRUE(reachedRows[2].Has("register"));
   EXPECT_EQ(reachedRows[2]["register"].kind, JsonValue::kNull);
+}
+
+// Every setting that reaches its bit rate gets a margin under the budget, and only those.
+TEST(CliFormats, ABudgetGivesEveryReachedRowItsMargin) {
+  const JsonValue doc = ParseJson(RunCli({"table", "--crystal", "20M", "--frame", "8N1", "--crystal-ppm", "100",
+                                          "--peer-error", "1", "-f", "json"})
+                                      .out);
+  EXPECT_EQ(doc["crystalPpm"].number, 100.0);
+  EXPECT_EQ(doc["peerErrorPercent"].number, 1.0);
+  ASSERT_EQ(doc["rows"].array.size(), 17U * 3);
+  for (const JsonValue& row : doc["rows"].array) {
+    const bool reached = row["reach"].string == "reachable";
+    EXPECT_EQ(row["marginPercent"].kind, reached ? JsonValue::kNumber : JsonValue::kNull) << row["baud"].number;
+    EXPECT_EQ(row["linkWorks"].boolean, reached && row["marginPercent"].number >= 0) << row["baud"].number;
+  }
 }
 
 TEST(CliFormats, CrystalsAsJson) {
@@ -147,6 +182,11 @@ TEST(CliFormats, SolveAsJson) {
   EXPECT_EQ(doc["clockDivider"].number, 1.0);
   EXPECT_EQ(doc["brgCount"].number, 130.2082977294921875);  // the single held, exactly
   EXPECT_EQ(doc["crystalHz"].number, 20000000.0);
+  EXPECT_EQ(doc["formatVersion"].number, 2.0);
+  EXPECT_EQ(doc["frame"].string, "8N1");
+  EXPECT_TRUE(doc["linkWorks"].boolean);
+  EXPECT_GT(doc["marginPercent"].number, 4.41);  // 9615.38 for 9600 leaves 4.41 % to 104.58 %
+  EXPECT_LT(doc["marginPercent"].number, 4.42);
 }
 
 TEST(CliFormats, TheJsonReaderIsStrict) {

@@ -54,9 +54,13 @@ TEST(BaudTableText, TheCrystalLineHeadersAndBestColumn) {
   const std::span<const BaudTableRow> all(rows);
   EXPECT_EQ(TableBestText(all.first(kTableDividerCount)), "分频 1");
   EXPECT_EQ(TableBestText(all.subspan(kTableDividerCount)), "无可用分频");
-  EXPECT_EQ(TableRowTip(all.first(kTableDividerCount)),
-            "分频 1：实际波特率 9615.38\n分频 8：实际波特率 9765.63\n分频 32：实际波特率 9765.63");
-  EXPECT_EQ(TableRowTip(all.subspan(kTableDividerCount)), "分频 1：实际波特率 1250000.00");
+  // 160 / 153 = 104.58 % the fastest an 8N1 receiver reads: 1.0016 leaves 4.41 %, 1.25 is 20.42 %
+  // beyond it.
+  EXPECT_EQ(TableRowTip(all.first(kTableDividerCount), Frame{}),
+            "分频 1：实际波特率 9615.38，8N1 余量 4.41 %\n分频 8：实际波特率 9765.63，8N1 余量 2.85 %\n"
+            "分频 32：实际波特率 9765.63，8N1 余量 2.85 %");
+  EXPECT_EQ(TableRowTip(all.subspan(kTableDividerCount), Frame{}),
+            "分频 1：实际波特率 1250000.00，8N1 不可行，超出 20.42 %");
   EXPECT_EQ(TableRowTexts(all.first(kTableDividerCount)),
             (std::vector<std::string>{"9600", "130", "0x81", "+0.16 % ★", "16", "0x0F", "+1.73 % !", "4",
                                       "0x03", "+1.73 % !", "分频 1"}));
@@ -64,17 +68,38 @@ TEST(BaudTableText, TheCrystalLineHeadersAndBestColumn) {
 
 TEST(BaudTableText, CopyGivesTheHeaderAndTheSelectedRatesOrEveryOne) {
   const std::vector<BaudTableRow> rows = BaudTable(11059200, kCommonBaudRates);
-  const std::string header = "波特率\t分频\t计数\tU0BRG\t十六进制\t实际波特率\t误差\t评价\t最佳\n";
+  const std::string header = "波特率\t分频\t计数\tU0BRG\t十六进制\t实际波特率\t误差\t评价\t最佳\t帧\t余量\t链路\n";
   const int selected[] = {10};
-  EXPECT_EQ(TableCopyText(rows, selected), header +
-                                               "115200\t1\t6\t5\t0x05\t115200.00\t+0.00 %\t好\t是\n"
-                                               "115200\t8\t1\t0\t0x00\t86400.00\t-25.00 %\t差\t否\n"
-                                               "115200\t32\t—\t—\t—\t太快\t—\t差\t否\n");
-  const std::string everything = TableCopyText(rows, {});
+  // An exact rate leaves 4.58 % to the fastest limit; 0.75 of it is read as 1 / 0.75, 28.76 % beyond.
+  EXPECT_EQ(TableCopyText(rows, selected, Frame{}),
+            header + "115200\t1\t6\t5\t0x05\t115200.00\t+0.00 %\t好\t是\t8N1\t+4.58 %\t可行\n"
+                     "115200\t8\t1\t0\t0x00\t86400.00\t-25.00 %\t差\t否\t8N1\t-28.76 %\t不可行\n"
+                     "115200\t32\t—\t—\t—\t太快\t—\t差\t否\t8N1\t—\t不可行\n");
+  const std::string everything = TableCopyText(rows, {}, Frame{});
   EXPECT_EQ(everything.rfind(header, 0), 0U);
   EXPECT_EQ(static_cast<std::size_t>(std::count(everything.begin(), everything.end(), '\n')),
             1 + rows.size());
   EXPECT_EQ(everything.back(), '\n');
+}
+
+// The error cell's tip under a budget: 20 MHz, divider 1, 115200 is 0.98643 of the rate.
+TEST(BaudTableText, TheLinkUnderABudget) {
+  struct Case {
+    const char* frame;
+    double peer;
+    const char* link;
+  };
+  const Case cases[] = {
+      {"8N1", 1, "8N1 余量 2.19 %"},          // 1.01 / 0.98643 = 102.39 % against 104.58 %
+      {"9E1", 3, "9E1 不可行，超出 0.63 %"},  // 1.03 / 0.98643 = 104.42 % against 103.78 %
+  };
+  for (const Case& c : cases) {
+    const LinkBudget budget{*ParseFrame(c.frame), 0, c.peer};
+    const std::vector<BaudTableRow> rows = BaudTable(20000000, std::vector<double>{115200}, kClockDividers, budget);
+    EXPECT_EQ(TableLinkText(rows[0], budget.frame), c.link);
+    EXPECT_EQ(TableErrorTip(rows[0], budget.frame), std::string("实际波特率 113636.36\n") + c.link);
+    EXPECT_EQ(TableLinkText(rows[2], budget.frame), "") << "divider 32 does not reach 115200";
+  }
 }
 
 }  // namespace

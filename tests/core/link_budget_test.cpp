@@ -3,7 +3,9 @@
 
 #include <cmath>
 
+#include "core/baud_table.h"
 #include "core/link_budget.h"
+#include "core/link_budget_input.h"
 
 namespace tolmira {
 namespace {
@@ -90,6 +92,72 @@ TEST(LinkBudget, ASettingThatDoesNotReachNeverWorks) {
   const BaudQuality tooFast = RateQuality(20000000, 8, 1000000);
   ASSERT_EQ(tooFast.reach, Reach::kTooFast);
   EXPECT_FALSE(JudgeLink(tooFast, {}).works);
+}
+
+// Without a tolerance or an other end's error the ratings are the error's, whatever the frame;
+// with one they are the link's.
+TEST(LinkBudget, RatingsFollowTheBudgetOnlyWhenOneIsGiven) {
+  for (const LinkBudget& none : {LinkBudget{}, LinkBudget{*ParseFrame("9O2"), 0, 0}}) {
+    EXPECT_FALSE(BudgetGiven(none));
+    for (const double crystal : kCommonCrystals) {
+      for (const BaudTableRow& row : BaudTable(crystal, kCommonBaudRates, kClockDividers, none)) {
+        EXPECT_EQ(row.rating, RateError(row.quality)) << crystal << " " << row.quality.wantedBaud;
+      }
+    }
+  }
+  // 20 MHz, 9600 is +0.16 % with divider 1, +1.73 % with 8 and 32: as 9E1 against ±3.4 % only
+  // the first still works (1.0016 / 0.966 = 103.69 % against 103.78 %), with little to spare.
+  const LinkBudget tight{*ParseFrame("9E1"), 0, 3.4};
+  ASSERT_TRUE(BudgetGiven(tight));
+  const std::vector<BaudTableRow> rows = BaudTable(20000000, std::vector<double>{9600}, kClockDividers, tight);
+  const Rating expected[] = {Rating::kMarginal, Rating::kBad, Rating::kBad};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rows[i].rating, expected[i]) << kClockDividers[i];
+    EXPECT_EQ(rows[i].best, i == 0) << kClockDividers[i];
+  }
+  EXPECT_EQ(RateError(rows[1].quality), Rating::kMarginal) << "usable by its error alone";
+  // Loose enough, a 1.73 % error is good: 8N1 against ±0.5 % leaves 2.3 %.
+  const LinkBudget loose{*ParseFrame("8N1"), 0, 0.5};
+  EXPECT_EQ(BaudTable(20000000, std::vector<double>{9600}, kClockDividers, loose)[1].rating, Rating::kGood);
+  // Too tight for any divider: no best.
+  const LinkBudget impossible{*ParseFrame("9E1"), 0, 4};
+  for (const BaudTableRow& row : BaudTable(20000000, std::vector<double>{9600}, kClockDividers, impossible)) {
+    EXPECT_FALSE(row.best);
+    EXPECT_EQ(row.rating, Rating::kBad);
+  }
+}
+
+TEST(LinkBudget, TheInputsAndTheirRanges) {
+  struct Case {
+    const char *frame, *ppm, *peer;
+    bool read;
+    BudgetInput refused;
+  };
+  const Case cases[] = {
+      {"8N1", "", "1", true, {}},           {" 7e2 ", "100", "0.5 %", true, {}},
+      {"", "0", "20", true, {}},            {"8X1", "", "", false, BudgetInput::kFrame},
+      {"6N1", "", "", false, BudgetInput::kFrame}, {"8N3", "", "", false, BudgetInput::kFrame},
+      {"8N1", "-1", "", false, BudgetInput::kCrystalPpm},
+      {"8N1", "100001", "", false, BudgetInput::kCrystalPpm},
+      {"8N1", "1e400", "", false, BudgetInput::kCrystalPpm},
+      {"8N1", "ppm", "", false, BudgetInput::kCrystalPpm},
+      {"8N1", "", "50", false, BudgetInput::kPeerError},
+      {"8N1", "", "20.001", false, BudgetInput::kPeerError},
+      {"8N1", "", "%", false, BudgetInput::kPeerError},
+  };
+  for (const Case& c : cases) {
+    const BudgetReading reading = ReadBudget(c.frame, c.ppm, c.peer);
+    EXPECT_EQ(reading.budget.has_value(), c.read) << c.frame << " / " << c.ppm << " / " << c.peer;
+    if (!c.read) {
+      EXPECT_EQ(reading.refused, c.refused) << c.frame << " / " << c.ppm << " / " << c.peer;
+      EXPECT_FALSE(reading.message.empty());
+    }
+  }
+  const BudgetReading read = ReadBudget(" 7e2 ", "100", "0.5 %");
+  ASSERT_TRUE(read.budget);
+  EXPECT_EQ(FrameName(read.budget->frame), "7E2");
+  EXPECT_EQ(read.budget->crystalPpm, 100);
+  EXPECT_EQ(read.budget->peerErrorPercent, 0.5);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ tolmira_start_window_manager
 said=$(mktemp)
 QT_QPA_PLATFORM=xcb "$program" >"$said" 2>&1 &
 app=$!
-cleanup() { kill "$app" "$tolmira_wm" 2>/dev/null || true; rm -f "$said" "$tolmira_wm_log"; }
+cleanup() { kill "$app" 2>/dev/null || true; tolmira_stop_window_manager; rm -f "$said"; }
 trap cleanup EXIT
 
 # Whether the frame `inner` is centred in `outer` (both "x y w h"), within two pixels; prints both.

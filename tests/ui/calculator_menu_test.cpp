@@ -1,5 +1,7 @@
 // The calculator's window menu: the About box and the bit-rate error table it opens.
 #include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <QScrollBar>
 #include <QTest>
@@ -26,6 +28,7 @@ class CalculatorMenuTest : public QObject {
   void keyboardOpensTheMenuFromAnywhere();
   void tableIsAMatrixThatFitsTheWindow();
   void bestOnlyAmongUsableDividers();
+  void tableFollowsTheLinkBudget();
   void bitRateTableNeedsAValidCrystal();
 
  private:
@@ -162,10 +165,10 @@ void CalculatorMenuTest::tableIsAMatrixThatFitsTheWindow() {
     table->selectRow(10);
     QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(),
-             QStringLiteral("波特率\t分频\t计数\tU0BRG\t十六进制\t实际波特率\t误差\t评价\t最佳\n"
-                            "115200\t1\t6\t5\t0x05\t115200.00\t+0.00 %\t好\t是\n"
-                            "115200\t8\t1\t0\t0x00\t86400.00\t-25.00 %\t差\t否\n"
-                            "115200\t32\t—\t—\t—\t太快\t—\t差\t否\n"));
+             QStringLiteral("波特率\t分频\t计数\tU0BRG\t十六进制\t实际波特率\t误差\t评价\t最佳\t帧\t余量\t链路\n"
+                            "115200\t1\t6\t5\t0x05\t115200.00\t+0.00 %\t好\t是\t8N1\t+4.58 %\t可行\n"
+                            "115200\t8\t1\t0\t0x00\t86400.00\t-25.00 %\t差\t否\t8N1\t-28.76 %\t不可行\n"
+                            "115200\t32\t—\t—\t—\t太快\t—\t差\t否\t8N1\t—\t不可行\n"));
   });
 }
 
@@ -178,8 +181,48 @@ void CalculatorMenuTest::bestOnlyAmongUsableDividers() {
     // 9600 bit/s: divider 1 is best at +0.16 %; divider 8 gives 9765.625, shown half up.
     QCOMPARE(table->item(5, 3)->text(), QStringLiteral("+0.16 % ★"));
     QCOMPARE(table->item(5, 6)->text(), QStringLiteral("+1.73 % !"));
-    QCOMPARE(table->item(5, 6)->toolTip(), QStringLiteral("实际波特率 9765.63"));
+    QCOMPARE(table->item(5, 6)->toolTip(), QStringLiteral("实际波特率 9765.63\n8N1 余量 2.85 %"));
     QVERIFY(table->item(5, 6)->background().color() != table->item(5, 3)->background().color());
+  });
+}
+
+// The budget's inputs, typed as a user types them: the ratings follow as soon as a tolerance is
+// given, and a text out of range is named and changes nothing.
+void CalculatorMenuTest::tableFollowsTheLinkBudget() {
+  withTable(QStringLiteral("20000000"), [](ui::BaudTableDlg& dialog) {
+    QTableWidget* table = dialog.table();
+    const QColor usable = table->item(5, 6)->background().color();
+    QTest::keyClick(&dialog, Qt::Key_F, Qt::AltModifier);  // the label's mnemonic
+    QCOMPARE(dialog.focusWidget(), dialog.frameInput());
+    dialog.frameInput()->selectAll();
+    QTest::keyClicks(dialog.frameInput(), QStringLiteral("9E1"));
+    QTest::keyClick(&dialog, Qt::Key_E, Qt::AltModifier);
+    QCOMPARE(dialog.focusWidget(), dialog.peerInput());
+    dialog.peerInput()->selectAll();
+    QTest::keyClicks(dialog.peerInput(), QStringLiteral("3.4"));
+    // 9600 as 9E1 against ±3.4 %: divider 1 (+0.16 %) just works, 8 and 32 (+1.73 %) do not:
+    // 1.0173 / 0.966 = 105.31 %, 1.52 % beyond 103.78 %.
+    QCOMPARE(table->item(5, 3)->text(), QStringLiteral("+0.16 % ★"));
+    QCOMPARE(table->item(5, 6)->text(), QStringLiteral("+1.73 % ×"));
+    QVERIFY(table->item(5, 6)->background().color() != usable);
+    QVERIFY(table->item(5, 6)->toolTip().endsWith(QStringLiteral("9E1 不可行，超出 1.52 %")));
+    QCOMPARE(table->item(5, 10)->text(), QStringLiteral("分频 1"));
+    QVERIFY(dialog.budgetNote()->text().isEmpty());
+
+    table->selectRow(5);
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    const QString copied = QApplication::clipboard()->text();
+    QVERIFY(copied.contains(QStringLiteral("\t9E1\t-1.52 %\t不可行\n")));
+
+    // A negative error is named with the range, and the table stays as it was.
+    dialog.peerInput()->selectAll();
+    QTest::keyClicks(dialog.peerInput(), QStringLiteral("-1"));
+    QCOMPARE(dialog.budgetNote()->text(), QStringLiteral("对端误差为 0 到 20 %。"));
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), copied);
+    dialog.frameInput()->selectAll();
+    QTest::keyClicks(dialog.frameInput(), QStringLiteral("8X1"));
+    QVERIFY(dialog.budgetNote()->text().startsWith(QStringLiteral("帧格式为")));
   });
 }
 

@@ -121,17 +121,17 @@ TEST(Table, CopyPutsTheLongFormOnTheClipboard) {
   // Nothing selected: every row.
   app.Click(GetDlgItem(table, r::IDC_TABLE_COPY));
   EXPECT_TRUE(app.WaitFor("the whole table on the clipboard", [&] {
-    return support::ClipboardText() == CrLf(Wide(TableCopyText(rows, {})));
+    return support::ClipboardText() == CrLf(Wide(TableCopyText(rows, {}, Frame{})));
   })) << platform::WideToUtf8(support::ClipboardText());
 
   // One row selected: its lines alone, the same text as the Linux window's copy.
   app.SelectListRow(list, 10);
   app.Click(GetDlgItem(table, r::IDC_TABLE_COPY));
   const std::wstring expected = CrLf(Wide(
-      "波特率\t分频\t计数\tU0BRG\t十六进制\t实际波特率\t误差\t评价\t最佳\n"
-      "115200\t1\t6\t5\t0x05\t115200.00\t+0.00 %\t好\t是\n"
-      "115200\t8\t1\t0\t0x00\t86400.00\t-25.00 %\t差\t否\n"
-      "115200\t32\t—\t—\t—\t太快\t—\t差\t否\n"));
+      "波特率\t分频\t计数\tU0BRG\t十六进制\t实际波特率\t误差\t评价\t最佳\t帧\t余量\t链路\n"
+      "115200\t1\t6\t5\t0x05\t115200.00\t+0.00 %\t好\t是\t8N1\t+4.58 %\t可行\n"
+      "115200\t8\t1\t0\t0x00\t86400.00\t-25.00 %\t差\t否\t8N1\t-28.76 %\t不可行\n"
+      "115200\t32\t—\t—\t—\t太快\t—\t差\t否\t8N1\t—\t不可行\n"));
   EXPECT_TRUE(app.WaitFor("the selected row on the clipboard",
                           [&] { return support::ClipboardText() == expected; }))
       << platform::WideToUtf8(support::ClipboardText());

@@ -1,0 +1,31 @@
+// The link budget as people type it: into the table's three inputs of both windows, or as
+// tolmira-cli's options. A text left blank takes the default (8N1, 0 ppm, 0 %).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/link_budget.h"
+
+namespace tolmira {
+
+// A tolerance in ppm from 0 to kMaxCrystalPpm, read as the boxes read numbers: "100", "2.5".
+std::optional<double> ReadCrystalPpm(std::string_view text);
+// An error in percent from 0 to kMaxPeerErrorPercent, a '%' after it allowed: "1", "0.5 %".
+std::optional<double> ReadPeerError(std::string_view text);
+
+enum class BudgetInput { kFrame, kCrystalPpm, kPeerError };
+
+struct BudgetReading {
+  std::optional<LinkBudget> budget;  // empty where an input was refused
+  BudgetInput refused = BudgetInput::kFrame;  // the first one refused
+  std::string message;  // what that input accepts, in the windows' words (UTF-8)
+};
+
+// The three inputs of a table together.
+//   "8N1", "", "1"   -> 8N1, 0 ppm, ±1 %
+//   "8X1", "", ""    -> refused: the frame, "帧格式为数据位 7、8 或 9，..."
+BudgetReading ReadBudget(std::string_view frame, std::string_view ppm, std::string_view peer);
+
+}  // namespace tolmira
