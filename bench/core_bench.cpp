@@ -2,7 +2,9 @@
 //   FormatReal vs std::to_chars (general, same precision) and ParseReal vs std::from_chars on the
 //   same values and texts: goal at most 1.5 x;
 //   one solve cycle (read five fields, solve, write five fields): goal below 2 us;
-//   GenerateUartInitCode: goal below 1 us.
+//   GenerateUartInitCode: goal below 1 us;
+//   rating the whole bit-rate table (17 rates x 3 dividers) under a link budget vs without one:
+//   goal at most 2 x.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "bench/ratio_report.h"
+#include "core/baud_table.h"
 #include "core/calculator.h"
 #include "core/field_exchange.h"
 #include "core/memory_host.h"
@@ -132,7 +135,21 @@ void BM_Generate(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(GenerateUartInitCode(settings));
 }
 
+// The table as the windows make it for a crystal, with the budget's verdict for every setting
+// against the same table without a tolerance or an other end's error.
+void BM_TableWithBudget_vs_Without(benchmark::State& state) {
+  const LinkBudget budget{*ParseFrame("9E1"), 100, 1.5};
+  const double crystals[] = {20000000, 11059200, 18432000, 7372800};
+  Paired(
+      state,
+      [&](std::size_t i) {
+        benchmark::DoNotOptimize(BaudTable(crystals[i % 4], kCommonBaudRates, kClockDividers, budget));
+      },
+      [&](std::size_t i) { benchmark::DoNotOptimize(BaudTable(crystals[i % 4], kCommonBaudRates)); });
+}
+
 BENCHMARK(BM_FormatReal_vs_ToChars)->Arg(15)->Arg(6);
+BENCHMARK(BM_TableWithBudget_vs_Without);
 BENCHMARK(BM_ParseReal_vs_FromChars);
 BENCHMARK(BM_SolveCycle);
 BENCHMARK(BM_Generate);
@@ -147,6 +164,7 @@ int main(int argc, char** argv) {
   bool met = reporter.PrintRatio("FormatReal(15) / to_chars(15)", "BM_FormatReal_vs_ToChars/15", 1.5);
   met = reporter.PrintRatio("FormatReal(6) / to_chars(6)", "BM_FormatReal_vs_ToChars/6", 1.5) && met;
   met = reporter.PrintRatio("ParseReal / from_chars", "BM_ParseReal_vs_FromChars", 1.5) && met;
+  met = reporter.PrintRatio("table with a budget / without", "BM_TableWithBudget_vs_Without", 2.0) && met;
   met = reporter.PrintLimit("solve cycle", "BM_SolveCycle", 2000) && met;
   met = reporter.PrintLimit("GenerateUartInitCode", "BM_Generate", 1000) && met;
   benchmark::Shutdown();

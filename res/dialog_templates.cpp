@@ -1,6 +1,7 @@
 #include "res/dialog_templates.h"
 
 #include "res/resource.h"
+#include "res/table_texts.h"
 #include "res/version.h"
 
 namespace tolmira::res {
@@ -36,16 +37,24 @@ constexpr ControlTemplate kCalculatorControls[] = {
 // opens, so that every row and column shows at any DPI; these are the sizes to start from.
 constexpr ControlTemplate kTableControls[] = {
     {ControlKind::kStatic, IDC_TABLE_CRYSTAL, "", 7, 7, 300, 8, kStaticNoPrefix},
-    {ControlKind::kListView, IDC_TABLE_LIST, "", 7, 20, 420, 230, kBorder | kTabStop | kGroup},
-    {ControlKind::kPushButton, IDC_TABLE_COPY, "复制", 320, 257, 50, 14, kTabStop | kGroup},
-    {ControlKind::kPushButton, IDCANCEL, "关闭", 377, 257, 50, 14, kDefPushButton | kTabStop},
+    // The link budget: each label's letter reaches the input after it.
+    {ControlKind::kStatic, IDC_STATIC, kTableFrameLabel, 7, 22, 46, 8, 0},
+    {ControlKind::kEdit, IDC_TABLE_FRAME, "", 54, 20, 28, 12, kBorder | kTabStop | kEditAutoHScroll | kGroup},
+    {ControlKind::kStatic, IDC_STATIC, kTablePpmLabel, 88, 22, 76, 8, 0},
+    {ControlKind::kEdit, IDC_TABLE_PPM, "", 166, 20, 40, 12, kNumberEdit},
+    {ControlKind::kStatic, IDC_STATIC, kTablePeerLabel, 212, 22, 68, 8, 0},
+    {ControlKind::kEdit, IDC_TABLE_PEER, "", 282, 20, 34, 12, kNumberEdit},
+    {ControlKind::kStatic, IDC_TABLE_NOTE, "", 7, 36, 420, 8, kStaticNoPrefix},
+    {ControlKind::kListView, IDC_TABLE_LIST, "", 7, 48, 420, 230, kBorder | kTabStop | kGroup},
+    {ControlKind::kPushButton, IDC_TABLE_COPY, "复制", 320, 285, 50, 14, kTabStop | kGroup},
+    {ControlKind::kPushButton, IDCANCEL, "关闭", 377, 285, 50, 14, kDefPushButton | kTabStop},
 };
 
 constexpr DialogTemplate kTemplates[] = {
     {IDD_ABOUTBOX, "关于 Tolmira", "宋体", 9, 235, 55, kAboutControls},
     {IDD_CALCULATOR_DIALOG, "Tolmira", "宋体", 9, 332, 199, kCalculatorControls,
      kDialogVisible | kDialogAppWindow},
-    {IDD_BAUD_TABLE, "波特率误差表", "宋体", 9, 434, 278, kTableControls},
+    {IDD_BAUD_TABLE, "波特率误差表", "宋体", 9, 434, 306, kTableControls},
 };
 
 }  // namespace

@@ -38,6 +38,10 @@ inline constexpr int IDC_GENERATE = 1013;
 inline constexpr int IDC_TABLE_CRYSTAL = 1020;
 inline constexpr int IDC_TABLE_LIST = 1021;
 inline constexpr int IDC_TABLE_COPY = 1022;
+inline constexpr int IDC_TABLE_FRAME = 1023;  // the link budget's inputs
+inline constexpr int IDC_TABLE_PPM = 1024;
+inline constexpr int IDC_TABLE_PEER = 1025;
+inline constexpr int IDC_TABLE_NOTE = 1026;   // what an input out of range accepts
 
 // Controls without an id of their own (labels, icons).
 inline constexpr int IDC_STATIC = -1;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/baud_table_text.h"
+#include "core/link_budget_input.h"
 #include "platform/windows/wide_text.h"
 #include "res/resource.h"
 #include "win32/baud_table_row.h"
@@ -20,17 +21,37 @@ std::wstring Wide(const std::string& utf8) { return platform::Utf8ToWide(utf8).v
 
 int Rates(const std::vector<BaudTableRow>& rows) { return static_cast<int>(rows.size() / kTableDividerCount); }
 
-void SetCell(HWND list, int rate, int column, std::wstring text) {
+// A cell's text; the first of a new row inserts the row.
+void SetCell(HWND list, int rate, int column, std::wstring text, bool newRow) {
   LVITEMW item{};
   item.iItem = rate;
   item.iSubItem = column;
   item.pszText = text.data();
-  if (column == 0) {
+  if (column == 0 && newRow) {
     item.mask = LVIF_TEXT;
     SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
   } else {
     SendMessageW(list, LVM_SETITEMTEXTW, static_cast<WPARAM>(rate), reinterpret_cast<LPARAM>(&item));
   }
+}
+
+// The matrix's texts, row by row.
+std::vector<std::vector<std::wstring>> RowTexts(const std::vector<BaudTableRow>& rows) {
+  std::vector<std::vector<std::wstring>> cells;
+  const std::span<const BaudTableRow> all(rows);
+  for (int r = 0; r < Rates(rows); ++r) {
+    const auto settings = all.subspan(static_cast<std::size_t>(r) * kTableDividerCount, kTableDividerCount);
+    std::vector<std::wstring> line;
+    for (const std::string& text : TableRowTexts(settings)) line.push_back(Wide(text));
+    cells.push_back(std::move(line));
+  }
+  return cells;
+}
+
+std::wstring TextOf(HWND window, int id) {
+  wchar_t text[64] = {};
+  GetDlgItemTextW(window, id, text, 64);
+  return text;
 }
 
 RECT ChildRect(HWND child) {
@@ -69,6 +90,12 @@ INT_PTR CBaudTableDlg::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_COMMAND:
       switch (LOWORD(wParam)) {
         case res::IDC_TABLE_COPY: Copy(); return TRUE;
+        case res::IDC_TABLE_FRAME:
+        case res::IDC_TABLE_PPM:
+        case res::IDC_TABLE_PEER:
+          if (HIWORD(wParam) != EN_CHANGE) return FALSE;
+          OnBudgetEdited();
+          return TRUE;
         case IDOK:
         case IDCANCEL: EndDialog(window_, IDCANCEL); return TRUE;
         default: return FALSE;
@@ -94,6 +121,12 @@ BOOL CBaudTableDlg::OnInitDialog() {
   SetDlgItemTextW(window_, res::IDC_TABLE_CRYSTAL, Wide(TableCrystalLine(crystalHz_)).c_str());
   const DWORD extended = LVS_EX_FULLROWSELECT | LVS_EX_INFOTIP | LVS_EX_DOUBLEBUFFER;
   SendMessageW(list_, LVM_SETEXTENDEDLISTVIEWSTYLE, extended, extended);
+  SetDlgItemTextW(window_, res::IDC_TABLE_FRAME, Wide(FrameName(budget_.frame)).c_str());
+  SetDlgItemTextW(window_, res::IDC_TABLE_PPM, L"0");
+  SetDlgItemTextW(window_, res::IDC_TABLE_PEER, L"0");
+  for (const int input : {res::IDC_TABLE_FRAME, res::IDC_TABLE_PPM, res::IDC_TABLE_PEER}) {
+    SendDlgItemMessageW(window_, input, EM_LIMITTEXT, 16, 0);
+  }
   Fill();
   FitToMatrix();
   CentreWindow(window_, GetWindow(window_, GW_OWNER));
@@ -102,7 +135,10 @@ BOOL CBaudTableDlg::OnInitDialog() {
   focused.stateMask = LVIS_FOCUSED;
   focused.state = LVIS_FOCUSED;
   SendMessageW(list_, LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(&focused));
-  return TRUE;  // the focus to the first tab stop: the list
+  // The focus to the list, so that the arrows reach the rows first; the budget's inputs are a
+  // Shift+Tab or their label's letter away.
+  SetFocus(list_);
+  return FALSE;
 }
 
 void CBaudTableDlg::Fill() {
@@ -113,14 +149,8 @@ void CBaudTableDlg::Fill() {
     std::replace(text.begin(), text.end(), L'\n', L' ');
     headers.push_back(text);
   }
-  std::vector<std::vector<std::wstring>>& cells = cells_;
-  const std::span<const BaudTableRow> rows(rows_);
-  for (int r = 0; r < Rates(rows_); ++r) {
-    const auto settings = rows.subspan(static_cast<std::size_t>(r) * kTableDividerCount, kTableDividerCount);
-    std::vector<std::wstring> line;
-    for (const std::string& text : TableRowTexts(settings)) line.push_back(Wide(text));
-    cells.push_back(std::move(line));
-  }
+  cells_ = RowTexts(rows_);
+  const std::vector<std::vector<std::wstring>>& cells = cells_;
 
   // Each column as wide as the wider of its header and its widest cell, with the header's
   // margin on either side of the text.
@@ -155,10 +185,50 @@ void CBaudTableDlg::Fill() {
   SendMessageW(list_, LVM_SETITEMCOUNT, cells.size(), 0);
   for (std::size_t r = 0; r < cells.size(); ++r) {
     for (std::size_t c = 0; c < cells[r].size(); ++c) {
-      SetCell(list_, static_cast<int>(r), static_cast<int>(c), cells[r][c]);
+      SetCell(list_, static_cast<int>(r), static_cast<int>(c), cells[r][c], true);
     }
   }
   SendMessageW(list_, WM_SETREDRAW, TRUE, 0);
+  filled_ = true;
+}
+
+void CBaudTableDlg::Refill() {
+  cells_ = RowTexts(rows_);
+  bool wider = false;
+  {
+    const TextMeasure inList(list_);
+    for (std::size_t c = 0; c < kTableColumnCount; ++c) {
+      int needed = static_cast<int>(SendMessageW(list_, LVM_GETCOLUMNWIDTH, c, 0));
+      const int before = needed;
+      for (const auto& line : cells_) needed = std::max(needed, inList.Width(line[c]) + 2 * margin_);
+      if (needed == before) continue;
+      SendMessageW(list_, LVM_SETCOLUMNWIDTH, c, needed);
+      wider = true;
+    }
+  }
+  SendMessageW(list_, WM_SETREDRAW, FALSE, 0);
+  for (std::size_t r = 0; r < cells_.size(); ++r) {
+    for (std::size_t c = 0; c < cells_[r].size(); ++c) {
+      SetCell(list_, static_cast<int>(r), static_cast<int>(c), cells_[r][c], false);
+    }
+  }
+  SendMessageW(list_, WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(list_, nullptr, FALSE);
+  if (wider) FitToMatrix();
+}
+
+void CBaudTableDlg::OnBudgetEdited() {
+  if (!filled_) return;  // the inputs' first texts, set before the list is
+  const BudgetReading reading =
+      ReadBudget(platform::WideToUtf8(TextOf(window_, res::IDC_TABLE_FRAME)),
+                 platform::WideToUtf8(TextOf(window_, res::IDC_TABLE_PPM)),
+                 platform::WideToUtf8(TextOf(window_, res::IDC_TABLE_PEER)));
+  // A text out of range is named with what the input accepts; the table stays as it was.
+  SetDlgItemTextW(window_, res::IDC_TABLE_NOTE, reading.budget ? L"" : Wide(reading.message).c_str());
+  if (!reading.budget) return;
+  budget_ = *reading.budget;
+  rows_ = BaudTable(crystalHz_, kCommonBaudRates, kClockDividers, budget_);
+  Refill();
 }
 
 // The list as large as the whole matrix, the buttons below its right edge, the window around

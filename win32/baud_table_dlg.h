@@ -1,7 +1,8 @@
 // The bit-rate error table on Windows: dialog template 103 over the core's rows and texts. A
 // list view in report view holds the matrix, one row a bit rate, and the window draws its rows,
-// each cell coloured by its rating; the window sizes itself to the whole matrix when it opens. 复制 and Ctrl+C put the long
-// form on the clipboard.
+// each cell coloured by its rating; the window sizes itself to the whole matrix when it opens.
+// Above the list, the link budget's inputs: the ratings follow them as they are typed. 复制 and
+// Ctrl+C put the long form on the clipboard.
 #pragma once
 
 #include <windows.h>
@@ -27,6 +28,8 @@ class CBaudTableDlg {
 
   BOOL OnInitDialog();
   void Fill();
+  void Refill();  // the rows' texts anew after the budget changed, columns widened as needed
+  void OnBudgetEdited();
   void FitToMatrix();
   LRESULT OnListNotify(NMHDR* header);
   void OnDrawItem(const DRAWITEMSTRUCT& item) const;
@@ -39,6 +42,7 @@ class CBaudTableDlg {
   int margin_ = 0;                                // beside a cell's text
   HWND window_ = nullptr;
   HWND list_ = nullptr;
+  bool filled_ = false;
 };
 
 }  // namespace tolmira::win32

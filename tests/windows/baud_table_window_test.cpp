@@ -9,6 +9,7 @@
 #include "core/baud_table_text.h"
 #include "platform/windows/wide_text.h"
 #include "res/resource.h"
+#include "res/table_texts.h"
 #include "tests/windows/window_driver.h"
 
 namespace tolmira {
@@ -135,6 +136,39 @@ TEST(Table, CopyPutsTheLongFormOnTheClipboard) {
   EXPECT_TRUE(app.WaitFor("the selected row on the clipboard",
                           [&] { return support::ClipboardText() == expected; }))
       << platform::WideToUtf8(support::ClipboardText());
+  app.Key(VK_ESCAPE);
+  EXPECT_TRUE(app.WaitUntilClosed(table));
+}
+
+// The link budget's inputs typed into: the rows are rated under the budget as the core rates
+// them, a text out of range is named with its range and changes nothing, and Copy gives the
+// budget's margins.
+TEST(Table, TheBudgetsInputsRateTheRowsAsTheyAreTyped) {
+  WindowDriver app(kProgram);  // the start crystal, 20 MHz
+  HWND table = OpenTable(app);
+  ASSERT_NE(table, nullptr);
+  const HWND list = GetDlgItem(table, r::IDC_TABLE_LIST);
+  app.TypeInto(GetDlgItem(table, r::IDC_TABLE_FRAME), L"9E1");
+  app.TypeInto(GetDlgItem(table, r::IDC_TABLE_PEER), L"3.4");
+  const LinkBudget budget{*ParseFrame("9E1"), 0, 3.4};
+  const std::vector<BaudTableRow> rows = BaudTable(20000000, kCommonBaudRates, kClockDividers, budget);
+  const auto expected = ExpectedCells(rows);
+  // 9600 as 9E1 against ±3.4 %: divider 8's +1.73 % no longer works.
+  ASSERT_EQ(expected[5][6], Wide("+1.73 % ×"));
+  EXPECT_TRUE(app.WaitFor("the rows rated under the budget", [&] { return app.ListCells(list) == expected; }));
+
+  app.TypeInto(GetDlgItem(table, r::IDC_TABLE_PEER), L"-1");
+  EXPECT_TRUE(app.WaitFor("the range of the other end's error", [&] {
+    return app.Text(GetDlgItem(table, r::IDC_TABLE_NOTE)) == Wide(res::kTablePeerRange);
+  }));
+  EXPECT_EQ(app.ListCells(list), expected);
+
+  app.SelectListRow(list, 5);
+  app.Click(GetDlgItem(table, r::IDC_TABLE_COPY));
+  const int row[] = {5};
+  EXPECT_TRUE(app.WaitFor("the row with its margins on the clipboard", [&] {
+    return support::ClipboardText() == CrLf(Wide(TableCopyText(rows, row, budget.frame)));
+  })) << platform::WideToUtf8(support::ClipboardText());
   app.Key(VK_ESCAPE);
   EXPECT_TRUE(app.WaitUntilClosed(table));
 }

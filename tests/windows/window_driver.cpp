@@ -149,6 +149,12 @@ void WindowDriver::SetText(int id, const std::wstring& text) const {
                       SMTO_ABORTIFHUNG, 5000, &result);
 }
 
+void WindowDriver::TypeInto(HWND box, const std::wstring& text) const {
+  PostMessageW(box, EM_SETSEL, 0, -1);
+  for (const wchar_t c : text) PostMessageW(box, WM_CHAR, c, 1);
+  Settle();
+}
+
 HWND WindowDriver::WaitForWindow(const std::wstring& caption, DWORD timeoutMs) const {
   Search search{process_.dwProcessId, &caption, calculator_, nullptr};
   // Shown, then initialised: the keyboard focus is in it.

@@ -39,6 +39,9 @@ class WindowDriver {
   std::wstring Text(int id) const { return Text(control(id)); }
   // A box's text replaced, as a paste would.
   void SetText(int id, const std::wstring& text) const;
+  // Replaces the text of the edit box `box` as a person does: all of it selected, then each
+  // character typed.
+  void TypeInto(HWND box, const std::wstring& text) const;
 
   // Leaves the program `ms` to handle what was posted to it.
   void Settle(DWORD ms = 200) const;
