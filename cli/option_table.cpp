@@ -84,22 +84,23 @@ std::string FrameOption(Arguments& a, Command, const std::string& value) {
   return {};
 }
 
-std::string CrystalPpm(Arguments& a, Command, const std::string& value) {
-  const std::optional<double> ppm = ReadCrystalPpm(value);
-  if (!ppm || value.find_first_not_of(" \t") == std::string::npos) {
-    return "--crystal-ppm takes a tolerance from 0 to 100000 ppm, not '" + value + "'";
-  }
-  a.budget.crystalPpm = *ppm;
+// A tolerance of the link budget read by the core's rule, a blank refused too; `wording` ends
+// the refusal.
+std::string Tolerance(double& into, std::optional<double> read, const std::string& value,
+                      const char* wording) {
+  if (!read || value.find_first_not_of(" \t") == std::string::npos) return wording + value + "'";
+  into = *read;
   return {};
 }
 
+std::string CrystalPpm(Arguments& a, Command, const std::string& value) {
+  return Tolerance(a.budget.crystalPpm, ReadCrystalPpm(value), value,
+                   "--crystal-ppm takes a tolerance from 0 to 100000 ppm, not '");
+}
+
 std::string PeerError(Arguments& a, Command, const std::string& value) {
-  const std::optional<double> percent = ReadPeerError(value);
-  if (!percent || value.find_first_not_of(" \t") == std::string::npos) {
-    return "--peer-error takes a percentage from 0 to 20, not '" + value + "'";
-  }
-  a.budget.peerErrorPercent = *percent;
-  return {};
+  return Tolerance(a.budget.peerErrorPercent, ReadPeerError(value), value,
+                   "--peer-error takes a percentage from 0 to 20, not '");
 }
 
 std::string MinMargin(Arguments& a, Command, const std::string& value) {
