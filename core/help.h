@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "res/resource.h"
+#include "res/string_table.h"
+
 namespace tolmira::help {
 
 // A dialog answers with 0x20000 plus its template number, a message box with 0x30000 plus its
@@ -24,6 +27,20 @@ constexpr unsigned MessageContext(int stringId) {
 //   "/opt/tolmira/Tolmira.EXE" -> "/opt/tolmira/Tolmira.HLP"
 //   "/usr/bin/Tolmira"         -> "/usr/bin/Tolmira.HLP"
 //   "/a.b/calc"                -> "/a.b/calc.HLP"
+// The help book's page for a context, one page per window and message; the contents page for
+// any other.
+//   131174 -> "calculator.html"   258321 -> "number.html"   7 -> "index.html"
+constexpr std::string_view BookPage(unsigned context) {
+  switch (context) {
+    case DialogContext(res::IDD_CALCULATOR_DIALOG): return "calculator.html";
+    case DialogContext(res::IDD_ABOUTBOX): return "about.html";
+    case DialogContext(res::IDD_BAUD_TABLE): return "table.html";
+    case MessageContext(res::AFX_IDP_PARSE_REAL): return "number.html";
+    case MessageContext(res::AFX_IDP_PARSE_INT): return "integer.html";
+    default: return "index.html";
+  }
+}
+
 template <class Char>
 std::basic_string<Char> FilePath(std::basic_string_view<Char> executablePath,
                                  std::basic_string_view<Char> separators) {

@@ -61,6 +61,12 @@ void CCalculatorApp::OnHelp() {
   const unsigned context = CurrentHelpContext();
   const QString path = HelpFilePath(applicationFilePath());
   if (QFileInfo::exists(path) && helpOpener_ && helpOpener_(path, context)) return;
+  // No help file of the old kind: the book's page for the window in front.
+  const QString book = helpBook_.isNull() ? HelpBookFolder(applicationDirPath()) : helpBook_;
+  if (!book.isEmpty()) {
+    const QString page = HelpBookPage(book, context);
+    if (QFileInfo::exists(page) && helpOpener_ && helpOpener_(page, context)) return;
+  }
   QWidget* owner = activeModalWidget() != nullptr ? activeModalWidget() : activeWindow();
   ShowWarning(owner, res::AFX_IDP_FAILED_TO_LAUNCH_HELP);
 }

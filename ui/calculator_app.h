@@ -17,13 +17,15 @@ class CCalculatorApp : public QApplication {
   // Runs the calculator modally and returns false: there is nothing left to run after it.
   bool InitInstance();
 
-  // F1: the help file beside the executable at the context of the window in front, or string
-  // 61703 where it cannot be opened.
+  // F1: the help file beside the executable at the context of the window in front, or else the
+  // help book's page for it; string 61703 where neither can be opened.
   void OnHelp();
   unsigned CurrentHelpContext() const;
 
   // Replaces how the help file is opened (tests).
   void SetHelpOpener(HelpOpener opener) { helpOpener_ = std::move(opener); }
+  // Replaces where the help book is looked for (tests); empty for none.
+  void SetHelpBook(const QString& folder) { helpBook_ = folder.isNull() ? QStringLiteral("") : folder; }
 
   static CCalculatorApp* instance();
 
@@ -36,6 +38,7 @@ class CCalculatorApp : public QApplication {
 
   QTranslator qtTranslator_;
   HelpOpener helpOpener_ = OpenWithDesktop;
+  QString helpBook_;  // null: found by HelpBookFolder
 };
 
 // Qt's own Simplified Chinese texts (message-box buttons, the edit boxes' context menus).

@@ -1,6 +1,8 @@
 #include "ui/help.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
@@ -24,6 +26,20 @@ unsigned HelpContextAt(const QWidget* widget) {
 QString HelpFilePath(const QString& executablePath) {
   const std::u16string path = executablePath.toStdU16String();
   return QString::fromStdU16String(help::FilePath<char16_t>(path, u"/"));
+}
+
+QString HelpBookFolder(const QString& executableFolder) {
+  const QDir beside(executableFolder);
+  for (const QString& relative : {QStringLiteral("../help/html"), QStringLiteral("../share/doc/tolmira/html")}) {
+    const QString folder = QDir::cleanPath(beside.filePath(relative));
+    if (QFileInfo::exists(folder + QStringLiteral("/index.html"))) return folder;
+  }
+  return {};
+}
+
+QString HelpBookPage(const QString& bookFolder, unsigned context) {
+  const std::string_view page = help::BookPage(context);
+  return bookFolder + QLatin1Char('/') + QString::fromLatin1(page.data(), static_cast<qsizetype>(page.size()));
 }
 
 namespace {

@@ -1,5 +1,6 @@
-// F1 help. There is no help engine here: the help file beside the executable is handed to the
-// desktop's opener, and the context number is computed as a help engine would be asked for it.
+// F1 help. There is no help engine here: the help file beside the executable, or else the help
+// book's page of the context, is handed to the desktop's opener; the context number is computed
+// as a help engine would be asked for it.
 #pragma once
 
 #include <QString>
@@ -20,6 +21,13 @@ unsigned HelpContextAt(const QWidget* widget);
 
 // The help file beside the executable (help::FilePath).
 QString HelpFilePath(const QString& executablePath);
+
+// The folder of the help book for a program in `executableFolder`: help/html beside its folder
+// in a build tree, share/doc/tolmira/html of its prefix once installed; empty where neither
+// holds the book.
+QString HelpBookFolder(const QString& executableFolder);
+// The page of the book in `bookFolder` for a context (help::BookPage).
+QString HelpBookPage(const QString& bookFolder, unsigned context);
 
 // Opens a help file at a context; returns false where it could not be opened.
 using HelpOpener = std::function<bool(const QString& path, unsigned context)>;

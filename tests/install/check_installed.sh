@@ -42,7 +42,9 @@ if [ "$mode" = tree ]; then
       share/icons/hicolor/48x48/apps/$id.png share/icons/hicolor/scalable/apps/$id.svg \
       share/man/man1/tolmira.1 share/man/man1/tolmira-cli.1 \
       share/bash-completion/completions/tolmira-cli share/zsh/vendor-completions/_tolmira-cli \
-      share/fish/vendor_completions.d/tolmira-cli.fish; do
+      share/fish/vendor_completions.d/tolmira-cli.fish \
+      share/doc/tolmira/html/index.html share/doc/tolmira/html/calculator.html \
+      share/doc/tolmira/html/style.css; do
     [ -s "$prefix/$file" ] || fail "missing $file"
   done
   [ -x "$prefix/bin/tolmira" ] || fail "bin/tolmira is not executable"

@@ -16,9 +16,17 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/desktop.sh"
 tolmira_start_window_manager
 # What the program says is kept, to be shown if it does not come up.
 said=$(mktemp)
-QT_QPA_PLATFORM=xcb "$program" >"$said" 2>&1 &
+# The desktop's opener as a desktop with a browser has it, writing down what it was asked to
+# open: F1 hands it the help book's page.
+tools=$(mktemp -d)
+# shellcheck disable=SC2016  # expanded by the tools when they run, not here
+printf '#!/bin/sh\necho "$1" >>"%s/opened"\n' "$tools" >"$tools/xdg-open"
+# shellcheck disable=SC2016
+printf '#!/bin/sh\n[ "$2" = filetype ] && echo text/html || echo browser.desktop\n' >"$tools/xdg-mime"
+chmod +x "$tools/xdg-open" "$tools/xdg-mime"
+PATH="$tools:$PATH" QT_QPA_PLATFORM=xcb "$program" >"$said" 2>&1 &
 app=$!
-cleanup() { kill "$app" 2>/dev/null || true; tolmira_stop_window_manager; rm -f "$said"; }
+cleanup() { kill "$app" 2>/dev/null || true; tolmira_stop_window_manager; rm -rf "$said" "$tools"; }
 trap cleanup EXIT
 
 # Whether the frame `inner` is centred in `outer` (both "x y w h"), within two pixels; prints both.
@@ -87,9 +95,20 @@ else
   fail "a rejected text showed no message"
 fi
 
+# F1 in the calculator: its page of the help book installed with the program.
+page="$(cd "$(dirname "$program")/../share/doc/tolmira/html" 2>/dev/null && pwd)/calculator.html"
+[ -f "$page" ] || fail "no help book beside the program: $page"
+xdotool windowactivate --sync "$calculator" key F1
+opened() { cat "$tools/opened" 2>/dev/null; [ -s "$tools/opened" ]; }
+if tolmira_wait_until 30 opened; then
+  [ "$tolmira_seen" = "file://$page" ] || fail "F1 opened $tolmira_seen, not file://$page"
+else
+  fail "F1 opened nothing within 30 s"
+fi
+
 xdotool windowactivate --sync "$calculator" key Escape
 app_ended() { ! kill -0 "$app" 2>/dev/null; }
 tolmira_wait_until 30 app_ended || fail "Esc did not close the calculator within 30 s"
 
 [ "$failures" -eq 0 ] || { echo "$failures window check(s) failed"; exit 1; }
-echo "window on a desktop: centred with its decoration, no minimise or maximise, menu from the keyboard"
+echo "window on a desktop: centred with its decoration, no minimise or maximise, menu from the keyboard, F1 to the help book"

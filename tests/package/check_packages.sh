@@ -46,6 +46,12 @@ closure=$(apt-cache depends --recurse --no-recommends --no-suggests --no-conflic
   --no-replaces --no-enhances $names | grep -v '^ ' | sort -u)
 if grep -qi 'qt' <<<"$closure"; then fail "tolmira-cli pulls in Qt: $(grep -i qt <<<"$closure")"; fi
 dpkg-deb -f "$gui_deb" Depends | grep -q "tolmira-cli (= " || fail "tolmira does not depend on tolmira-cli"
+# The help book goes with the window, whole and uncompressed, where F1 looks for it.
+gui_files=$(dpkg-deb -c "$gui_deb")
+for page in index calculator about table number integer code cli; do
+  grep -q "\./usr/share/doc/tolmira/html/$page\.html$" <<<"$gui_files" || fail "tolmira does not ship $page.html"
+done
+if dpkg-deb -c "$cli_deb" | grep -q '/html/'; then fail "tolmira-cli ships the help book"; fi
 
 # Installed: both start; the files they brought are all gone after a purge.
 tolmira_as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$cli_deb" "$gui_deb"

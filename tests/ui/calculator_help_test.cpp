@@ -1,5 +1,8 @@
 // F1 in the calculator, in its messages, in the About box and in the bit-rate table.
+#include <QDir>
 #include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,6 +24,8 @@ class CalculatorHelpTest : public QObject {
   void helpWithoutAFileSaysSo();
   void helpOpensTheFileAtTheContext();
   void aHelpFileNothingCanOpenSaysSo();
+  void withoutAHelpFileTheBooksPageOpens();
+  void theBookIsFoundBesideTheProgramOrInItsPrefix();
 
  private:
   support::CalculatorFixture f_;
@@ -121,6 +126,75 @@ void CalculatorHelpTest::aHelpFileNothingCanOpenSaysSo() {
   QCOMPARE(seen.text, QStringLiteral("启动帮助失败。"));
   qputenv("PATH", path0);
   QFile::remove(path);
+}
+
+// No help file of the old kind, but the book: F1 in each window opens the page of its context.
+void CalculatorHelpTest::withoutAHelpFileTheBooksPageOpens() {
+  QFile::remove(ui::HelpFilePath(QCoreApplication::applicationFilePath()));
+  const QString book = QStringLiteral(TOLMIRA_HELP_BOOK);
+  ui::CCalculatorApp::instance()->SetHelpBook(book);
+  QStringList opened;
+  ui::CCalculatorApp::instance()->SetHelpOpener([&](const QString& p, unsigned) {
+    opened.append(p);
+    return true;
+  });
+  const auto page = [&](const char* name) { return book + QLatin1Char('/') + QLatin1String(name); };
+
+  f_.expectNoMessage([&] { QTest::keyClick(f_.dialog().focusWidget(), Qt::Key_F1); });
+  QCOMPARE(opened, QStringList{page("calculator.html")});
+
+  // Each message's own page: a number in the crystal box, an integer in the divider's.
+  const std::pair<int, const char*> messages[] = {{res::IDC_CRYSTAL, "number.html"}, {res::IDC_CLKDIV, "integer.html"}};
+  for (const auto& [box, name] : messages) {
+    f_.type(box, QStringLiteral("x"));
+    ModalWatch watch(
+        [&](QWidget* modal) {
+          QTest::keyClick(modal, Qt::Key_F1);
+          qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
+        },
+        &f_.dialog());
+    QTest::mouseClick(f_.button(res::IDC_SOLVE_BAUD), Qt::LeftButton);
+    QTRY_VERIFY(watch.fired());
+    QCOMPARE(opened.last(), page(name));
+    f_.type(box, QStringLiteral("1"));
+  }
+
+  for (const auto& [command, name] : {std::pair{res::IDM_ABOUTBOX, "about.html"}, std::pair{res::IDM_BAUD_TABLE, "table.html"}}) {
+    ModalWatch window(
+        [&](QWidget* modal) {
+          QTest::keyClick(modal->focusWidget(), Qt::Key_F1);
+          QTest::keyClick(modal->focusWidget(), Qt::Key_Escape);
+        },
+        &f_.dialog());
+    f_.dialog().OnSysCommand(command);
+    QVERIFY(window.fired());
+    QCOMPARE(opened.last(), page(name));
+  }
+  QCOMPARE(opened.size(), 5);
+  for (const QString& p : opened) QVERIFY2(QFile::exists(p), qPrintable(p));
+
+  // Without the book, the help engine has failed.
+  ui::CCalculatorApp::instance()->SetHelpBook(QStringLiteral(""));
+  const SeenMessage seen = f_.expectMessage([&] { QTest::keyClick(f_.dialog().focusWidget(), Qt::Key_F1); });
+  QCOMPARE(seen.text, QStringLiteral("启动帮助失败。"));
+  ui::CCalculatorApp::instance()->SetHelpOpener(ui::OpenWithDesktop);
+}
+
+void CalculatorHelpTest::theBookIsFoundBesideTheProgramOrInItsPrefix() {
+  QTemporaryDir root;
+  const auto book = [&](const QString& folder) {
+    QVERIFY(QDir(root.path()).mkpath(folder));
+    QFile index(root.filePath(folder + QStringLiteral("/index.html")));
+    QVERIFY(index.open(QIODevice::WriteOnly));
+  };
+  QVERIFY(QDir(root.path()).mkpath(QStringLiteral("bin")));
+  QCOMPARE(ui::HelpBookFolder(root.filePath(QStringLiteral("bin"))), QString());
+  book(QStringLiteral("share/doc/tolmira/html"));  // installed under a prefix
+  QCOMPARE(ui::HelpBookFolder(root.filePath(QStringLiteral("bin"))), root.filePath(QStringLiteral("share/doc/tolmira/html")));
+  book(QStringLiteral("help/html"));  // a build tree's copy goes first
+  QCOMPARE(ui::HelpBookFolder(root.filePath(QStringLiteral("bin"))), root.filePath(QStringLiteral("help/html")));
+  QCOMPARE(ui::HelpBookPage(QStringLiteral("/b"), 0x30000U + 61712U), QStringLiteral("/b/integer.html"));
+  QCOMPARE(ui::HelpBookPage(QStringLiteral("/b"), 0x20065U), QStringLiteral("/b/index.html"));
 }
 
 TOLMIRA_UI_TEST_MAIN(CalculatorHelpTest)
