@@ -21,12 +21,6 @@ constexpr unsigned MessageContext(int stringId) {
   return kMessageBase + static_cast<unsigned>(stringId);
 }
 
-// The executable's path with the extension of its name (from the last dot that is not its
-// first character) replaced by ".HLP", or ".HLP" added where it has none; `separators` are the
-// platform's folder separators.
-//   "/opt/tolmira/Tolmira.EXE" -> "/opt/tolmira/Tolmira.HLP"
-//   "/usr/bin/Tolmira"         -> "/usr/bin/Tolmira.HLP"
-//   "/a.b/calc"                -> "/a.b/calc.HLP"
 // The help book's page for a context, one page per window and message; the contents page for
 // any other.
 //   131174 -> "calculator.html"   258321 -> "number.html"   7 -> "index.html"
@@ -41,16 +35,29 @@ constexpr std::string_view BookPage(unsigned context) {
   }
 }
 
+// The executable's path with the extension of its name (from the last dot that is not its
+// first character) replaced by `extension`, or `extension` added where it has none;
+// `separators` are the platform's folder separators.
+//   "/opt/tolmira/Tolmira.EXE", ".HLP" -> "/opt/tolmira/Tolmira.HLP"
+//   "/usr/bin/Tolmira", ".HLP"         -> "/usr/bin/Tolmira.HLP"
+//   "/a.b/calc", ".chm"                -> "/a.b/calc.chm"
 template <class Char>
-std::basic_string<Char> FilePath(std::basic_string_view<Char> executablePath,
-                                 std::basic_string_view<Char> separators) {
+std::basic_string<Char> BesideProgram(std::basic_string_view<Char> executablePath,
+                                      std::basic_string_view<Char> separators, std::string_view extension) {
   const std::size_t slash = executablePath.find_last_of(separators);
   const std::size_t nameStart = slash == std::basic_string_view<Char>::npos ? 0 : slash + 1;
   const std::size_t dot = executablePath.find_last_of(Char('.'));
   const bool hasExtension = dot != std::basic_string_view<Char>::npos && dot > nameStart;
   std::basic_string<Char> path(hasExtension ? executablePath.substr(0, dot) : executablePath);
-  for (const char c : std::string_view(".HLP")) path.push_back(Char(c));
+  for (const char c : extension) path.push_back(Char(c));
   return path;
+}
+
+// The old help engine's file beside the program: its path with ".HLP".
+template <class Char>
+std::basic_string<Char> FilePath(std::basic_string_view<Char> executablePath,
+                                 std::basic_string_view<Char> separators) {
+  return BesideProgram(executablePath, separators, ".HLP");
 }
 
 }  // namespace tolmira::help

@@ -38,6 +38,7 @@ bool CCalculatorApp::InitInstance(HINSTANCE instance) {
   }
   constexpr std::wstring_view kSeparators = L"\\/";
   helpPath_ = help::FilePath<wchar_t>(path, kSeparators);
+  bookPath_ = help::BesideProgram<wchar_t>(path, kSeparators, ".chm");
   const std::size_t slash = helpPath_.find_last_of(kSeparators);
   // The help file's name without its ".HLP": the program's name.
   appName_ = helpPath_.substr(slash == std::wstring::npos ? 0 : slash + 1);
@@ -45,6 +46,7 @@ bool CCalculatorApp::InitInstance(HINSTANCE instance) {
 
   CCalculatorDlg dialog;
   dialog.DoModal();  // IDOK, IDCANCEL or -1 all end the program alike
+  htmlHelp_.CloseAll();  // the help windows end with the calculator
   return false;
 }
 
@@ -52,6 +54,9 @@ void CCalculatorApp::OnHelp(HWND owner, unsigned context) {
   // Without the file the help engine has nothing to show; it counts as failing to start.
   const bool present = GetFileAttributesW(helpPath_.c_str()) != INVALID_FILE_ATTRIBUTES;
   if (present && WinHelpW(owner, helpPath_.c_str(), HELP_CONTEXT, context)) return;
+  // Windows no longer has that engine; the help book beside the program is HTML Help's.
+  const std::string_view page = help::BookPage(context);
+  if (htmlHelp_.Show(owner, bookPath_, std::wstring(page.begin(), page.end()))) return;
   ShowWarning(owner, res::AFX_IDP_FAILED_TO_LAUNCH_HELP);
 }
 

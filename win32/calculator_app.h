@@ -1,11 +1,13 @@
 // The application: one object for the process. It runs the calculator as the main window and
 // answers the help request of every window: the help file beside the program at the context of
-// the window in front, or string 61703 where the help engine cannot show it.
+// the window in front, or else the help book beside it, or string 61703 where neither can be shown.
 #pragma once
 
 #include <windows.h>
 
 #include <string>
+
+#include "win32/html_help.h"
 
 namespace tolmira::win32 {
 
@@ -16,8 +18,8 @@ class CCalculatorApp {
   // Runs the calculator modally and returns false: there is nothing left to run after it.
   bool InitInstance(HINSTANCE instance);
 
-  // F1: asks the help engine for `context` in the help file; shows string 61703 over `owner`
-  // where it cannot.
+  // F1: asks the help engine for `context` in the help file, then HTML Help in the book; shows
+  // string 61703 over `owner` where neither can.
   void OnHelp(HWND owner, unsigned context);
   // F1 in a dialog made from template `templateId`: a message box open over it hands its own
   // context to the request, the dialog answers with 0x20000 plus its template number otherwise.
@@ -38,6 +40,8 @@ class CCalculatorApp {
   HINSTANCE instance_ = nullptr;
   std::wstring appName_;
   std::wstring helpPath_;
+  std::wstring bookPath_;  // Tolmira.chm beside the program
+  HtmlHelpViewer htmlHelp_;
   unsigned messageContext_ = 0;
 };
 

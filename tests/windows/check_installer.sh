@@ -16,7 +16,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 rm -rf "$folder"
 wine "$installer" /S "/D=$target" || fail "the silent install failed"
 wineserver --wait
-for file in Tolmira.exe tolmira-cli.exe Uninstall.exe; do
+for file in Tolmira.exe tolmira-cli.exe Tolmira.chm Uninstall.exe; do
   [ -f "$folder/$file" ] || fail "no $file in the install folder"
 done
 [ -f "$shortcut" ] || fail "no Start-menu shortcut"
@@ -31,6 +31,9 @@ version=$(wine "$folder/tolmira-cli.exe" --version 2>/dev/null)
 TOLMIRA_EXE="$target\\Tolmira.exe" bash "$(dirname "${BASH_SOURCE[0]}")/run_with_display.sh" \
   "$driver" --gtest_filter=Window.EnterAtOnceEndsTheProgramWithStatusZero >/dev/null 2>&1 \
   || fail "the installed Tolmira.exe did not open and end"
+TOLMIRA_EXE="$target\\Tolmira.exe" bash "$(dirname "${BASH_SOURCE[0]}")/run_with_display.sh" \
+  "$driver" --gtest_filter='Help.*' >/dev/null 2>&1 \
+  || fail "F1 in the installed Tolmira.exe did not open its help book"
 
 # The uninstaller copies itself away and returns at once: wait for it to finish.
 wine "$folder/Uninstall.exe" /S || fail "the silent uninstall failed"

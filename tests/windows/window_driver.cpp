@@ -155,6 +155,12 @@ void WindowDriver::TypeInto(HWND box, const std::wstring& text) const {
   Settle();
 }
 
+HWND WindowDriver::ShownWindow(const std::wstring& caption) const {
+  Search search{process_.dwProcessId, &caption, calculator_, nullptr};
+  EnumWindows(Match, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
 HWND WindowDriver::WaitForWindow(const std::wstring& caption, DWORD timeoutMs) const {
   Search search{process_.dwProcessId, &caption, calculator_, nullptr};
   // Shown, then initialised: the keyboard focus is in it.

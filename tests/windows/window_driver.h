@@ -52,10 +52,16 @@ class WindowDriver {
   // The first visible top-level window of the program, other than the calculator, captioned
   // `caption`, once the focus is in it; null after `timeoutMs`, naming the windows it saw.
   HWND WaitForWindow(const std::wstring& caption, DWORD timeoutMs = 10000) const;
+  // A shown window of the program with that caption, the calculator aside, wherever the focus
+  // is; null where there is none now.
+  HWND ShownWindow(const std::wstring& caption) const;
   // Waits until `window` is gone; false after `timeoutMs`.
   bool WaitUntilClosed(HWND window, DWORD timeoutMs = 10000) const;
   // Waits for the program to end; its exit status, or -1 after `timeoutMs`.
   long WaitForExit(DWORD timeoutMs = 10000);
+
+  // The captions of the program's shown windows, for a message of a test that gives up.
+  std::string VisibleCaptions() const;
 
   // The text of a message box's message.
   std::wstring MessageText(HWND box) const;
@@ -68,7 +74,6 @@ class WindowDriver {
   void SelectListRow(HWND list, int row) const;
 
  private:
-  std::string VisibleCaptions() const;
 
   PROCESS_INFORMATION process_{};
   HWND calculator_ = nullptr;
