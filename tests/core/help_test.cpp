@@ -34,6 +34,22 @@ TEST(Help, TheFileBesideTheProgram) {
   for (const Case& c : cases) {
     EXPECT_EQ(help::FilePath<wchar_t>(c.executable, c.separators), std::wstring(c.help));
   }
+  EXPECT_EQ(help::BesideProgram<wchar_t>(L"C:\\Tolmira\\Tolmira.exe", L"\\/", ".chm"), L"C:\\Tolmira\\Tolmira.chm");
+}
+
+// One page of the book for each window and message; the contents for a context without one
+// (the out-of-memory message, a context nobody asks for).
+TEST(Help, TheBooksPageOfEachContext) {
+  struct Case {
+    unsigned context;
+    const char* page;
+  };
+  const Case cases[] = {{131174, "calculator.html"}, {131172, "about.html"},  {131175, "table.html"},
+                        {258321, "number.html"},     {258320, "integer.html"}, {0x30000 + 61475, "index.html"},
+                        {0, "index.html"}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(help::BookPage(c.context), c.page) << c.context;
+  }
 }
 
 }  // namespace
