@@ -8,6 +8,7 @@
 #include "core/link_budget_input.h"
 #include "platform/windows/wide_text.h"
 #include "res/resource.h"
+#include "win32/baud_table_layout.h"
 #include "win32/baud_table_row.h"
 #include "win32/calculator_app.h"
 #include "win32/centre_window.h"
@@ -52,17 +53,6 @@ std::wstring TextOf(HWND window, int id) {
   wchar_t text[64] = {};
   GetDlgItemTextW(window, id, text, 64);
   return text;
-}
-
-RECT ChildRect(HWND child) {
-  RECT rect{};
-  GetWindowRect(child, &rect);
-  MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&rect), 2);
-  return rect;
-}
-
-void Place(HWND child, int x, int y, int width, int height) {
-  SetWindowPos(child, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 }  // namespace
@@ -128,7 +118,7 @@ BOOL CBaudTableDlg::OnInitDialog() {
     SendDlgItemMessageW(window_, input, EM_LIMITTEXT, 16, 0);
   }
   Fill();
-  FitToMatrix();
+  FitTableToList(window_, list_);
   CentreWindow(window_, GetWindow(window_, GW_OWNER));
   // The arrows start at the first row; with nothing selected, Copy takes every row.
   LVITEMW focused{};
@@ -214,7 +204,7 @@ void CBaudTableDlg::Refill() {
   }
   SendMessageW(list_, WM_SETREDRAW, TRUE, 0);
   InvalidateRect(list_, nullptr, FALSE);
-  if (wider) FitToMatrix();
+  if (wider) FitTableToList(window_, list_);
 }
 
 void CBaudTableDlg::OnBudgetEdited() {
@@ -229,56 +219,6 @@ void CBaudTableDlg::OnBudgetEdited() {
   budget_ = *reading.budget;
   rows_ = BaudTable(crystalHz_, kCommonBaudRates, kClockDividers, budget_);
   Refill();
-}
-
-// The list as large as the whole matrix, the buttons below its right edge, the window around
-// them with the template's margins, at whatever DPI the window has.
-void CBaudTableDlg::FitToMatrix() {
-  int width = 0;
-  for (int c = 0; c < static_cast<int>(kTableColumnCount); ++c) {
-    width += static_cast<int>(SendMessageW(list_, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(c), 0));
-  }
-  // The last row's bottom, seen from the top of the list with the header above the rows.
-  SendMessageW(list_, LVM_ENSUREVISIBLE, 0, FALSE);
-  RECT last{LVIR_BOUNDS, 0, 0, 0};
-  SendMessageW(list_, LVM_GETITEMRECT, static_cast<WPARAM>(Rates(rows_) - 1), reinterpret_cast<LPARAM>(&last));
-  const int height = last.bottom;
-
-  // The list's own border, without the scroll bars it may show at the template's size.
-  const auto style = static_cast<DWORD>(GetWindowLongPtrW(list_, GWL_STYLE)) & ~DWORD{WS_HSCROLL | WS_VSCROLL};
-  RECT outer{0, 0, width, height};
-  AdjustWindowRectEx(&outer, style, FALSE, static_cast<DWORD>(GetWindowLongPtrW(list_, GWL_EXSTYLE)));
-
-  RECT margin{7, 7, 7, 7};
-  MapDialogRect(window_, &margin);
-  const RECT listAt = ChildRect(list_);
-  const int listWidth = outer.right - outer.left;
-  const int listHeight = outer.bottom - outer.top;
-  Place(list_, listAt.left, listAt.top, listWidth, listHeight);
-
-  HWND crystal = GetDlgItem(window_, res::IDC_TABLE_CRYSTAL);
-  const RECT crystalAt = ChildRect(crystal);
-  Place(crystal, crystalAt.left, crystalAt.top, listWidth, crystalAt.bottom - crystalAt.top);
-
-  HWND copy = GetDlgItem(window_, res::IDC_TABLE_COPY);
-  HWND close = GetDlgItem(window_, IDCANCEL);
-  const RECT button = ChildRect(close);
-  const int buttonWidth = button.right - button.left;
-  const int buttonHeight = button.bottom - button.top;
-  const int right = listAt.left + listWidth;
-  const int top = listAt.top + listHeight + margin.top;
-  Place(close, right - buttonWidth, top, buttonWidth, buttonHeight);
-  Place(copy, right - 2 * buttonWidth - margin.left, top, buttonWidth, buttonHeight);
-
-  RECT frame{};
-  RECT client{};
-  GetWindowRect(window_, &frame);
-  GetClientRect(window_, &client);
-  const int clientWidth = right + margin.right;
-  const int clientHeight = top + buttonHeight + margin.bottom;
-  SetWindowPos(window_, nullptr, 0, 0, clientWidth + (frame.right - frame.left) - client.right,
-               clientHeight + (frame.bottom - frame.top) - client.bottom,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 LRESULT CBaudTableDlg::OnListNotify(NMHDR* header) {

@@ -30,7 +30,6 @@ class CBaudTableDlg {
   void Fill();
   void Refill();  // the rows' texts anew after the budget changed, columns widened as needed
   void OnBudgetEdited();
-  void FitToMatrix();
   LRESULT OnListNotify(NMHDR* header);
   void OnDrawItem(const DRAWITEMSTRUCT& item) const;
   void Copy() const;

@@ -5,26 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/process.h"
+#include "tests/cli/run_case.h"
 
 namespace tolmira {
 namespace {
 
-using support::ProcessRun;
-using support::RunCli;
-
-enum Match { kExact, kContains, kEmpty };
-
-struct RunCase {
-  std::string name;
-  std::vector<std::string> args;
-  int status;
-  Match match;      // how `out` meets standard output
-  std::string out;
-  std::string err;  // a part of standard error; empty: none at all
-};
-
-void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
+using support::kContains;
+using support::kEmpty;
+using support::kExact;
+using support::RunCase;
 
 std::vector<RunCase> Cases() {
   const std::string kU0brg130 = "   u0brg = 130-1; //\xe5\x88\x86\xe9\xa2\x91\xe5\x99\xa8\r\n";  // 分频器
@@ -163,53 +152,6 @@ std::vector<RunCase> Cases() {
        {"table", "--crystals", "--baud", "115.2k", "--divider", "1"},
        0, kContains, "7372800  115200    1      4    3  0x03  115200.00  +0.00 %  +4.58 %  works  good *best", ""},
 
-      // The link budget: the margin beside each setting; with a tolerance the ratings follow it.
-      // 20 MHz, 115200, divider 1 is 0.98643 of the rate: 8N1 against ±1 % leaves 2.19 %, 9E1
-      // against ±3 % fails by 0.63 %; the crystal's 100 ppm takes 0.01 % more.
-      {"table with a budget: a margin for every row",
-       {"table", "--crystal", "20M", "--frame", "8N1", "--crystal-ppm", "100", "--peer-error", "1"},
-       0, kContains,
-       "link 8N1 against ±1 % at the other end, crystal ±100 ppm\n", ""},
-      {"table with a budget: the margin with both tolerances",
-       {"table", "--baud", "300", "--crystal-ppm", "100", "--peer-error", "1", "--divider", "32"},
-       0, kContains, "+0.16 %  +3.39 %  works  good *best\n", ""},
-      {"table with a budget: the ratings follow the margin",
-       {"table", "--baud", "115200", "--frame", "8n1", "--peer-error", "1%", "--divider", "1"},
-       0, kContains, "115200    1     11   10  0x0A  113636.36  -1.36 %  +2.19 %  works  good *best\n", ""},
-      {"table with a budget that no divider meets",
-       {"table", "--baud", "115200", "--frame", "9E1", "--peer-error", "3", "--divider", "1"},
-       0, kContains, "-0.63 %  fails  bad\n  no usable divider\n", ""},
-      {"solve with a budget",
-       {"solve", "brg", "--baud", "115200", "--frame", "9E1", "--peer-error", "3"},
-       0, kContains, "frame=9E1\nmargin=-0.63 %\nlink=fails\n", ""},
-      {"min-margin met",
-       {"code", "--baud", "115200", "--peer-error", "1", "--min-margin", "2"},
-       0, kContains, "u0brg = 11-1;", ""},
-      {"min-margin missed: nothing written",
-       {"code", "--baud", "115200", "--peer-error", "1", "--min-margin", "3"},
-       3, kEmpty, "",
-       "check failed: 8N1 against ±1 % at the other end, crystal ±0 ppm leaves a margin of 2.19 % (limit 3 %)"},
-      {"min-margin: a link that fails",
-       {"solve", "brg", "--baud", "115200", "--frame", "9E1", "--peer-error", "3", "--min-margin", "0"},
-       3, kEmpty, "", "9E1 against ±3 % at the other end, crystal ±0 ppm fails by 0.63 % (limit 0 %)"},
-      {"min-margin on table names the rate",
-       {"table", "--baud", "115200", "--baud", "9600", "--peer-error", "2", "--min-margin", "2"},
-       3, kEmpty, "", "check failed for 115200 bit/s"},
-      {"divider auto follows the budget",
-       {"code", "--baud", "9600", "--divider", "auto", "--frame", "9E1", "--peer-error", "3.4"},
-       0, kContains, "u0brg = 130-1;", ""},
-      {"divider auto: no divider for the budget",
-       {"code", "--baud", "9600", "--divider", "auto", "--frame", "9E1", "--peer-error", "4"},
-       3, kEmpty, "", "no divider reaches 9600 bit/s with a link that works for 9E1 against ±4 %"},
-      {"a frame that is not one", {"table", "--frame", "8X1"}, 2, kEmpty, "",
-       "--frame takes the data bits (7, 8 or 9), the parity (N, E or O) and the stop bits (1 or 2), such as 8N1, not '8X1'"},
-      {"a negative crystal tolerance", {"solve", "brg", "--crystal-ppm", "-5"}, 2, kEmpty, "",
-       "--crystal-ppm takes a tolerance from 0 to 100000 ppm, not '-5'"},
-      {"an other end off by half", {"code", "--peer-error", "50"}, 2, kEmpty, "",
-       "--peer-error takes a percentage from 0 to 20, not '50'"},
-      {"a margin beyond 100 %", {"table", "--min-margin", "101"}, 2, kEmpty, "",
-       "--min-margin takes a percentage from 0 to 100, not '101'"},
-
       // Usage errors: status 2, the reason and the synopsis on standard error, nothing on standard
       // output.
       {"no command", {}, 2, kEmpty, "", usage},
@@ -281,36 +223,11 @@ std::vector<RunCase> Cases() {
   };
 }
 
-class CliRuns : public ::testing::TestWithParam<RunCase> {};
+class CliRuns : public ::testing::TestWithParam<support::RunCase> {};
 
-TEST_P(CliRuns, GiveTheirOutputAndStatus) {
-  const RunCase& c = GetParam();
-  const ProcessRun run = RunCli(c.args);
-  EXPECT_EQ(run.status, c.status);
-  switch (c.match) {
-    case kExact: EXPECT_EQ(run.out, c.out); break;
-    case kContains: EXPECT_NE(run.out.find(c.out), std::string::npos) << run.out; break;
-    case kEmpty: EXPECT_EQ(run.out, ""); break;
-  }
-  if (c.err.empty()) {
-    EXPECT_EQ(run.err, "");
-  } else {
-    EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
-  }
-}
+TEST_P(CliRuns, GiveTheirOutputAndStatus) { support::ExpectRun(GetParam()); }
 
-// A test's name from its row's: letters and digits, the rest as underscores, numbered so that
-// two rows never share one.
-std::string NameOf(const ::testing::TestParamInfo<RunCase>& row) {
-  std::string name;
-  for (const char c : row.param.name) {
-    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-    name += plain ? c : '_';
-  }
-  return std::to_string(row.index) + "_" + name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, CliRuns, ::testing::ValuesIn(Cases()), NameOf);
+INSTANTIATE_TEST_SUITE_P(Rows, CliRuns, ::testing::ValuesIn(Cases()), support::NameOf);
 
 }  // namespace
 }  // namespace tolmira

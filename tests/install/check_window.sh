@@ -95,11 +95,17 @@ else
   fail "a rejected text showed no message"
 fi
 
-# F1 in the calculator: its page of the help book installed with the program.
-page="$(cd "$(dirname "$program")/../share/doc/tolmira/html" 2>/dev/null && pwd)/calculator.html"
-[ -f "$page" ] || fail "no help book beside the program: $page"
+# F1 in the calculator: its page of the help book, where the program finds it (a build tree's
+# copy beside its folder, else the one installed with it).
+page=
+for book in help/html share/doc/tolmira/html; do
+  folder="$(dirname "$program")/../$book"
+  [ -f "$folder/calculator.html" ] && { page="$(cd "$folder" && pwd)/calculator.html"; break; }
+done
+[ -n "$page" ] || fail "no help book beside the program $program"
 xdotool windowactivate --sync "$calculator" key F1
-opened() { cat "$tools/opened" 2>/dev/null; [ -s "$tools/opened" ]; }
+# Read only once written: the opener writes its one line at once.
+opened() { [ -s "$tools/opened" ] && cat "$tools/opened"; }
 if tolmira_wait_until 30 opened; then
   [ "$tolmira_seen" = "file://$page" ] || fail "F1 opened $tolmira_seen, not file://$page"
 else
