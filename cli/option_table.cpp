@@ -184,14 +184,15 @@ const Option kOptions[] = {
 const CommandInfo kCommands[] = {
     {"solve", Command::kSolve, " crystal|baud|brg",
      "Reads the texts as the calculator's boxes do, solves one quantity and prints the five\n"
-     "shown texts as name=value lines (or JSON). Unset texts take the start values 20000000,\n"
-     "1, 1 and 9600.\n"},
+     "shown texts as name=value lines (or JSON), then the link's frame, margin and verdict.\n"
+     "Unset texts take the start values 20000000, 1, 1 and 9600.\n"},
     {"code", Command::kCode, "",
      "Prints the UART0 initialisation code for the crystal, divider and division count, or for\n"
      "the count that --baud solves as the U0BRG button does.\n"},
     {"table", Command::kTable, "",
      "Prints for each bit rate and divider the division count, the register value, the bit rate\n"
-     "it really gives and the error, the best usable divider marked; the common rates by default.\n"},
+     "it really gives, the error and the link's margin, the best usable divider marked; the\n"
+     "common rates by default.\n"},
 };
 
 }  // namespace
