@@ -76,6 +76,7 @@ std::string LinkLines(const Arguments& args, const UartSettings& settings) {
 }
 
 std::string SolveJson(const Arguments& args, MemoryHost& host, const UartSettings& s) {
+  const BaudQuality quality = RecordQuality(s);
   const char* solved = args.target == SolveTarget::kCrystal ? "crystal"
                        : args.target == SolveTarget::kBaud  ? "baud"
                                                             : "brg";
@@ -87,8 +88,7 @@ std::string SolveJson(const Arguments& args, MemoryHost& host, const UartSetting
          ", \"clockDivider\": " + std::to_string(s.clockDivider) + ", \"brgCount\": " +
          JsonNumber(static_cast<double>(s.brgCount)) + ", \"baudRate\": " +
          JsonNumber(static_cast<double>(s.baudRate)) + ",\n " + JsonBudget(args.budget) + ", " +
-         JsonVerdict(JudgeLink(RecordQuality(s), args.budget), RecordQuality(s).reach == Reach::kReachable) +
-         "}\n";
+         JsonVerdict(JudgeLink(quality, args.budget), quality.reach == Reach::kReachable) + "}\n";
 }
 
 }  // namespace

@@ -63,15 +63,19 @@ std::string Format(Arguments& a, Command command, const std::string& value) {
   return {};
 }
 
-std::string MaxError(Arguments& a, Command, const std::string& value) {
+// A percentage from 0 to `most`, a '%' after it allowed; `refusal` says what the option takes.
+std::string Percentage(std::optional<double>& into, const std::string& value, double most,
+                       const char* refusal) {
   std::string_view number = value;
   if (!number.empty() && number.back() == '%') number.remove_suffix(1);
   const auto read = ParseReal(number);
-  if (!read.accepted || !(read.value >= 0.0) || read.value > 100000.0) {
-    return "--max-error takes a percentage from 0 up, not '" + value + "'";
-  }
-  a.maxErrorPercent = read.value;
+  if (!read.accepted || !(read.value >= 0.0) || read.value > most) return refusal + (", not '" + value + "'");
+  into = read.value;
   return {};
+}
+
+std::string MaxError(Arguments& a, Command, const std::string& value) {
+  return Percentage(a.maxErrorPercent, value, 100000.0, "--max-error takes a percentage from 0 up");
 }
 
 std::string FrameOption(Arguments& a, Command, const std::string& value) {
@@ -104,14 +108,7 @@ std::string PeerError(Arguments& a, Command, const std::string& value) {
 }
 
 std::string MinMargin(Arguments& a, Command, const std::string& value) {
-  std::string_view number = value;
-  if (!number.empty() && number.back() == '%') number.remove_suffix(1);
-  const auto read = ParseReal(number);
-  if (!read.accepted || !(read.value >= 0.0) || read.value > 100.0) {
-    return "--min-margin takes a percentage from 0 to 100, not '" + value + "'";
-  }
-  a.minMarginPercent = read.value;
-  return {};
+  return Percentage(a.minMarginPercent, value, 100.0, "--min-margin takes a percentage from 0 to 100");
 }
 
 // Every option, in the order the help lists them.

@@ -35,13 +35,13 @@ std::string TableErrorText(const BaudTableRow& row);
 std::string TableActualTip(const BaudTableRow& row);  // empty where the setting does not reach
 // The setting's verdict under the table's budget of that frame; empty where it does not reach.
 //   20 MHz, 115200, divider 1, 8N1 against ±1 % -> "8N1 余量 2.19 %"
-//   the same as 9E1 against ±3 %               -> "9E1 不可行，超出 0.64 %"
+//   the same as 9E1 against ±3 %               -> "9E1 不可行，超出 0.63 %"
 std::string TableLinkText(const BaudTableRow& row, const Frame& frame);
 // Over an error cell: the real bit rate, and the verdict on a line of its own.
 std::string TableErrorTip(const BaudTableRow& row, const Frame& frame);
 // Over a bit rate's row: the real bit rate and the verdict of each divider that reaches it, a
 // line each.
-//   20 MHz, 1000000 -> "分频 1：实际波特率 1250000.00，8N1 不可行，超出 20.97 %"
+//   20 MHz, 1000000 -> "分频 1：实际波特率 1250000.00，8N1 不可行，超出 20.42 %"
 std::string TableRowTip(std::span<const BaudTableRow> rowsOfOneRate, const Frame& frame);
 // The last cell of a bit rate's row: "分频 1", or "无可用分频".
 std::string TableBestText(std::span<const BaudTableRow> rowsOfOneRate);

@@ -47,9 +47,6 @@ double FastestRatio(int bits) {
 
 bool BudgetGiven(const LinkBudget& budget) { return budget.crystalPpm != 0 || budget.peerErrorPercent != 0; }
 
-bool CrystalPpmInRange(double ppm) { return ppm >= 0 && ppm <= kMaxCrystalPpm; }
-bool PeerErrorInRange(double percent) { return percent >= 0 && percent <= kMaxPeerErrorPercent; }
-
 LinkVerdict JudgeLink(double errorPercent, const LinkBudget& budget) {
   const int bits = BitsToLastSample(budget.frame);
   const double slowest = SlowestRatio(bits);

@@ -52,11 +52,9 @@ struct LinkBudget {
   double peerErrorPercent = 0;  // ± the other end's error, in percent; 0 to kMaxPeerErrorPercent
 };
 
-// Whether a budget says more than "8N1 against an exact other end with an exact crystal": with
-// no tolerance and no other end's error, settings are rated by their error alone.
+// Whether a budget gives a tolerance or an other end's error: without either, settings are
+// rated by their error alone, whatever the frame.
 bool BudgetGiven(const LinkBudget& budget);
-bool CrystalPpmInRange(double ppm);
-bool PeerErrorInRange(double percent);
 
 struct LinkVerdict {
   bool works = false;

@@ -140,26 +140,17 @@ void CBaudTableDlg::Fill() {
     headers.push_back(text);
   }
   cells_ = RowTexts(rows_);
-  const std::vector<std::vector<std::wstring>>& cells = cells_;
 
   // Each column as wide as the wider of its header and its widest cell, with the header's
   // margin on either side of the text.
   HWND header = reinterpret_cast<HWND>(SendMessageW(list_, LVM_GETHEADER, 0, 0));
   margin_ = static_cast<int>(SendMessageW(header, HDM_GETBITMAPMARGIN, 0, 0));
-  const int margin = margin_;
   std::vector<int> widths;
   {
     const TextMeasure inHeader(header);
-    for (const std::wstring& text : headers) widths.push_back(inHeader.Width(text) + 4 * margin);
+    for (const std::wstring& text : headers) widths.push_back(inHeader.Width(text) + 4 * margin_);
   }
-  {
-    const TextMeasure inList(list_);
-    for (const auto& line : cells) {
-      for (std::size_t c = 0; c < line.size(); ++c) {
-        widths[c] = std::max(widths[c], inList.Width(line[c]) + 2 * margin);
-      }
-    }
-  }
+  WidenToCells(widths);
 
   // Filled before it is ever shown, without the list view redrawing after each cell.
   SendMessageW(list_, WM_SETREDRAW, FALSE, 0);
@@ -172,39 +163,45 @@ void CBaudTableDlg::Fill() {
     column.iSubItem = static_cast<int>(c);
     SendMessageW(list_, LVM_INSERTCOLUMNW, c, reinterpret_cast<LPARAM>(&column));
   }
-  SendMessageW(list_, LVM_SETITEMCOUNT, cells.size(), 0);
-  for (std::size_t r = 0; r < cells.size(); ++r) {
-    for (std::size_t c = 0; c < cells[r].size(); ++c) {
-      SetCell(list_, static_cast<int>(r), static_cast<int>(c), cells[r][c], true);
-    }
-  }
+  SendMessageW(list_, LVM_SETITEMCOUNT, cells_.size(), 0);
+  SetCells(true);
   SendMessageW(list_, WM_SETREDRAW, TRUE, 0);
   filled_ = true;
 }
 
 void CBaudTableDlg::Refill() {
   cells_ = RowTexts(rows_);
-  bool wider = false;
-  {
-    const TextMeasure inList(list_);
-    for (std::size_t c = 0; c < kTableColumnCount; ++c) {
-      int needed = static_cast<int>(SendMessageW(list_, LVM_GETCOLUMNWIDTH, c, 0));
-      const int before = needed;
-      for (const auto& line : cells_) needed = std::max(needed, inList.Width(line[c]) + 2 * margin_);
-      if (needed == before) continue;
-      SendMessageW(list_, LVM_SETCOLUMNWIDTH, c, needed);
-      wider = true;
-    }
+  std::vector<int> widths;
+  for (std::size_t c = 0; c < kTableColumnCount; ++c) {
+    widths.push_back(static_cast<int>(SendMessageW(list_, LVM_GETCOLUMNWIDTH, c, 0)));
   }
+  const std::vector<int> before = widths;
+  WidenToCells(widths);
   SendMessageW(list_, WM_SETREDRAW, FALSE, 0);
-  for (std::size_t r = 0; r < cells_.size(); ++r) {
-    for (std::size_t c = 0; c < cells_[r].size(); ++c) {
-      SetCell(list_, static_cast<int>(r), static_cast<int>(c), cells_[r][c], false);
-    }
+  for (std::size_t c = 0; c < widths.size(); ++c) {
+    if (widths[c] != before[c]) SendMessageW(list_, LVM_SETCOLUMNWIDTH, c, widths[c]);
   }
+  SetCells(false);
   SendMessageW(list_, WM_SETREDRAW, TRUE, 0);
   InvalidateRect(list_, nullptr, FALSE);
-  if (wider) FitTableToList(window_, list_);
+  if (widths != before) FitTableToList(window_, list_);
+}
+
+void CBaudTableDlg::WidenToCells(std::vector<int>& widths) const {
+  const TextMeasure inList(list_);
+  for (const auto& line : cells_) {
+    for (std::size_t c = 0; c < line.size() && c < widths.size(); ++c) {
+      widths[c] = std::max(widths[c], inList.Width(line[c]) + 2 * margin_);
+    }
+  }
+}
+
+void CBaudTableDlg::SetCells(bool newRows) const {
+  for (std::size_t r = 0; r < cells_.size(); ++r) {
+    for (std::size_t c = 0; c < cells_[r].size(); ++c) {
+      SetCell(list_, static_cast<int>(r), static_cast<int>(c), cells_[r][c], newRows);
+    }
+  }
 }
 
 void CBaudTableDlg::OnBudgetEdited() {
