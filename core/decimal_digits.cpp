@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "core/double_to_chars.h"
 #include "core/ieee.h"
 
 namespace tolmira {
@@ -15,7 +16,7 @@ namespace {
 // Scientific digits of `magnitude` with `precision` digits after the point, correctly rounded:
 // "d.ddd...e+XX", written into [begin, end).
 std::string_view Scientific(double magnitude, int precision, char* begin, char* end) {
-  const auto result = std::to_chars(begin, end, magnitude, std::chars_format::scientific, precision);
+  const auto result = DoubleToScientific(begin, end, magnitude, precision);
   return {begin, static_cast<std::size_t>(result.ptr - begin)};
 }
 
@@ -115,8 +116,8 @@ int ExponentAfter(const char* e, const char* end) {
 //   r = 50       0.495 <= t <= 0.505: up for 15 digits, undecided below.
 bool FastRoundedDigits(double magnitude, int precision, char* digits, int& exponent) {
   std::array<char, 40> text;  // "d.ddd...e+ddd": at most 17 digits, a point and an exponent
-  const char* const end = std::to_chars(text.data(), text.data() + text.size(), magnitude,
-                                        std::chars_format::scientific, precision + 1).ptr;
+  const char* const end = DoubleToScientific(text.data(), text.data() + text.size(), magnitude,
+                                            precision + 1).ptr;
   text[1] = text[0];  // the first digit moves next to the others, over the point
   const char* const rounded = text.data() + 1;
   const auto p = static_cast<std::size_t>(precision);

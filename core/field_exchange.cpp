@@ -41,6 +41,12 @@ bool ReadInteger(FieldHost& host, int box, std::int32_t& value) {
   return true;
 }
 
+bool OutOfMemory(FieldHost& host) {
+  const int id = res::AFX_IDS_MEMORY_EXCEPTION;
+  host.ShowMessage({id, res::StringResource(id)});
+  return false;
+}
+
 void PutText(FieldHost& host, int box, const std::string& text) {
   if (text.size() <= kCompareLimit && host.GetFieldText(box, kCompareLimit) == text) return;
   host.SetFieldText(box, text);
@@ -53,13 +59,16 @@ bool ReadFields(FieldHost& host, UartSettings& settings, std::string& codeText) 
   if (!ReadInteger(host, res::IDC_CLKDIV, settings.clockDivider)) return false;
   if (!ReadSingle(host, res::IDC_BRG, settings.brgCount)) return false;
   if (!ReadSingle(host, res::IDC_BAUD, settings.baudRate)) return false;
+  if (!host.CanHoldFieldText(res::IDC_CODE)) return OutOfMemory(host);
+#if defined(__cpp_exceptions)
   try {
     codeText = host.GetFieldText(res::IDC_CODE, FieldHost::kNoLimit);
   } catch (const std::bad_alloc&) {
-    const int id = res::AFX_IDS_MEMORY_EXCEPTION;
-    host.ShowMessage({id, res::StringResource(id)});
-    return false;
+    return OutOfMemory(host);
   }
+#else
+  codeText = host.GetFieldText(res::IDC_CODE, FieldHost::kNoLimit);
+#endif
   return true;
 }
 

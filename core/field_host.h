@@ -22,12 +22,16 @@ class FieldHost {
   virtual ~FieldHost() = default;
 
   // The box's text in code page 936; with a limit, at most its first `limit` bytes (the cut is
-  // made here, once for every host). May throw std::bad_alloc when the text cannot be held.
+  // made here, once for every host). May throw std::bad_alloc when the text cannot be held
+  // (where exceptions are built).
   std::string GetFieldText(int box, std::size_t limit) {
     std::string text = FieldText(box, limit);
     if (limit != kNoLimit && text.size() > limit) text.resize(limit);
     return text;
   }
+  // False where the box's text is too large to be taken into memory. A host built without
+  // exceptions, where a failed allocation cannot be caught, says so before the text is asked for.
+  virtual bool CanHoldFieldText(int /*box*/) { return true; }
   // Replaces the box's text, every time it is called.
   virtual void SetFieldText(int box, std::string_view text) = 0;
   // Shows the message modally and returns once the user has dismissed it.

@@ -9,6 +9,7 @@
 #include <string>
 #include <system_error>
 
+#include "core/double_from_chars.h"
 #include "core/ieee.h"
 
 namespace tolmira {
@@ -96,7 +97,7 @@ double NearestDouble(std::string_view digits, std::int64_t pointExponent, bool n
     normal += 'e';
     normal += std::to_string(pointExponent);
     const auto [end, error] =
-        std::from_chars(normal.data(), normal.data() + normal.size(), magnitude);
+        DoubleFromChars(normal.data(), normal.data() + normal.size(), magnitude);
     if (error == std::errc::result_out_of_range) {
       magnitude = pointExponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     }
@@ -118,7 +119,7 @@ std::optional<double> FastMagnitude(std::string_view number, std::size_t letterA
     number = std::string_view(buffer.data(), number.size());
   }
   double magnitude = 0.0;
-  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), magnitude);
+  const auto [end, error] = DoubleFromChars(number.data(), number.data() + number.size(), magnitude);
   if (error != std::errc() || end != number.data() + number.size()) return std::nullopt;
   if (magnitude != 0.0 && !(magnitude >= std::numeric_limits<double>::min())) return std::nullopt;
   if (std::isinf(magnitude)) return std::nullopt;
@@ -203,7 +204,7 @@ ParseResult<double> ParseReal(std::string_view text) {
   const char* const end = begin + text.size();
   if (begin != end && IsDigit(*begin)) {
     double magnitude = 0.0;
-    const auto [after, error] = std::from_chars(begin, end, magnitude);
+    const auto [after, error] = DoubleFromChars(begin, end, magnitude);
     if (after == end && error == std::errc() && magnitude >= std::numeric_limits<double>::min() &&
         magnitude <= std::numeric_limits<double>::max()) {
       return {true, magnitude};

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with AddressSanitizer and UndefinedBehaviorSanitizer,
-# and runs every test; then cross-builds the Windows programs and tests them under Wine. A second
+# and runs every test; then cross-builds the Windows programs and tests them under Wine, and
+# builds the page and tests it in headless Chromium. A second
 # run rebuilds only what changed.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -26,7 +27,10 @@ ctest --preset test --parallel "$(nproc)" --output-junit "$build/junit.xml" || s
 # The Windows programs, cross-built and tested under Wine.
 "$root/scripts/windows.sh" || status=$?
 
+# The page: the core as WebAssembly, tested in headless Chromium against this build's CLI.
+"$root/scripts/web.sh" || status=$?
+
 read -r passed failed < <(tolmira_junit_counts "$build/junit.xml" "$root/build/fuzz/junit.xml" \
-  "$root/build/windows/junit.xml")
+  "$root/build/windows/junit.xml" "$root/build/web/junit.xml")
 echo "tolmira: $passed passed, $failed failed"
 [ "$status" -eq 0 ] && [ "$failed" -eq 0 ]

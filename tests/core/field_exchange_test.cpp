@@ -133,16 +133,24 @@ TEST_F(ReadFieldsTest, SingleFieldsRoundAndOverflowToSingle) {
   EXPECT_EQ(host.Messages().at(0).box, 61713);
 }
 
+// Both ways a host runs out of memory for the code: the allocation fails while the text is taken,
+// or the host (one built without exceptions) says beforehand that it cannot hold it.
 TEST_F(ReadFieldsTest, RunningOutOfMemoryForTheCodeKeepsTheNumbers) {
-  host.SetNumbers("7", "8", "5", "6");
-  host.failCodeAllocation = true;
-  EXPECT_FALSE(Read());
-  EXPECT_EQ(settings.baudRate, 6.0F);
-  EXPECT_EQ(codeText, "earlier code");
-  ASSERT_EQ(host.Messages().size(), 1U);
-  EXPECT_EQ(host.Messages()[0].box, 61475);
-  EXPECT_EQ(GbkToUtf8(host.Messages()[0].text), "内存不足。");
-  EXPECT_NE(host.calls.back().kind, Call::kSelect);
+  for (const bool refusedBeforehand : {false, true}) {
+    SCOPED_TRACE(refusedBeforehand ? "refused beforehand" : "allocation failed");
+    host.calls.clear();
+    codeText = "earlier code";
+    host.SetNumbers("7", "8", "5", "6");
+    host.failCodeAllocation = !refusedBeforehand;
+    host.refuseCode = refusedBeforehand;
+    EXPECT_FALSE(Read());
+    EXPECT_EQ(settings.baudRate, 6.0F);
+    EXPECT_EQ(codeText, "earlier code");
+    ASSERT_EQ(host.Messages().size(), 1U);
+    EXPECT_EQ(host.Messages()[0].box, 61475);
+    EXPECT_EQ(GbkToUtf8(host.Messages()[0].text), "内存不足。");
+    EXPECT_NE(host.calls.back().kind, Call::kSelect);
+  }
 }
 
 class WriteFieldsTest : public ::testing::Test {

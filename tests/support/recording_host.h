@@ -22,8 +22,10 @@ class RecordingHost : public MemoryHost {
   };
 
   std::vector<Call> calls;
-  bool failCodeAllocation = false;
+  bool failCodeAllocation = false;  // the code box's text throws std::bad_alloc when taken
+  bool refuseCode = false;          // the host says beforehand that it cannot hold it
 
+  bool CanHoldFieldText(int box) override { return !(box == res::IDC_CODE && refuseCode); }
   void SetFieldText(int box, std::string_view text) override {
     calls.push_back({Call::kSet, box, 0, std::string(text)});
     MemoryHost::SetFieldText(box, text);

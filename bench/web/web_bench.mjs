@@ -1,0 +1,78 @@
+// The page's goals, each measured in one run and printed with "met" or "missed":
+//  - sizes: the module at most 200 KB, the site (help pages aside) at most 400 KB;
+//  - loading: from navigation to the first box accepting input (the document parsed, its boxes
+//    in it), at most 1.3 x a bare page with the same controls and no script, in headless
+//    Chromium, the two loaded in turn;
+//  - the solve cycle (the boxes handed over, U0BRG, the boxes read back) in WebAssembly under
+//    Node at most 3 x the native cycle of core_bench.
+//   node web_bench.mjs SITE CORE_BENCH [LOADS]
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, readdirSync, statSync, writeFileSync, cpSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import vm from 'node:vm';
+
+import { Launch } from '../../tests/web/browser.mjs';
+import { Serve } from './static_server.mjs';
+
+const [site, coreBench, loadsArg] = process.argv.slice(2);
+const loads = Number(loadsArg || 21);
+const verdict = (ratio, goal) => `${ratio.toFixed(2)} x (goal ${goal} x): ${ratio <= goal ? 'met' : 'missed'}`;
+const median = (values) => [...values].sort((a, b) => a - b)[values.length >> 1];
+
+// Sizes.
+const size = (name) => statSync(`${site}/${name}`).size;
+const total = readdirSync(site).filter((name) => name !== 'help').reduce((sum, name) => sum + size(name), 0);
+console.log(`module: ${size('tolmira.wasm')} bytes (goal 204800): ${size('tolmira.wasm') <= 204800 ? 'met' : 'missed'}`);
+console.log(`site without help: ${total} bytes (goal 409600): ${total <= 409600 ? 'met' : 'missed'}`);
+
+// Loading, against the same page with its scripts taken out.
+const bare = mkdtempSync(`${tmpdir()}/tolmira-bare-`);
+cpSync(site, bare, { recursive: true });
+writeFileSync(`${bare}/index.html`, readFileSync(`${site}/index.html`, 'utf8').replace(/<script[^>]*><\/script>\n/g, ''));
+const server = await Serve({ '/site': site, '/bare': bare });
+const browser = await Launch();
+async function FirstInput(path) {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.goto(`${server.origin}${path}`);
+  await page.waitForSelector('[data-id="1003"]');
+  const time = await page.evaluate(() => performance.getEntriesByType('navigation')[0].domInteractive);
+  await context.close();
+  return time;
+}
+const ours = [];
+const bareTimes = [];
+for (let i = 0; i < loads; i++) {
+  ours.push(await FirstInput('/site/index.html'));
+  bareTimes.push(await FirstInput('/bare/index.html'));
+}
+await browser.close();
+await server.close();
+rmSync(bare, { recursive: true });
+console.log(`first box accepting input: ${median(ours).toFixed(1)} ms against ${median(bareTimes).toFixed(1)} ms ` +
+            `bare, medians of ${loads}: ${verdict(median(ours) / median(bareTimes), 1.3)}`);
+
+// The solve cycle.
+const context = vm.createContext({ TextDecoder, TextEncoder, WebAssembly, console, Uint8Array, Uint16Array });
+for (const script of ['wasi.js', 'core.js']) vm.runInContext(readFileSync(`${site}/${script}`, 'utf8'), context);
+const core = await vm.runInContext('Tolmira.CoreFromBytes', context)(readFileSync(`${site}/tolmira.wasm`));
+core.Open();
+const cycles = 200000;
+const Cycle = () => {
+  core.SetBox(1008, '1');  // the count changes every cycle, as a user's would
+  core.Command(1007);
+  return core.BoxText(1008);
+};
+for (let i = 0; i < 20000; i++) Cycle();
+const runs = [];
+for (let r = 0; r < 5; r++) {
+  const start = process.hrtime.bigint();
+  for (let i = 0; i < cycles; i++) Cycle();
+  runs.push(Number(process.hrtime.bigint() - start) / cycles);
+}
+const native = JSON.parse(execFileSync(coreBench, ['--benchmark_filter=^BM_SolveCycle$', '--benchmark_format=json',
+                                                   '--benchmark_repetitions=5', '--benchmark_min_time=0.2'],
+                                       { encoding: 'utf8' }));
+const nativeTimes = native.benchmarks.filter((b) => b.run_type === 'iteration').map((b) => b.real_time);
+console.log(`solve cycle: ${median(runs).toFixed(0)} ns in WebAssembly against ${median(nativeTimes).toFixed(0)} ns ` +
+            `native, medians of 5: ${verdict(median(runs) / median(nativeTimes), 3)}`);

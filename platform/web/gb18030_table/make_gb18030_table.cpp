@@ -1,0 +1,120 @@
+// Writes the GB18030 tables of the page's converter from the build machine's iconv, the same
+// library that tolmira-cli converts with on Linux, so that the page and the command line encode
+// every character alike: the two-byte codes as a decoding table, and the four-byte codes of the
+// Basic Multilingual Plane as runs of consecutive characters.
+#include <iconv.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The bytes of `input` in `to`, or nothing where iconv cannot convert it.
+std::string Convert(const char* to, const char* from, const std::string& input) {
+  iconv_t converter = iconv_open(to, from);
+  if (converter == reinterpret_cast<iconv_t>(-1)) {
+    std::cerr << "make_gb18030_table: iconv has no " << from << " to " << to << "\n";
+    std::exit(1);
+  }
+  std::string in = input;
+  std::string out(16, '\0');
+  char* inPtr = in.data();
+  std::size_t inLeft = in.size();
+  char* outPtr = out.data();
+  std::size_t outLeft = out.size();
+  const std::size_t result = iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft);
+  iconv_close(converter);
+  if (result == static_cast<std::size_t>(-1) || inLeft != 0) return {};
+  out.resize(out.size() - outLeft);
+  return out;
+}
+
+std::string Utf32(std::uint32_t codePoint) {
+  std::string bytes(4, '\0');
+  for (int i = 0; i < 4; ++i) bytes[static_cast<std::size_t>(i)] = static_cast<char>((codePoint >> (8 * i)) & 0xFF);
+  return bytes;
+}
+
+std::uint32_t FromUtf32(const std::string& bytes) {
+  std::uint32_t codePoint = 0;
+  for (int i = 3; i >= 0; --i) codePoint = (codePoint << 8) | static_cast<std::uint8_t>(bytes[static_cast<std::size_t>(i)]);
+  return codePoint;
+}
+
+unsigned Byte(const std::string& bytes, std::size_t i) { return static_cast<std::uint8_t>(bytes[i]); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: make_gb18030_table OUTPUT.cpp\n";
+    return 2;
+  }
+  // Two-byte codes: lead 0x81..0xFE, trail 0x40..0x7E and 0x80..0xFE, 190 trails a lead.
+  std::vector<std::uint32_t> decoded;
+  std::map<std::uint32_t, unsigned> firstCodeOf;
+  std::vector<unsigned> decodeOnly;  // codes whose character iconv encodes otherwise
+  std::vector<std::pair<unsigned, std::uint32_t>> beyondBmp;  // codes of characters past U+FFFF
+  for (unsigned lead = 0x81; lead <= 0xFE; ++lead) {
+    for (unsigned trail = 0x40; trail <= 0xFE; ++trail) {
+      if (trail == 0x7F) continue;
+      const std::string code{static_cast<char>(lead), static_cast<char>(trail)};
+      const std::string unicode = Convert("UTF-32LE", "GB18030", code);
+      const std::uint32_t codePoint = unicode.size() == 4 ? FromUtf32(unicode) : 0;
+      decoded.push_back(codePoint > 0xFFFF ? 0 : codePoint);
+      if (codePoint > 0xFFFF) beyondBmp.emplace_back(static_cast<unsigned>(decoded.size() - 1), codePoint);
+      if (codePoint != 0 && Convert("GB18030", "UTF-32LE", Utf32(codePoint)) != code) {
+        decodeOnly.push_back(static_cast<unsigned>(decoded.size() - 1));
+      }
+    }
+  }
+  // Four-byte codes of the BMP: (first character, first linear code, length) for each run.
+  struct Run {
+    std::uint32_t first, linear, length;
+  };
+  std::vector<Run> runs;
+  for (std::uint32_t cp = 0x80; cp <= 0xFFFF; ++cp) {
+    if (cp >= 0xD800 && cp <= 0xDFFF) continue;
+    const std::string code = Convert("GB18030", "UTF-32LE", Utf32(cp));
+    if (code.size() != 4) continue;
+    const std::uint32_t linear = (((Byte(code, 0) - 0x81) * 10 + (Byte(code, 1) - 0x30)) * 126 +
+                                  (Byte(code, 2) - 0x81)) * 10 + (Byte(code, 3) - 0x30);
+    if (!runs.empty() && runs.back().first + runs.back().length == cp &&
+        runs.back().linear + runs.back().length == linear) {
+      ++runs.back().length;
+    } else {
+      runs.push_back({cp, linear, 1});
+    }
+  }
+
+  std::ofstream out(argv[1]);
+  out << "// Written by make_gb18030_table from the build machine's iconv; not edited by hand.\n"
+         "#include \"platform/web/gb18030_tables.h\"\n\n"
+         "namespace tolmira::platform::gb18030 {\n\n"
+         "const std::uint16_t kTwoByteCodes[kTwoByteCount] = {\n";
+  for (std::size_t i = 0; i < decoded.size(); ++i) {
+    out << decoded[i] << (i + 1 == decoded.size() ? "\n" : (i % 16 == 15 ? ",\n" : ","));
+  }
+  // Each list ends with an entry that is not one, so that none is empty.
+  out << "};\n\nconst std::uint16_t kDecodeOnly[] = {";
+  for (const unsigned index : decodeOnly) out << index << ",";
+  out << "0xFFFF};\nconst std::size_t kDecodeOnlyCount = " << decodeOnly.size()
+      << ";\n\nconst BeyondBmp kTwoByteBeyondBmp[] = {";
+  for (const auto& [index, codePoint] : beyondBmp) out << "{" << index << "," << codePoint << "},";
+  out << "{0xFFFF,0}};\nconst std::size_t kTwoByteBeyondBmpCount = " << beyondBmp.size()
+      << ";\n\nconst FourByteRun kFourByteRuns[] = {\n";
+  for (const Run& run : runs) out << "{" << run.first << "," << run.linear << "," << run.length << "},\n";
+  out << "};\nconst std::size_t kFourByteRunCount = " << runs.size()
+      << ";\n\n}  // namespace tolmira::platform::gb18030\n";
+  out.close();
+  if (!out) {
+    std::cerr << "make_gb18030_table: cannot write " << argv[1] << "\n";
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,107 @@
+// The page's GB18030 converter against the C library's iconv, which tolmira-cli converts with:
+// every character of the BMP, a sweep of the planes beyond it, and every two-byte code back.
+#include "platform/web/gb18030.h"
+
+#include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace tolmira::platform {
+namespace {
+
+std::optional<std::string> Iconv(const char* to, const char* from, std::string in) {
+  iconv_t converter = iconv_open(to, from);
+  std::string out(16, '\0');
+  char* inPtr = in.data();
+  std::size_t inLeft = in.size();
+  char* outPtr = out.data();
+  std::size_t outLeft = out.size();
+  const std::size_t result = iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft);
+  iconv_close(converter);
+  if (result == static_cast<std::size_t>(-1)) return std::nullopt;
+  out.resize(out.size() - outLeft);
+  return out;
+}
+
+std::string Utf32Le(std::uint32_t codePoint) {
+  std::string bytes(4, '\0');
+  for (std::size_t i = 0; i < 4; ++i) bytes[i] = static_cast<char>((codePoint >> (8 * i)) & 0xFF);
+  return bytes;
+}
+
+std::u16string Utf16(std::uint32_t codePoint) {
+  if (codePoint < 0x10000) return std::u16string(1, static_cast<char16_t>(codePoint));
+  const std::uint32_t offset = codePoint - 0x10000;
+  return {static_cast<char16_t>(0xD800 + (offset >> 10)), static_cast<char16_t>(0xDC00 + (offset & 0x3FF))};
+}
+
+// What iconv makes of a character, or '?' where it has no code for it, as the page puts.
+std::string Expected(std::uint32_t codePoint) {
+  return Iconv("GB18030", "UTF-32LE", Utf32Le(codePoint)).value_or("?");
+}
+
+void ExpectBothWays(std::uint32_t codePoint) {
+  const std::string expected = Expected(codePoint);
+  const std::string encoded = Utf16ToGb18030(Utf16(codePoint));
+  ASSERT_EQ(encoded, expected) << "U+" << std::hex << codePoint;
+  if (expected != "?") {
+    ASSERT_EQ(Gb18030ToUtf16(encoded), Utf16(codePoint)) << "U+" << std::hex << codePoint;
+  }
+}
+
+TEST(Gb18030Test, EveryBmpCharacterAsIconvEncodesIt) {
+  for (std::uint32_t codePoint = 0; codePoint <= 0xFFFF; ++codePoint) {
+    if (codePoint >= 0xD800 && codePoint <= 0xDFFF) continue;
+    ExpectBothWays(codePoint);
+  }
+}
+
+TEST(Gb18030Test, CharactersBeyondTheBmp) {
+  // The six that GB18030 keeps among its two-byte codes, and a sweep of the rest.
+  for (std::uint32_t codePoint : {0x20087U, 0x20089U, 0x200CCU, 0x215D7U, 0x2298FU, 0x241FEU}) {
+    ExpectBothWays(codePoint);
+    EXPECT_EQ(Expected(codePoint).size(), 2U);
+  }
+  for (std::uint32_t codePoint = 0x10000; codePoint <= 0x10FFFF; codePoint += 997) ExpectBothWays(codePoint);
+  ExpectBothWays(0x10FFFF);
+}
+
+TEST(Gb18030Test, EveryTwoByteCodeDecodesAsIconvDecodesIt) {
+  for (unsigned lead = 0x81; lead <= 0xFE; ++lead) {
+    for (unsigned trail = 0x40; trail <= 0xFE; ++trail) {
+      if (trail == 0x7F) continue;
+      const std::string code{static_cast<char>(lead), static_cast<char>(trail)};
+      const auto expected = Iconv("UTF-16LE", "GB18030", code);
+      ASSERT_TRUE(expected.has_value());
+      const std::u16string decoded = Gb18030ToUtf16(code);
+      ASSERT_EQ(std::string(reinterpret_cast<const char*>(decoded.data()), decoded.size() * 2), *expected)
+          << std::hex << lead << trail;
+    }
+  }
+}
+
+TEST(Gb18030Test, WhatNoCharacterStandsFor) {
+  struct Case {
+    const char* name;
+    std::u16string text;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"a lone high surrogate", u"1\xD800" "2", "1?2"},
+      {"a lone low surrogate", u"\xDC00", "?"},
+      {"a high surrogate at the end", u"9600\xDBFF", "9600?"},
+      {"a private-use character iconv leaves out", u"\xE78D", "?"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Utf16ToGb18030(c.text), c.bytes) << c.name;
+  EXPECT_EQ(Gb18030ToUtf16("\x80"), u"\xFFFD");
+  EXPECT_EQ(Gb18030ToUtf16("\xFF" "1"), u"\xFFFD" "1");
+  EXPECT_EQ(Gb18030ToUtf16("\x81"), u"\xFFFD");             // a lead byte at the end
+  EXPECT_EQ(Gb18030ToUtf16("\x81\x30"), u"\xFFFD" "0");     // a four-byte code cut short
+  EXPECT_EQ(Gb18030ToUtf16("\x84\x31\xA5\x30"), u"\xFFFD");  // past U+FFFF's code, below U+10000's
+}
+
+}  // namespace
+}  // namespace tolmira::platform

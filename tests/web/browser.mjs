@@ -1,0 +1,103 @@
+// What the page's tests share: Debian's Chromium, headless, with every request outside the
+// page's own files refused and recorded; the page opened from its folder or from a local
+// server; and tolmira-cli, the reference for every text.
+import { execFileSync } from 'node:child_process';
+import { existsSync } from 'node:fs';
+import { pathToFileURL } from 'node:url';
+import { chromium } from 'playwright-core';
+
+import { Serve } from '../../bench/web/static_server.mjs';
+
+export const site = process.env.TOLMIRA_SITE;
+export const cli = process.env.TOLMIRA_CLI;
+
+function ChromiumPath() {
+  if (process.env.TOLMIRA_CHROMIUM) return process.env.TOLMIRA_CHROMIUM;
+  for (const dir of (process.env.PATH || '').split(':')) {
+    if (existsSync(`${dir}/chromium`)) return `${dir}/chromium`;
+  }
+  throw new Error('no chromium on PATH; set TOLMIRA_CHROMIUM');
+}
+
+// Chromium without its own connections (updates, sync and the rest) to a closed network.
+export function Launch() {
+  return chromium.launch({
+    executablePath: ChromiumPath(),
+    args: ['--disable-background-networking', '--disable-component-update', '--disable-sync',
+           '--no-first-run', '--disable-quic'],
+  });
+}
+
+// A page of the site, from its folder ('file') or from a server on 127.0.0.1 ('server'), in a
+// context of its own that lets nothing else through. `outside` collects what it refused.
+export async function OpenSite(browser, how = 'file', { hash = '', viewport, scale } = {}) {
+  let server = null;
+  let base;
+  if (how === 'server') {
+    server = await Serve({ '/': site });
+    base = `${server.origin}/`;
+  } else {
+    base = pathToFileURL(`${site}/`).href;
+  }
+  const context = await browser.newContext({ acceptDownloads: true, viewport, deviceScaleFactor: scale });
+  const outside = [];
+  const requested = [];
+  await context.route('**/*', (route) => {
+    const url = route.request().url();
+    if (url.startsWith(base) || url.startsWith('blob:') || url.startsWith('data:')) {
+      requested.push(url);
+      return route.continue();
+    }
+    outside.push(url);
+    return route.abort('blockedbyclient');
+  });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.goto(`${base}index.html${hash}`);
+  await page.waitForSelector('body[data-ready=true]', { timeout: 20000 });
+  return {
+    page, context, outside, requested, errors, base,
+    close: async () => {
+      await context.close();
+      if (server) await server.close();
+    },
+  };
+}
+
+// tolmira-cli's output, or its error and status where it refused.
+export function Cli(args, encoding = 'utf8') {
+  try {
+    return { status: 0, out: execFileSync(cli, args, { encoding, stdio: ['ignore', 'pipe', 'pipe'] }) };
+  } catch (error) {
+    return { status: error.status, out: error.stdout, err: String(error.stderr) };
+  }
+}
+
+export const box = (id) => `[data-id="${id}"]`;
+export const ids = { crystal: 1003, baud: 1006, solveBrg: 1007, brg: 1008, divider: 1009, solveBaud: 1010,
+                     solveCrystal: 1011, code: 1012, generate: 1013 };
+export const defaults = { [ids.crystal]: '20000000', [ids.divider]: '1', [ids.brg]: '1', [ids.baud]: '9600' };
+
+export async function BoxTexts(page) {
+  return page.evaluate((list) => Object.fromEntries(list.map((id) => [id, document.querySelector(`[data-id="${id}"]`).value])),
+                       [ids.crystal, ids.divider, ids.brg, ids.baud]);
+}
+
+// The message showing, dismissed with 确定; null where none shows.
+export async function TakeMessage(page) {
+  const dialog = page.locator('#message');
+  if (!(await dialog.evaluate((d) => d.open))) return null;
+  const text = await dialog.locator('.text').textContent();
+  await dialog.locator('button').click();
+  return text;
+}
+
+// The element with the focus: its control id and whether its whole text is selected.
+export function Focus(page) {
+  return page.evaluate(() => {
+    const e = document.activeElement;
+    const whole = 'selectionStart' in e && e.selectionStart === 0 && e.selectionEnd === e.value.length;
+    return { id: Number(e.dataset.id || 0), whole };
+  });
+}

@@ -1,0 +1,199 @@
+// The page as a user meets it: each button from the start values, both messages with the focus
+// and selection after them, the tab order, Enter, the code's download against tolmira-cli, the
+// table against tolmira-cli's JSON, copying, the address, and a text too large for memory.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+
+import { Launch, OpenSite, Cli, box, ids, defaults, BoxTexts, TakeMessage, Focus } from './browser.mjs';
+
+const browser = await Launch();
+test.after(() => browser.close());
+
+async function Fresh(options) {
+  const site = await OpenSite(browser, 'file', options);
+  await site.context.grantPermissions(['clipboard-read', 'clipboard-write']);
+  return site;
+}
+
+test('the page opens as the window does, and each caption button solves its box', async () => {
+  for (const [button, id, shown] of [[ids.solveBrg, ids.brg, '130.208'], [ids.solveBaud, ids.baud, '1.25e+006'],
+                                     [ids.solveCrystal, ids.crystal, '153600']]) {
+    const site = await Fresh();
+    assert.deepEqual(await BoxTexts(site.page), defaults);
+    assert.equal(await site.page.inputValue(box(ids.code)), '');
+    await site.page.click(box(button));
+    assert.equal(await site.page.inputValue(box(id)), shown);
+    assert.equal(await TakeMessage(site.page), null);
+    await site.close();
+  }
+});
+
+test('both messages, then the focus in the box with its whole text selected', async () => {
+  const site = await Fresh();
+  const { page } = site;
+  const rows = [
+    { id: ids.baud, typed: 'abc', message: '请键入一个数。', after: '9600' },
+    { id: ids.crystal, typed: '20 MHz', message: '请键入一个数。', after: '20000000' },
+    { id: ids.divider, typed: '8.5', message: '请键入一个整数。', after: '1' },
+  ];
+  for (const row of rows) {
+    await page.fill(box(row.id), row.typed);
+    await page.click(box(ids.solveBrg));
+    assert.equal(await TakeMessage(page), row.message, row.typed);
+    // The solve still ran on the values held, and the rejected box shows its previous value.
+    assert.equal(await page.inputValue(box(row.id)), row.after);
+    assert.deepEqual(await Focus(page), { id: row.id, whole: true }, row.typed);
+    // Enter on a rejected text: the message again, and the text stays as typed.
+    await page.fill(box(row.id), row.typed);
+    await page.press(box(row.id), 'Enter');
+    assert.equal(await TakeMessage(page), row.message);
+    assert.equal(await page.inputValue(box(row.id)), row.typed);
+    assert.deepEqual(await Focus(page), { id: row.id, whole: true });
+    await page.fill(box(row.id), row.after);
+  }
+  // Enter with every box valid says so, and changes nothing.
+  await page.press(box(ids.baud), 'Enter');
+  assert.equal(await TakeMessage(page), null);
+  assert.equal(await page.textContent('#status'), '各数值均有效。');
+  // 输出C程序 after a rejected text: the message, then the code; the box keeps the letters.
+  await page.fill(box(ids.baud), 'abc');
+  await page.click(box(ids.generate));
+  assert.equal(await TakeMessage(page), '请键入一个数。');
+  assert.equal(await page.inputValue(box(ids.baud)), 'abc');
+  assert.match(await page.inputValue(box(ids.code)), /u0brg = 130-1;/);  // the count solved above
+  await site.close();
+});
+
+test('Tab goes through the controls in the order of the template', async () => {
+  const site = await Fresh();
+  await site.page.focus(box(ids.crystal));
+  const order = [ids.crystal];
+  for (let i = 0; i < 8; i++) {
+    await site.page.keyboard.press('Tab');
+    order.push((await Focus(site.page)).id);
+  }
+  assert.deepEqual(order, [ids.crystal, ids.baud, ids.brg, ids.divider, ids.solveBrg, ids.solveBaud,
+                           ids.solveCrystal, ids.code, ids.generate]);
+  // Each box is named by its caption.
+  const names = await site.page.evaluate((list) => list.map((id) => {
+    const e = document.querySelector(`[data-id="${id}"]`);
+    return document.getElementById(e.getAttribute('aria-labelledby')).textContent;
+  }), [ids.crystal, ids.baud, ids.brg, ids.divider]);
+  assert.deepEqual(names, ['晶振频率', '波特率', 'U0BRG', 'U0C0_CLK']);
+  await site.close();
+});
+
+test('the code box and its download hold the bytes tolmira-cli writes', async () => {
+  const cases = [
+    { boxes: { [ids.crystal]: '20000000', [ids.divider]: '1', [ids.brg]: '130.2083', [ids.baud]: '9600' } },
+    { boxes: { [ids.crystal]: '11059200', [ids.divider]: '8', [ids.brg]: '9', [ids.baud]: '9600' } },
+    { boxes: { [ids.crystal]: '-5.7', [ids.divider]: '16', [ids.brg]: '255.4', [ids.baud]: '9600' } },
+  ];
+  const site = await Fresh();
+  const { page } = site;
+  for (const c of cases) {
+    for (const [id, text] of Object.entries(c.boxes)) await page.fill(box(id), text);
+    await page.click(box(ids.generate));
+    const args = ['code', `--crystal=${c.boxes[ids.crystal]}`, `--divider=${c.boxes[ids.divider]}`,
+                  `--brg=${c.boxes[ids.brg]}`];
+    for (const [encoding, cliEncoding] of [['gbk', 'gbk'], ['utf-8', 'utf8']]) {
+      await page.selectOption('#encoding', encoding);
+      const [download] = await Promise.all([page.waitForEvent('download'), page.click('#download')]);
+      assert.equal(download.suggestedFilename(), 'uart0.c');
+      const bytes = readFileSync(await download.path());
+      const expected = Cli([...args, `--encoding=${cliEncoding}`], 'buffer');
+      assert.equal(expected.status, 0);
+      assert.deepEqual(bytes, expected.out, `${encoding} ${JSON.stringify(c.boxes)}`);
+    }
+    // What the box shows is that text, line for line.
+    const shown = (await page.inputValue(box(ids.code))).replace(/\r?\n/g, '\r\n');
+    assert.equal(shown, Cli([...args]).out);
+  }
+  await page.click('#copy-code');
+  assert.equal((await page.evaluate(() => navigator.clipboard.readText())).replace(/\r?\n/g, '\r\n'),
+               Cli(['code', '--crystal=-5.7', '--divider=16', '--brg=255.4']).out);
+  await site.close();
+});
+
+test('the table shows what tolmira-cli rates, under the budget typed', async () => {
+  const site = await Fresh();
+  const { page } = site;
+  await page.fill(box(ids.crystal), '18432000');
+  await page.click('#open-table');
+  const budgets = [['', '', ''], ['8N1', '100', '1'], ['9E1', '0', '3.4']];
+  for (const [frame, ppm, peer] of budgets) {
+    const inputs = page.locator('#table .budget input');
+    await inputs.nth(0).fill(frame);
+    await inputs.nth(1).fill(ppm);
+    await inputs.nth(2).fill(peer);
+    const args = ['table', '--crystal=18432000', '--format=json'];
+    if (frame) args.push(`--frame=${frame}`, `--crystal-ppm=${ppm}`, `--peer-error=${peer}`);
+    const json = JSON.parse(Cli(args).out);
+    const cells = await page.evaluate(() => [...document.querySelectorAll('#table tbody tr')].map((row) =>
+      [...row.children].map((cell) => ({ text: cell.textContent, rating: cell.dataset.rating }))));
+    const ratings = { good: '0', marginal: '1', bad: '2' };
+    json.rows.forEach((row, i) => {
+      const rate = cells[Math.floor(i / 3)];
+      const column = 1 + (i % 3) * 3;
+      assert.equal(rate[0].text, String(row.baud));
+      assert.equal(rate[column].text, row.count === null ? '—' : String(row.count), `${row.baud} /${row.divider}`);
+      assert.equal(rate[column + 1].text, row.registerHex ?? '—');
+      assert.equal(rate[column + 2].rating, ratings[row.rating], `${row.baud} /${row.divider} ${frame}`);
+      if (row.best) assert.equal(rate[10].text, `分频 ${row.divider}`);
+    });
+    assert.equal(cells.length * 3, json.rows.length);
+  }
+  // A frame out of range: the note says what it accepts, and the table stays.
+  await page.locator('#table .budget input').nth(0).fill('8X1');
+  assert.match(await page.textContent('#table .note'), /帧格式为数据位 7、8 或 9/);
+  // Copy puts the long form on the clipboard.
+  await page.click('#table .copy');
+  const copied = await page.evaluate(() => navigator.clipboard.readText());
+  assert.equal(copied.split('\n').filter(Boolean).length, 1 + 17 * 3);
+  await site.close();
+});
+
+test('the address keeps the setting; one that does not parse is ignored with a note', async () => {
+  const site = await Fresh();
+  await site.page.fill(box(ids.baud), '115200');
+  await site.page.click(box(ids.solveBrg));
+  const hash = new URL(site.page.url()).hash;
+  await site.close();
+
+  const again = await Fresh({ hash });
+  assert.deepEqual(await BoxTexts(again.page), { [ids.crystal]: '20000000', [ids.divider]: '1',
+                                                  [ids.brg]: '10.8506', [ids.baud]: '115200' });
+  await again.close();
+
+  for (const bad of ['#crystal=%E0%A4%A', '#crystal=1&crystal=2', '#script=1', '#crystal']) {
+    const site2 = await Fresh({ hash: bad });
+    assert.equal(await site2.page.textContent('#status'), '地址中的设置无法读取，已忽略。', bad);
+    assert.deepEqual(await BoxTexts(site2.page), defaults, bad);
+    await site2.close();
+  }
+  // Markup in the address is a box's text, never part of the page.
+  const markup = await Fresh({ hash: `#baud=${encodeURIComponent('<img src=x onerror=alert(1)>')}` });
+  assert.equal(await markup.page.inputValue(box(ids.baud)), '<img src=x onerror=alert(1)>');
+  assert.equal(await markup.page.locator('img[src=x]').count(), 0);
+  await markup.page.click(box(ids.solveBrg));
+  assert.equal(await TakeMessage(markup.page), '请键入一个数。');
+  await markup.close();
+});
+
+test('a code box too large for the module gives 内存不足。 and keeps the numbers', async () => {
+  const site = await Fresh();
+  const { page } = site;
+  await page.fill(box(ids.baud), '4800');
+  await page.locator(box(ids.code)).evaluate((e) => { e.value = 'x'.repeat(40_000_000); });
+  await page.click(box(ids.solveBrg));
+  assert.equal(await TakeMessage(page), '内存不足。');
+  assert.equal(await page.inputValue(box(ids.brg)), '260.417');
+  // An ordinary text is taken again afterwards.
+  await page.locator(box(ids.code)).evaluate((e) => { e.value = 'mine'; });
+  await page.click(box(ids.solveBrg));
+  assert.equal(await TakeMessage(page), null);
+  assert.equal(await page.inputValue(box(ids.code)), 'mine');
+  assert.deepEqual(site.errors, []);
+  await site.close();
+});

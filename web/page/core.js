@@ -1,0 +1,116 @@
+// The core's module and its C interface: loading it (fetched beside the page, or from the copy
+// embedded in tolmira-module.js where the page was opened from a folder, since a browser fetches
+// nothing from file://), and moving texts in and out of its memory.
+'use strict';
+(function (Tolmira) {
+  async function Instantiate(bytes) {
+    let memory = null;
+    const module = await WebAssembly.compile(bytes);
+    const instance = await WebAssembly.instantiate(
+      module, Tolmira.wasiImports(WebAssembly.Module.imports(module), () => memory));
+    memory = instance.exports.memory;
+    instance.exports._initialize();
+    return instance.exports;
+  }
+
+  function EmbeddedBytes() {
+    return new Promise((resolve, reject) => {
+      const script = document.createElement('script');
+      script.src = 'tolmira-module.js';
+      script.onload = () => {
+        const text = atob(globalThis.tolmiraModuleBase64);
+        const bytes = new Uint8Array(text.length);
+        for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
+        delete globalThis.tolmiraModuleBase64;
+        resolve(bytes);
+      };
+      script.onerror = () => reject(new Error('tolmira-module.js did not load'));
+      document.head.append(script);
+    });
+  }
+
+  class Core {
+    constructor(exports) {
+      this.x = exports;
+    }
+
+    // A box's text handed to the module; false where its memory cannot hold it (the core then
+    // says 内存不足。 when it reads the box).
+    SetBox(box, text) {
+      const room = this.x.tolmira_input(text.length);
+      if (room === 0 && text.length !== 0) {
+        this.x.tolmira_set_box_unheld(box);
+        return false;
+      }
+      new Uint16Array(this.x.memory.buffer, room, text.length).set(Units(text));
+      return this.x.tolmira_set_box(box, text.length) === 1;
+    }
+
+    BoxText(box) { return this.Utf16(this.x.tolmira_box_text(box)); }
+    Written(box) { return this.x.tolmira_written(box) === 1; }
+    MessageId() { return this.x.tolmira_message_id(); }
+    MessageText() { return this.Utf16(this.x.tolmira_message_text()); }
+    SelectedBox() { return this.x.tolmira_selected_box(); }
+    StringText(id) { return this.Utf16(this.x.tolmira_string(id)); }
+    Open() { this.x.tolmira_open(); }
+    Command(id) { return this.x.tolmira_command(id) === 1; }
+    Accept() { return this.x.tolmira_accept() === 1; }
+    HelpPage(context) { return this.Utf8(this.x.tolmira_help_page(context)); }
+
+    Template(id) {
+      const json = this.Utf8(this.x.tolmira_template(id));
+      return json ? JSON.parse(json) : null;
+    }
+
+    // The bit-rate table for the crystal box under the three budget texts; null where the
+    // crystal's text was rejected (its message waits, as after a command).
+    Table(frame, ppm, peer) {
+      [frame, ppm, peer].forEach((text, which) => {
+        const bytes = new TextEncoder().encode(text);
+        const room = this.x.tolmira_input_bytes(bytes.length);
+        if (room !== 0) new Uint8Array(this.x.memory.buffer, room, bytes.length).set(bytes);
+        this.x.tolmira_set_budget_input(which, room === 0 ? 0 : bytes.length);
+      });
+      const json = this.Utf8(this.x.tolmira_table());
+      return json ? JSON.parse(json) : null;
+    }
+
+    // A text in code-page-936 bytes, as the window's code box holds it.
+    Gbk(text) {
+      const room = this.x.tolmira_input(text.length);
+      if (room === 0 && text.length !== 0) return null;
+      new Uint16Array(this.x.memory.buffer, room, text.length).set(Units(text));
+      const at = this.x.tolmira_encode(text.length);
+      return new Uint8Array(this.x.memory.buffer, at, this.x.tolmira_output_bytes()).slice();
+    }
+
+    Utf16(at) {
+      const units = new Uint16Array(this.x.memory.buffer, at, this.x.tolmira_output_length());
+      let text = '';
+      for (let i = 0; i < units.length; i += 8192) {
+        text += String.fromCharCode.apply(null, units.subarray(i, i + 8192));
+      }
+      return text;
+    }
+
+    Utf8(at) {
+      return new TextDecoder().decode(new Uint8Array(this.x.memory.buffer, at, this.x.tolmira_output_bytes()));
+    }
+  }
+
+  // The UTF-16 units of a text, lone surrogates included as they are.
+  function Units(text) {
+    const units = new Uint16Array(text.length);
+    for (let i = 0; i < text.length; i++) units[i] = text.charCodeAt(i);
+    return units;
+  }
+
+  // The module from its bytes, as the build's own page writer loads it too.
+  Tolmira.CoreFromBytes = async (bytes) => new Core(await Instantiate(bytes));
+
+  Tolmira.LoadCore = async function () {
+    const fromFolder = location.protocol === 'file:';
+    const bytes = fromFolder ? await EmbeddedBytes() : await (await fetch('tolmira.wasm')).arrayBuffer();
+    return Tolmira.CoreFromBytes(bytes);
+  };
+})(globalThis.Tolmira = globalThis.Tolmira || {});

@@ -1,0 +1,89 @@
+// The page put together: the core loaded, the calculator drawn, the table, the code's copy and
+// download, About and help, and the address kept in step with the boxes.
+'use strict';
+(function (Tolmira) {
+  const $ = (selector) => document.querySelector(selector);
+  const ids = () => Tolmira.ids;
+
+  function Download(core, calculator) {
+    const text = calculator.Text(ids().code);
+    const bytes = $('#encoding').value === 'utf-8' ? new TextEncoder().encode(text) : core.Gbk(text);
+    if (!bytes) return;
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([bytes], { type: 'text/x-csrc' }));
+    link.download = 'uart0.c';
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 0);
+  }
+
+  function OpenAbout() {
+    const dialog = $('#about');
+    dialog.showModal();
+    dialog.querySelector('button.control').focus();
+  }
+
+  async function Start() {
+    const t = Tolmira.texts;
+    let core;
+    try {
+      core = await Tolmira.LoadCore();
+    } catch (error) {
+      $('#status').textContent = t.loadFailed + error.message;
+      return;
+    }
+    const messages = new Tolmira.Messages($('#message'), $('#status'));
+    let table = null;
+    let calculator = null;
+    const remember = () => {
+      if (!calculator) return;
+      const values = {
+        crystal: calculator.Text(ids().crystal), baud: calculator.Text(ids().baud),
+        brg: calculator.Text(ids().brg), divider: calculator.Text(ids().divider),
+      };
+      if (table) {
+        [values.frame, values.ppm, values.peer] = table.budget;
+        if (table.open) values.table = '1';
+      }
+      Tolmira.WriteAddress(values);
+    };
+    calculator = new Tolmira.Calculator(core, $('#calculator .surface'), messages, remember);
+    $('#about [data-id="1"]').addEventListener('click', () => $('#about').close());
+    table = new Tolmira.BaudTable(core, $('#table'), calculator, remember);
+
+    const address = Tolmira.ReadAddress(location.hash);
+    if (address === null) {
+      messages.Status(t.badAddress);
+    } else {
+      const boxes = { crystal: ids().crystal, baud: ids().baud, brg: ids().brg, divider: ids().divider };
+      for (const [key, id] of Object.entries(boxes)) {
+        if (address[key] !== undefined) calculator.SetText(id, address[key]);
+      }
+      table.budget = [address.frame, address.ppm, address.peer];
+      if (address.table === '1') table.Open();
+    }
+    remember();
+
+    $('#copy-code').addEventListener('click', () => Tolmira.Copy(calculator.Text(ids().code), $('#status')));
+    $('#download').addEventListener('click', () => Download(core, calculator));
+    $('#open-table').addEventListener('click', () => table.Open());
+    $('#open-about').addEventListener('click', (event) => {
+      event.preventDefault();
+      OpenAbout();
+    });
+    // F1: the help book's page of what is in front, as in the windows.
+    addEventListener('keydown', (event) => {
+      if (event.key !== 'F1' || event.shiftKey || event.ctrlKey || event.altKey) return;
+      event.preventDefault();
+      const front = $('#message').open ? 0x30000 + core.MessageId()
+        : $('#about').open ? 0x20000 + 100 : table.open && $('#table').contains(document.activeElement)
+          ? 0x20000 + 103 : 0x20000 + 102;
+      open(`help/${core.HelpPage(front)}`, '_blank', 'noopener');
+    });
+    document.body.dataset.ready = 'true';
+    performance.mark('tolmira-ready');
+  }
+
+  Start();
+})(globalThis.Tolmira = globalThis.Tolmira || {});
