@@ -34,7 +34,7 @@ export async function OpenSite(browser, how = 'file', { hash = '', viewport, sca
   let server = null;
   let base;
   if (how === 'server') {
-    server = await Serve({ '/': site });
+    server = await Serve({ '': site });
     base = `${server.origin}/`;
   } else {
     base = pathToFileURL(`${site}/`).href;

@@ -49,8 +49,10 @@ async function Type(page, id, text) {
   }
 }
 
+const browser = await Launch();
+test.after(() => browser.close());
+
 test('every text reads as tolmira-cli reads it', async () => {
-  const browser = await Launch();
   const site = await OpenSite(browser);
   const { page } = site;
   const cases = [];
@@ -85,5 +87,4 @@ test('every text reads as tolmira-cli reads it', async () => {
   assert.ok(compared >= 200);
   assert.deepEqual(site.errors, []);
   await site.close();
-  await browser.close();
 });

@@ -6,9 +6,11 @@ import { statSync, readdirSync } from 'node:fs';
 
 import { Launch, OpenSite, site, box, ids } from './browser.mjs';
 
+const browser = await Launch();
+test.after(() => browser.close());
+
 for (const how of ['file', 'server']) {
   test(`from ${how === 'file' ? 'its folder' : 'a server on 127.0.0.1'}: its own files only`, async () => {
-    const browser = await Launch();
     const opened = await OpenSite(browser, how);
     const { page } = opened;
     await page.click(box(ids.solveBrg));
@@ -26,7 +28,6 @@ for (const how of ['file', 'server']) {
     assert.ok(opened.requested.some((u) => u.endsWith(module)), module);
     assert.deepEqual(opened.errors, []);
     await opened.close();
-    await browser.close();
   });
 }
 
