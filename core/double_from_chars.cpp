@@ -1,8 +1,12 @@
 #include "core/double_from_chars.h"
 
 #if defined(TOLMIRA_DECIMAL_WITH_STRTOD)
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <string>
 #endif
 
@@ -16,6 +20,44 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 const char* SkipDigits(const char* p, const char* last) {
   while (p != last && IsDigit(*p)) ++p;
   return p;
+}
+
+// The exact quick case: at most 15 significant digits and a power of ten up to 22 either way,
+// where both numbers are doubles exactly and one multiplication or division rounds correctly.
+//   "130.2083" -> 1302083 / 10^4;  "9600" -> 9600 x 10^0;  "1e300" -> nothing, strtod's
+std::optional<double> Quick(const char* first, const char* last) {
+  constexpr std::uint64_t kExactBelow = std::uint64_t{1} << 53;
+  constexpr int kExactPowers = 22;
+  constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  const char* p = first;
+  const bool negative = p != last && *p == '-';
+  if (negative) ++p;
+  std::uint64_t digits = 0;
+  int significant = 0;
+  int power = 0;
+  bool afterPoint = false;
+  for (; p != last && *p != 'e' && *p != 'E'; ++p) {
+    if (*p == '.') {
+      afterPoint = true;
+      continue;
+    }
+    if (digits != 0 || *p != '0') {
+      if (++significant > 15) return std::nullopt;
+      digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+    }
+    if (afterPoint) --power;
+  }
+  if (p != last) {
+    int exponent = 0;
+    const char* const digitsAt = p + 1 + (p[1] == '+' ? 1 : 0);
+    if (std::from_chars(digitsAt, last, exponent).ec != std::errc()) return std::nullopt;
+    power += exponent;
+  }
+  if (digits >= kExactBelow || power > kExactPowers || power < -kExactPowers) return std::nullopt;
+  const double magnitude = power >= 0 ? static_cast<double>(digits) * kPowers[power]
+                                      : static_cast<double>(digits) / kPowers[-power];
+  return negative ? -magnitude : magnitude;
 }
 
 }  // namespace
@@ -41,8 +83,22 @@ std::from_chars_result DoubleFromChars(const char* first, const char* last, doub
     if (exponentEnd != q) p = exponentEnd;  // a letter without digits is not part of the number
   }
 
-  const std::string number(first, p);  // strtod needs its terminating zero
-  const double parsed = std::strtod(number.c_str(), nullptr);
+  if (const auto quick = Quick(first, p); quick && (*quick != 0 || !anyNonZero)) {
+    value = *quick;
+    return {p, std::errc()};
+  }
+  // strtod needs its terminating zero: a copy, on the stack for any number a box can hold.
+  constexpr std::size_t kShort = 64;
+  const auto size = static_cast<std::size_t>(p - first);
+  double parsed = 0;
+  if (size < kShort) {
+    std::array<char, kShort> number;
+    std::copy(first, p, number.begin());
+    number[size] = '\0';
+    parsed = std::strtod(number.data(), nullptr);
+  } else {
+    parsed = std::strtod(std::string(first, p).c_str(), nullptr);
+  }
   const double magnitude = parsed < 0 ? -parsed : parsed;
   // As from_chars reports it: beyond the largest double, or a number that is not zero coming
   // out below the smallest normal one; the value is then left alone.

@@ -3,14 +3,22 @@
 #if defined(TOLMIRA_DIGITS_WITH_PRINTF)
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <optional>
+
+#include "core/ieee.h"
 #endif
 
 namespace tolmira {
 
 #if defined(TOLMIRA_DIGITS_WITH_PRINTF)
+namespace {
 
-std::to_chars_result DoubleToScientific(char* first, char* last, double value, int precision) {
+// The exact expansion by printf, which is slow but always right.
+std::to_chars_result ByPrintf(char* first, char* last, double value, int precision) {
   // The longest expansion the core asks for: 767 digits after the point, the first digit, the
   // point, the sign and the exponent, and printf's terminating zero.
   std::array<char, 800> text;
@@ -19,6 +27,129 @@ std::to_chars_result DoubleToScientific(char* first, char* last, double value, i
   if (written < 0 || length >= text.size() || length > static_cast<std::size_t>(last - first)) {
     return {last, std::errc::value_too_large};
   }
+  return {std::copy_n(text.data(), length, first), std::errc()};
+}
+
+__extension__ typedef unsigned __int128 Wide;  // 128 bits: a double's 53 times a power of ten
+
+struct Scaled {
+  std::uint64_t whole;  // floor(|x| x 10^k)
+  int half;             // the fraction left over against a half: -1 below, 0 a half, 1 above
+};
+
+int BitLength(Wide value) {
+  const auto high = static_cast<std::uint64_t>(value >> 64);
+  const auto low = static_cast<std::uint64_t>(value);
+  return high != 0 ? 128 - std::countl_zero(high) : 64 - std::countl_zero(low);
+}
+
+Wide PowerOfTen(int k) {
+  constexpr std::uint64_t kTen19 = 10'000'000'000'000'000'000ULL;
+  Wide power = 1;
+  for (; k >= 19; k -= 19) power *= kTen19;
+  std::uint64_t rest = 1;
+  for (; k > 0; --k) rest *= 10;
+  return power * rest;
+}
+
+// |x| x 10^k in exact integer arithmetic, for |x| = mantissa x 2^binary; nothing where the
+// numbers would not fit in 128 bits or the whole part not in 64.
+std::optional<Scaled> Scale(std::uint64_t mantissa, int binary, int k) {
+  constexpr int kWideBits = 128;
+  constexpr int kLargestPower = 38;  // 10^38 < 2^127
+  if (k > kLargestPower || -k > kLargestPower) return std::nullopt;
+  const Wide power = PowerOfTen(k < 0 ? -k : k);
+  Wide numerator = mantissa;
+  Wide denominator = 1;
+  if (k >= 0) {
+    if (BitLength(numerator) + BitLength(power) >= kWideBits) return std::nullopt;
+    numerator *= power;
+  } else {
+    denominator = power;
+  }
+  if (binary >= 0) {
+    if (BitLength(numerator) + binary >= kWideBits) return std::nullopt;
+    numerator <<= binary;
+  } else {
+    if (BitLength(denominator) - binary >= kWideBits) return std::nullopt;
+    denominator <<= -binary;
+  }
+  const Wide whole = numerator / denominator;
+  const Wide left = numerator % denominator;
+  if (whole > UINT64_MAX) return std::nullopt;
+  const Wide twice = left << 1;  // fits: left < denominator < 2^127
+  return Scaled{static_cast<std::uint64_t>(whole), twice < denominator ? -1 : twice == denominator ? 0 : 1};
+}
+
+// The digits asked for, in exact integer arithmetic where the value and the count of digits
+// allow it (every number the calculator's boxes show), rounded to nearest with ties to even as
+// to_chars and printf round; printf's exact expansion, which is slow, for the rest.
+//   9765.625, 3 after the point: 9765.625 x 10^0 = 9765 + 0.625 -> "9.766e+03"
+//   0.125, 1 after the point:    12 + a half, 12 even           -> "1.2e-01"
+bool Exactly(double value, int precision, std::array<char, 40>& text, std::size_t& length) {
+  constexpr int kMostDigits = 19;  // the whole part stays below 10^19 < 2^64
+  const int wanted = precision + 1;
+  if (precision < 0 || wanted > kMostDigits || !std::isfinite(value) || value == 0) return false;
+  const auto bits = std::bit_cast<std::uint64_t>(value);
+  const auto biased = static_cast<int>((bits & ieee::kExponentMask) >> 52);
+  const std::uint64_t fraction = bits & ieee::kFractionMask;
+  const std::uint64_t mantissa = biased == 0 ? fraction : fraction | (ieee::kFractionMask + 1);
+  const int binary = biased == 0 ? -1074 : biased - 1075;
+
+  std::uint64_t lowest = 1;  // 10^(wanted - 1)
+  for (int i = 1; i < wanted; ++i) lowest *= 10;
+  // floor(log10 |x|) from the binary exponent, within one: log10(2) ~ 1233 / 4096.
+  const int binaryPower = binary + 63 - std::countl_zero(mantissa);
+  int exponent = binaryPower >= 0 ? binaryPower * 1233 / 4096 : -((-binaryPower * 1233 + 4095) / 4096);
+  std::optional<Scaled> scaled;
+  for (int attempt = 0; attempt < 3; ++attempt) {  // the logarithm may be one off either way
+    scaled = Scale(mantissa, binary, wanted - 1 - exponent);
+    if (!scaled) return false;
+    if (scaled->whole < lowest) {
+      --exponent;
+    } else if (scaled->whole / 10 >= lowest) {
+      ++exponent;
+    } else {
+      break;
+    }
+    scaled.reset();
+  }
+  if (!scaled) return false;
+  std::uint64_t digits = scaled->whole;
+  if (scaled->half > 0 || (scaled->half == 0 && digits % 2 == 1)) ++digits;
+  if (digits / 10 >= lowest) {  // 9.99... rounded up to 10.0...
+    digits /= 10;
+    ++exponent;
+  }
+
+  std::array<char, kMostDigits> written;
+  for (int i = wanted - 1; i >= 0; --i) {
+    written[static_cast<std::size_t>(i)] = static_cast<char>('0' + digits % 10);
+    digits /= 10;
+  }
+  length = 0;
+  if (value < 0) text[length++] = '-';
+  text[length++] = written[0];
+  if (wanted > 1) {
+    text[length++] = '.';
+    for (int i = 1; i < wanted; ++i) text[length++] = written[static_cast<std::size_t>(i)];
+  }
+  text[length++] = 'e';
+  text[length++] = exponent < 0 ? '-' : '+';
+  const int magnitude = exponent < 0 ? -exponent : exponent;
+  if (magnitude >= 100) text[length++] = static_cast<char>('0' + magnitude / 100);
+  text[length++] = static_cast<char>('0' + magnitude / 10 % 10);
+  text[length++] = static_cast<char>('0' + magnitude % 10);
+  return true;
+}
+
+}  // namespace
+
+std::to_chars_result DoubleToScientific(char* first, char* last, double value, int precision) {
+  std::array<char, 40> text;
+  std::size_t length = 0;
+  if (!Exactly(value, precision, text, length)) return ByPrintf(first, last, value, precision);
+  if (length > static_cast<std::size_t>(last - first)) return {last, std::errc::value_too_large};
   return {std::copy_n(text.data(), length, first), std::errc()};
 }
 

@@ -1,7 +1,8 @@
 // std::to_chars for a double in scientific form with a given count of digits after the point,
-// correctly rounded: "d.ddd...e+XX". The WebAssembly build takes the C library's printf instead,
-// which rounds exactly as well, since libc++'s tables for this form alone would double the size
-// of the page's module. Chosen when the core is built.
+// correctly rounded: "d.ddd...e+XX". The WebAssembly build makes the digits itself in exact
+// integer arithmetic, and takes the C library's printf, which rounds exactly as well, where the
+// numbers grow too large for that, since libc++'s tables for this form alone would double the
+// size of the page's module. Chosen when the core is built.
 //   DoubleToScientific(9765.625, 4)  -> "9.7656e+03"   (ties to even on the exact value)
 //   DoubleToScientific(0.1, 17)      -> "1.00000000000000006e-01"
 #pragma once

@@ -19,6 +19,28 @@ constexpr char16_t kReplacement = 0xFFFD;
 
 std::span<const FourByteRun> Runs() { return {kFourByteRuns, kFourByteRunCount}; }
 
+// The character of each two-byte code, unpacked from its segments once.
+const std::vector<std::uint16_t>& TwoByteCodes() {
+  static const std::vector<std::uint16_t> codes = [] {
+    std::vector<std::uint16_t> table;
+    table.reserve(kTwoByteCount);
+    for (std::size_t at = 0; at < kTwoByteSegmentsLength;) {
+      const std::uint16_t head = kTwoByteSegments[at++];
+      const std::size_t length = head & ~kRunFlag & 0xFFFF;
+      if (head & kRunFlag) {
+        const std::uint16_t first = kTwoByteSegments[at++];
+        for (std::size_t k = 0; k < length; ++k) table.push_back(static_cast<std::uint16_t>(first + k));
+      } else {
+        table.insert(table.end(), kTwoByteSegments + at, kTwoByteSegments + at + length);
+        at += length;
+      }
+    }
+    table.resize(kTwoByteCount, 0);
+    return table;
+  }();
+  return codes;
+}
+
 // For each BMP character: its two-byte code (0x8140 to 0xFEFE), or its linear four-byte code
 // with kFourByteFlag, or 0 where GB18030 has none. Made once, on the first non-ASCII text.
 const std::vector<std::uint32_t>& BmpCodes() {
@@ -27,7 +49,7 @@ const std::vector<std::uint32_t>& BmpCodes() {
     std::vector<bool> decodeOnly(kTwoByteCount, false);
     for (std::size_t i = 0; i < kDecodeOnlyCount; ++i) decodeOnly[kDecodeOnly[i]] = true;
     for (std::size_t i = 0; i < kTwoByteCount; ++i) {
-      const std::uint16_t character = kTwoByteCodes[i];
+      const std::uint16_t character = TwoByteCodes()[i];
       if (character == 0 || decodeOnly[i]) continue;
       const auto lead = static_cast<std::uint32_t>(0x81 + i / kTrailsPerLead);
       const auto index = static_cast<std::uint32_t>(i % kTrailsPerLead);
@@ -83,7 +105,7 @@ std::uint32_t BmpOfLinear(std::uint32_t linear) {
 }
 
 std::uint32_t TwoByteCharacter(std::size_t index) {
-  if (kTwoByteCodes[index] != 0) return kTwoByteCodes[index];
+  if (TwoByteCodes()[index] != 0) return TwoByteCodes()[index];
   for (std::size_t i = 0; i < kTwoByteBeyondBmpCount; ++i) {
     if (kTwoByteBeyondBmp[i].index == index) return kTwoByteBeyondBmp[i].codePoint;
   }

@@ -8,14 +8,18 @@
 namespace tolmira::platform::gb18030 {
 
 // Two-byte codes, lead 0x81..0xFE and trail 0x40..0x7E, 0x80..0xFE, in that order: the
-// character of each in the BMP, 0 where the code has none there.
+// character of each in the BMP, 0 where the code has none there. Held as segments: a run of
+// consecutive characters is its length with kRunFlag, then its first character; anything else
+// is a count, then that many characters.
 inline constexpr std::size_t kTrailsPerLead = 190;
 inline constexpr std::size_t kTwoByteCount = 126 * kTrailsPerLead;
-extern const std::uint16_t kTwoByteCodes[kTwoByteCount];
+inline constexpr std::uint16_t kRunFlag = 0x8000;
+extern const std::uint16_t kTwoByteSegments[];
+extern const std::size_t kTwoByteSegmentsLength;
 // Indices of codes above that decode to a character which is encoded with another code.
 extern const std::uint16_t kDecodeOnly[];
 extern const std::size_t kDecodeOnlyCount;
-// Codes above whose character lies beyond the BMP (0 in kTwoByteCodes).
+// Codes above whose character lies beyond the BMP (0 among the segments).
 struct BeyondBmp {
   std::uint16_t index;
   std::uint32_t codePoint;

@@ -143,6 +143,29 @@ TEST(ReadingRules, ManyDigitsStillRoundCorrectly) {
   EXPECT_EQ(ParseReal(halfway + "1").value, 9007199254740994.0);
 }
 
+// Short numbers with small exponents, as people type them: the quick exact path of the strtod
+// build reads most of these without strtod, and must round as strtod does.
+TEST(ReadingRules, ShortNumbersAgreeWithCorrectlyRoundedConversion) {
+  std::mt19937_64 random(20261217);
+  std::uniform_int_distribution<int> digitCount(1, 17);
+  std::uniform_int_distribution<int> digit(0, 9);
+  std::uniform_int_distribution<int> exponent(-26, 26);
+  for (int i = 0; i < 100000; ++i) {
+    std::string text(1, static_cast<char>('1' + digit(random) % 9));
+    const int count = digitCount(random);
+    const int point = std::uniform_int_distribution<int>(1, count)(random);
+    for (int d = 1; d < count; ++d) {
+      if (d == point) text += '.';
+      text += static_cast<char>('0' + digit(random));
+    }
+    if (i % 2 == 0) text += "e" + std::to_string(exponent(random));
+    const double expected = std::strtod(text.c_str(), nullptr);
+    const auto parsed = ParseReal(text);
+    ASSERT_TRUE(parsed.accepted) << text;
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(parsed.value), std::bit_cast<std::uint64_t>(expected)) << text;
+  }
+}
+
 // Random well-formed texts against the C library's correctly rounded strtod. The generator
 // writes each number in the forms strtod also understands (e only, no d).
 TEST(ReadingRules, AgreesWithCorrectlyRoundedConversion) {

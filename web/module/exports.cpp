@@ -39,6 +39,9 @@ std::string budgetTexts[3] = {"8N1", "0", "0"};  // the table's frame, ppm and o
 bool MemoryFor(std::size_t bytes) {
   constexpr std::size_t kCopies = 4;
   constexpr std::size_t kSpare = 1 << 16;
+  // A text as short as a number, or as the generated code, always fits beside the spare room.
+  constexpr std::size_t kAlwaysFits = 1 << 12;
+  if (bytes <= kAlwaysFits) return true;
   if (bytes > (static_cast<std::size_t>(-1) - kSpare) / kCopies) return false;
   // Through a volatile pointer, so that the compiler cannot drop the allocation as unused.
   static void* volatile probe;

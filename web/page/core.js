@@ -42,8 +42,15 @@
         this.x.tolmira_set_box_unheld(box);
         return false;
       }
-      new Uint16Array(this.x.memory.buffer, room, text.length).set(Units(text));
+      this.PutUnits(room, text);
       return this.x.tolmira_set_box(box, text.length) === 1;
+    }
+
+    // The UTF-16 units of a text, lone surrogates as they are, into the module's memory at `at`.
+    PutUnits(at, text) {
+      if (!this.units || this.units.buffer !== this.x.memory.buffer) this.units = new Uint16Array(this.x.memory.buffer);
+      const first = at >>> 1;
+      for (let i = 0; i < text.length; i++) this.units[first + i] = text.charCodeAt(i);
     }
 
     BoxText(box) { return this.Utf16(this.x.tolmira_box_text(box)); }
@@ -79,7 +86,7 @@
     Gbk(text) {
       const room = this.x.tolmira_input(text.length);
       if (room === 0 && text.length !== 0) return null;
-      new Uint16Array(this.x.memory.buffer, room, text.length).set(Units(text));
+      this.PutUnits(room, text);
       const at = this.x.tolmira_encode(text.length);
       return new Uint8Array(this.x.memory.buffer, at, this.x.tolmira_output_bytes()).slice();
     }
@@ -96,13 +103,6 @@
     Utf8(at) {
       return new TextDecoder().decode(new Uint8Array(this.x.memory.buffer, at, this.x.tolmira_output_bytes()));
     }
-  }
-
-  // The UTF-16 units of a text, lone surrogates included as they are.
-  function Units(text) {
-    const units = new Uint16Array(text.length);
-    for (let i = 0; i < text.length; i++) units[i] = text.charCodeAt(i);
-    return units;
   }
 
   // The module from its bytes, as the build's own page writer loads it too.

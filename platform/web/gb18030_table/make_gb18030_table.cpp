@@ -96,12 +96,40 @@ int main(int argc, char** argv) {
   out << "// Written by make_gb18030_table from the build machine's iconv; not edited by hand.\n"
          "#include \"platform/web/gb18030_tables.h\"\n\n"
          "namespace tolmira::platform::gb18030 {\n\n"
-         "const std::uint16_t kTwoByteCodes[kTwoByteCount] = {\n";
-  for (std::size_t i = 0; i < decoded.size(); ++i) {
-    out << decoded[i] << (i + 1 == decoded.size() ? "\n" : (i % 16 == 15 ? ",\n" : ","));
+         "const std::uint16_t kTwoByteSegments[] = {\n";
+  // Segments, so that the many runs of consecutive characters take two numbers each: a run of
+  // at least kShortestRun is its length with the run flag and its first character; anything
+  // else is a count and that many characters.
+  constexpr std::size_t kShortestRun = 4;
+  constexpr std::size_t kLongest = 0x7FFF;
+  const auto runAt = [&](std::size_t at) {
+    std::size_t length = 1;
+    while (decoded[at] != 0 && at + length < decoded.size() && length < kLongest &&
+           decoded[at + length] == decoded[at] + length) {
+      ++length;
+    }
+    return length;
+  };
+  std::size_t written = 0;
+  for (std::size_t at = 0; at < decoded.size();) {
+    const std::size_t run = runAt(at);
+    if (run >= kShortestRun) {
+      out << (0x8000 | run) << "," << decoded[at] << ",\n";
+      written += 2;
+      at += run;
+      continue;
+    }
+    std::size_t end = at;
+    while (end < decoded.size() && end - at < kLongest && runAt(end) < kShortestRun) ++end;
+    out << (end - at);
+    for (std::size_t i = at; i < end; ++i) out << "," << decoded[i];
+    out << ",\n";
+    written += 1 + end - at;
+    at = end;
   }
   // Each list ends with an entry that is not one, so that none is empty.
-  out << "};\n\nconst std::uint16_t kDecodeOnly[] = {";
+  out << "0};\nconst std::size_t kTwoByteSegmentsLength = " << written
+      << ";\n\nconst std::uint16_t kDecodeOnly[] = {";
   for (const unsigned index : decodeOnly) out << index << ",";
   out << "0xFFFF};\nconst std::size_t kDecodeOnlyCount = " << decodeOnly.size()
       << ";\n\nconst BeyondBmp kTwoByteBeyondBmp[] = {";
