@@ -70,6 +70,15 @@ std::optional<Scaled> Scale(std::uint64_t mantissa, int binary, int k) {
   if (binary >= 0) {
     if (BitLength(numerator) + binary >= kWideBits) return std::nullopt;
     numerator <<= binary;
+  } else if (k >= 0) {
+    // A power of two below: shifts, not a division (the common case, a number with a fraction).
+    const int shift = -binary;
+    if (shift >= kWideBits) return std::nullopt;
+    const Wide whole = numerator >> shift;
+    const Wide left = numerator & ((Wide{1} << shift) - 1);
+    const Wide half = Wide{1} << (shift - 1);
+    if (whole > UINT64_MAX) return std::nullopt;
+    return Scaled{static_cast<std::uint64_t>(whole), left < half ? -1 : left == half ? 0 : 1};
   } else {
     if (BitLength(denominator) - binary >= kWideBits) return std::nullopt;
     denominator <<= -binary;

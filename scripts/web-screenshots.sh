@@ -7,4 +7,4 @@ cd "$root"
 if [ ! -f build/web/site/index.html ] || [ ! -d tests/web/node_modules ]; then
   ./scripts/web.sh
 fi
-node tests/web/take_screenshots.mjs "$root/build/web/site" "$root/docs"
+TOLMIRA_SITE="$root/build/web/site" node tests/web/take_screenshots.mjs "$root/docs"

@@ -3,8 +3,8 @@
 //  - loading: from navigation to the first box accepting input (the document parsed, its boxes
 //    in it), at most 1.3 x a bare page with the same controls and no script, in headless
 //    Chromium, the two loaded in turn;
-//  - the solve cycle (the boxes handed over, U0BRG, the boxes read back) in WebAssembly under
-//    Node at most 3 x the native cycle of core_bench.
+//  - the solve cycle (the count's text handed over through the page's interface, U0BRG) in
+//    WebAssembly under Node at most 3 x the same cycle natively, core_bench's BM_SolveCycle.
 //   node web_bench.mjs SITE CORE_BENCH [LOADS]
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, readdirSync, statSync, writeFileSync, cpSync, rmSync } from 'node:fs';
@@ -15,7 +15,7 @@ import { Launch } from '../../tests/web/browser.mjs';
 import { Serve } from './static_server.mjs';
 
 const [site, coreBench, loadsArg] = process.argv.slice(2);
-const loads = Number(loadsArg || 21);
+const loads = Number(loadsArg || 41);
 const verdict = (ratio, goal) => `${ratio.toFixed(2)} x (goal ${goal} x): ${ratio <= goal ? 'met' : 'missed'}`;
 const median = (values) => [...values].sort((a, b) => a - b)[values.length >> 1];
 
@@ -58,10 +58,11 @@ for (const script of ['wasi.js', 'core.js']) vm.runInContext(readFileSync(`${sit
 const core = await vm.runInContext('Tolmira.CoreFromBytes', context)(readFileSync(`${site}/tolmira.wasm`));
 core.Open();
 const cycles = 200000;
+// The steps of core_bench's cycle: the count's text handed in (it changes every cycle, as a
+// user's would), then U0BRG; neither reads the texts back out.
 const Cycle = () => {
-  core.SetBox(1008, '1');  // the count changes every cycle, as a user's would
+  core.SetBox(1008, '1');
   core.Command(1007);
-  return core.BoxText(1008);
 };
 for (let i = 0; i < 20000; i++) Cycle();
 const runs = [];
@@ -70,9 +71,12 @@ for (let r = 0; r < 5; r++) {
   for (let i = 0; i < cycles; i++) Cycle();
   runs.push(Number(process.hrtime.bigint() - start) / cycles);
 }
-const native = JSON.parse(execFileSync(coreBench, ['--benchmark_filter=^BM_SolveCycle$', '--benchmark_format=json',
-                                                   '--benchmark_repetitions=5', '--benchmark_min_time=0.2'],
-                                       { encoding: 'utf8' }));
+const nativeOut = `${tmpdir()}/tolmira-core-bench-${process.pid}.json`;
+execFileSync(coreBench, ['--benchmark_filter=^BM_SolveCycle$', `--benchmark_out=${nativeOut}`,
+                         '--benchmark_out_format=json', '--benchmark_repetitions=5', '--benchmark_min_time=0.2'],
+             { stdio: 'ignore' });
+const native = JSON.parse(readFileSync(nativeOut, 'utf8'));
+rmSync(nativeOut);
 const nativeTimes = native.benchmarks.filter((b) => b.run_type === 'iteration').map((b) => b.real_time);
 console.log(`solve cycle: ${median(runs).toFixed(0)} ns in WebAssembly against ${median(nativeTimes).toFixed(0)} ns ` +
             `native, medians of 5: ${verdict(median(runs) / median(nativeTimes), 3)}`);

@@ -197,3 +197,43 @@ test('a code box too large for the module gives 内存不足。 and keeps the nu
   assert.deepEqual(site.errors, []);
   await site.close();
 });
+
+test('on a phone\'s width the code box moves below the fields, at its own size', async () => {
+  const wide = await Fresh({ viewport: { width: 1000, height: 800 } });
+  const wideBox = await wide.page.locator(box(ids.code)).boundingBox();
+  await wide.close();
+  const narrow = await Fresh({ viewport: { width: 360, height: 800 } });
+  const code = await narrow.page.locator(box(ids.code)).boundingBox();
+  const divider = await narrow.page.locator(box(ids.divider)).boundingBox();
+  const generate = await narrow.page.locator(box(ids.generate)).boundingBox();
+  assert.ok(code.y >= Math.max(divider.y + divider.height, generate.y + generate.height), 'below the fields');
+  assert.equal(Math.round(code.width), Math.round(wideBox.width));
+  assert.equal(Math.round(code.height), Math.round(wideBox.height));
+  assert.ok(code.x + code.width <= 360, 'within the page');
+  await narrow.close();
+});
+
+test('About and F1: the About box from its link, the help book\'s page of what is in front', async () => {
+  const site = await Fresh();
+  const { page, context } = site;
+  await page.click('#open-about');
+  assert.deepEqual(await page.locator('#about span.control').allTextContents(), ['Tolmira 1.0 版', 'Nuvet制作 2013-02-22']);
+  assert.equal(await page.evaluate(() => document.activeElement.textContent), '确定');
+  await page.keyboard.press('Enter');
+  assert.equal(await page.locator('#about').evaluate((d) => d.open), false);
+
+  const pageOpened = async (press) => {
+    const [help] = await Promise.all([context.waitForEvent('page'), press()]);
+    await help.waitForLoadState();
+    const name = new URL(help.url()).pathname.split('/').slice(-2).join('/');
+    await help.close();
+    return name;
+  };
+  await page.focus(box(ids.baud));
+  assert.equal(await pageOpened(() => page.keyboard.press('F1')), 'help/calculator.html');
+  await page.fill(box(ids.divider), 'x');
+  await page.click(box(ids.solveBrg));
+  assert.equal(await pageOpened(() => page.keyboard.press('F1')), 'help/integer.html');
+  assert.equal(await TakeMessage(page), '请键入一个整数。');
+  await site.close();
+});

@@ -1,12 +1,11 @@
 // The page's screenshots for the README, taken by the tests' own browser: the calculator after
 // 波特率 and 输出C程序, with the table open, at 1x (web.png) and 2x (web@2x.png).
-//   node take_screenshots.mjs SITE OUT_DIR
+//   TOLMIRA_SITE=SITE node take_screenshots.mjs OUT_DIR
 import { renameSync } from 'node:fs';
 
 import { Launch, OpenSite, box, ids } from './browser.mjs';
 
-const [, , siteDir, outDir] = process.argv;
-process.env.TOLMIRA_SITE = siteDir;
+const [, , outDir] = process.argv;
 const browser = await Launch();
 for (const [scale, name] of [[1, 'web.png'], [2, 'web@2x.png']]) {
   const site = await OpenSite(browser, 'file', { viewport: { width: 760, height: 820 }, scale,
