@@ -3,27 +3,19 @@
 #include "platform/web/gb18030.h"
 
 #include <gtest/gtest.h>
-#include <iconv.h>
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+
+#include "platform/web/gb18030_table/iconv_character.h"
 
 namespace tolmira::platform {
 namespace {
 
 std::optional<std::string> Iconv(const char* to, const char* from, std::string in) {
-  iconv_t converter = iconv_open(to, from);
-  std::string out(16, '\0');
-  char* inPtr = in.data();
-  std::size_t inLeft = in.size();
-  char* outPtr = out.data();
-  std::size_t outLeft = out.size();
-  const std::size_t result = iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft);
-  iconv_close(converter);
-  if (result == static_cast<std::size_t>(-1)) return std::nullopt;
-  out.resize(out.size() - outLeft);
-  return out;
+  return gb18030::IconvCharacter(to, from, std::move(in));
 }
 
 std::string Utf32Le(std::uint32_t codePoint) {

@@ -2,8 +2,6 @@
 // library that tolmira-cli converts with on Linux, so that the page and the command line encode
 // every character alike: the two-byte codes as a decoding table, and the four-byte codes of the
 // Basic Multilingual Plane as runs of consecutive characters.
-#include <iconv.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -12,26 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/web/gb18030_table/iconv_character.h"
+
 namespace {
 
 // The bytes of `input` in `to`, or nothing where iconv cannot convert it.
 std::string Convert(const char* to, const char* from, const std::string& input) {
-  iconv_t converter = iconv_open(to, from);
-  if (converter == reinterpret_cast<iconv_t>(-1)) {
-    std::cerr << "make_gb18030_table: iconv has no " << from << " to " << to << "\n";
-    std::exit(1);
-  }
-  std::string in = input;
-  std::string out(16, '\0');
-  char* inPtr = in.data();
-  std::size_t inLeft = in.size();
-  char* outPtr = out.data();
-  std::size_t outLeft = out.size();
-  const std::size_t result = iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft);
-  iconv_close(converter);
-  if (result == static_cast<std::size_t>(-1) || inLeft != 0) return {};
-  out.resize(out.size() - outLeft);
-  return out;
+  return tolmira::platform::gb18030::IconvCharacter(to, from, input).value_or(std::string());
 }
 
 std::string Utf32(std::uint32_t codePoint) {
@@ -54,6 +39,10 @@ int main(int argc, char** argv) {
   if (argc != 2) {
     std::cerr << "usage: make_gb18030_table OUTPUT.cpp\n";
     return 2;
+  }
+  if (!tolmira::platform::gb18030::IconvCharacter("GB18030", "UTF-32LE", Utf32('A'))) {
+    std::cerr << "make_gb18030_table: iconv has no GB18030\n";
+    return 1;
   }
   // Two-byte codes: lead 0x81..0xFE, trail 0x40..0x7E and 0x80..0xFE, 190 trails a lead.
   std::vector<std::uint32_t> decoded;
