@@ -29,8 +29,10 @@ export function Launch() {
 }
 
 // A page of the site, from its folder ('file') or from a server on 127.0.0.1 ('server'), in a
-// context of its own that lets nothing else through. `outside` collects what it refused.
-export async function OpenSite(browser, how = 'file', { hash = '', viewport, scale } = {}) {
+// context of its own that lets nothing else through. `outside` collects what it refused. With
+// `holdModule`, the core's module waits until `release()` is called, and the page is returned
+// before it is ready.
+export async function OpenSite(browser, how = 'file', { hash = '', viewport, scale, holdModule = false } = {}) {
   let server = null;
   let base;
   if (how === 'server') {
@@ -42,10 +44,13 @@ export async function OpenSite(browser, how = 'file', { hash = '', viewport, sca
   const context = await browser.newContext({ acceptDownloads: true, viewport, deviceScaleFactor: scale });
   const outside = [];
   const requested = [];
-  await context.route('**/*', (route) => {
+  let release = () => {};
+  const held = holdModule ? new Promise((resolve) => { release = resolve; }) : Promise.resolve();
+  await context.route('**/*', async (route) => {
     const url = route.request().url();
     if (url.startsWith(base) || url.startsWith('blob:') || url.startsWith('data:')) {
       requested.push(url);
+      if (/tolmira(\.wasm|-module\.js)$/.test(url)) await held;
       return route.continue();
     }
     outside.push(url);
@@ -54,10 +59,10 @@ export async function OpenSite(browser, how = 'file', { hash = '', viewport, sca
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
-  await page.goto(`${base}index.html${hash}`);
-  await page.waitForSelector('body[data-ready=true]', { timeout: 20000 });
+  await page.goto(`${base}index.html${hash}`, { waitUntil: holdModule ? 'domcontentloaded' : 'load' });
+  if (!holdModule) await page.waitForSelector('body[data-ready=true]', { timeout: 20000 });
   return {
-    page, context, outside, requested, errors, base,
+    page, context, outside, requested, errors, base, release,
     close: async () => {
       await context.close();
       if (server) await server.close();

@@ -29,6 +29,18 @@ test('the page opens as the window does, and each caption button solves its box'
   }
 });
 
+test('the boxes take input before the module has loaded, and a button pressed then runs after', async () => {
+  const site = await OpenSite(browser, 'file', { holdModule: true });
+  const { page } = site;
+  await page.fill(box(ids.crystal), '11059200');
+  await page.click(box(ids.solveBrg));
+  site.release();
+  await page.waitForSelector('body[data-ready=true]');
+  assert.equal(await page.inputValue(box(ids.crystal)), '11059200');
+  assert.equal(await page.inputValue(box(ids.brg)), '72');
+  await site.close();
+});
+
 test('both messages, then the focus in the box with its whole text selected', async () => {
   const site = await Fresh();
   const { page } = site;
@@ -185,7 +197,7 @@ test('a code box too large for the module gives 内存不足。 and keeps the nu
   const site = await Fresh();
   const { page } = site;
   await page.fill(box(ids.baud), '4800');
-  await page.locator(box(ids.code)).evaluate((e) => { e.value = 'x'.repeat(40_000_000); });
+  await page.locator(box(ids.code)).evaluate((e) => { e.value = 'x'.repeat(4_000_000); });
   await page.click(box(ids.solveBrg));
   assert.equal(await TakeMessage(page), '内存不足。');
   assert.equal(await page.inputValue(box(ids.brg)), '260.417');

@@ -5,8 +5,6 @@
 // found by their ids.
 'use strict';
 (function (Tolmira) {
-  Tolmira.ControlKind = { kPushButton: 0, kEdit: 1, kStatic: 2, kListView: 3 };
-
   // The dialog base units of an element's font, in CSS pixels.
   Tolmira.BaseUnits = function (element) {
     const style = getComputedStyle(element);

@@ -26,6 +26,14 @@
 
   async function Start() {
     const t = Tolmira.texts;
+    // The boxes take input from the moment the page is parsed; the last button pressed before
+    // the core has loaded is pressed again once it has.
+    let early = 0;
+    const keep = (event) => {
+      const button = event.target.closest('#calculator button[data-id]');
+      if (button) early = Number(button.dataset.id);
+    };
+    $('#calculator').addEventListener('click', keep);
     let core;
     try {
       core = await Tolmira.LoadCore();
@@ -81,6 +89,8 @@
           ? 0x20000 + 103 : 0x20000 + 102;
       open(`help/${core.HelpPage(front)}`, '_blank', 'noopener');
     });
+    $('#calculator').removeEventListener('click', keep);
+    if (early) calculator.Run(early);
     document.body.dataset.ready = 'true';
     performance.mark('tolmira-ready');
   }
