@@ -1,6 +1,7 @@
-// The calculator on the page: template 102 drawn by the layout, the five boxes handed to the
-// core before each command and the boxes it wrote put back after it, its messages in a modal
-// dialog, after which the box the core selected gets the focus with its whole text selected.
+// The calculator on the page: template 102 as the build wrote it into the page, the five boxes
+// handed to the core before each command and the boxes it wrote put back after it, its messages
+// in a modal dialog, after which the box the core selected gets the focus with its whole text
+// selected.
 'use strict';
 (function (Tolmira) {
   const ids = {
