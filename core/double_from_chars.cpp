@@ -22,6 +22,10 @@ const char* SkipDigits(const char* p, const char* last) {
   return p;
 }
 
+bool AnyNonZero(const char* first, const char* last) {
+  return std::any_of(first, last, [](char c) { return c != '0'; });
+}
+
 // The exact quick case: at most 15 significant digits and a power of ten up to 22 either way,
 // where both numbers are doubles exactly and one multiplication or division rounds correctly.
 //   "130.2083" -> 1302083 / 10^4;  "9600" -> 9600 x 10^0;  "1e300" -> nothing, strtod's
@@ -67,12 +71,12 @@ std::from_chars_result DoubleFromChars(const char* first, const char* last, doub
   if (p != last && *p == '-') ++p;
   const char* const wholeEnd = SkipDigits(p, last);
   bool anyDigit = wholeEnd != p;
-  bool anyNonZero = std::string(p, wholeEnd).find_first_not_of('0') != std::string::npos;
+  bool anyNonZero = AnyNonZero(p, wholeEnd);
   p = wholeEnd;
   if (p != last && *p == '.') {
     const char* const fractionEnd = SkipDigits(p + 1, last);
     anyDigit = anyDigit || fractionEnd != p + 1;
-    anyNonZero = anyNonZero || std::string(p + 1, fractionEnd).find_first_not_of('0') != std::string::npos;
+    anyNonZero = anyNonZero || AnyNonZero(p + 1, fractionEnd);
     if (anyDigit) p = fractionEnd;
   }
   if (!anyDigit) return {first, std::errc::invalid_argument};

@@ -1,8 +1,9 @@
-// The page's goals, each measured in one run and printed with "met" or "missed":
+// What the page costs, measured in one run, each figure printed with "met" or "missed" against
+// its limit:
 //  - sizes: the module at most 200 KB, the site (help pages aside) at most 400 KB;
-//  - loading: from navigation to the first box accepting input (the document parsed, its boxes
-//    in it), at most 1.3 x a bare page with the same controls and no script, in headless
-//    Chromium, the two loaded in turn;
+//  - loading: the time until the crystal box takes typing (the document parsed, its boxes in
+//    it), at most 1.3 x a bare page with the same controls and no script, in headless Chromium,
+//    the two loaded in turn;
 //  - the solve cycle (the count's text handed over through the page's interface, U0BRG) in
 //    WebAssembly under Node at most 3 x the same cycle natively, core_bench's BM_SolveCycle.
 //   node web_bench.mjs SITE CORE_BENCH [LOADS]

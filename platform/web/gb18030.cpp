@@ -19,6 +19,13 @@ constexpr char16_t kReplacement = 0xFFFD;
 
 std::span<const FourByteRun> Runs() { return {kFourByteRuns, kFourByteRunCount}; }
 
+// The two bytes of the two-byte code at `index` in the table's order, as one number.
+std::uint32_t CodeOfIndex(std::size_t index) {
+  const auto lead = static_cast<std::uint32_t>(0x81 + index / kTrailsPerLead);
+  const auto trail = static_cast<std::uint32_t>(index % kTrailsPerLead);
+  return (lead << 8) | (trail < 0x3F ? 0x40 + trail : 0x41 + trail);
+}
+
 // The character of each two-byte code, unpacked from its segments once.
 const std::vector<std::uint16_t>& TwoByteCodes() {
   static const std::vector<std::uint16_t> codes = [] {
@@ -51,9 +58,7 @@ const std::vector<std::uint32_t>& BmpCodes() {
     for (std::size_t i = 0; i < kTwoByteCount; ++i) {
       const std::uint16_t character = TwoByteCodes()[i];
       if (character == 0 || decodeOnly[i]) continue;
-      const auto lead = static_cast<std::uint32_t>(0x81 + i / kTrailsPerLead);
-      const auto index = static_cast<std::uint32_t>(i % kTrailsPerLead);
-      table[character] = (lead << 8) | (index < 0x3F ? 0x40 + index : 0x41 + index);
+      table[character] = CodeOfIndex(i);
     }
     for (const FourByteRun& run : Runs()) {
       for (std::uint32_t k = 0; k < run.length; ++k) table[run.first + k] = kFourByteFlag | (run.linear + k);
@@ -115,10 +120,7 @@ std::uint32_t TwoByteCharacter(std::size_t index) {
 void AppendSupplementary(std::string& out, std::uint32_t codePoint) {
   for (std::size_t i = 0; i < kTwoByteBeyondBmpCount; ++i) {
     if (kTwoByteBeyondBmp[i].codePoint != codePoint) continue;
-    const std::size_t index = kTwoByteBeyondBmp[i].index;
-    const auto lead = static_cast<std::uint32_t>(0x81 + index / kTrailsPerLead);
-    const auto trail = static_cast<std::uint32_t>(index % kTrailsPerLead);
-    AppendTwoBytes(out, (lead << 8) | (trail < 0x3F ? 0x40 + trail : 0x41 + trail));
+    AppendTwoBytes(out, CodeOfIndex(kTwoByteBeyondBmp[i].index));
     return;
   }
   AppendFourBytes(out, kSupplementaryLinear + (codePoint - 0x10000));

@@ -98,6 +98,14 @@ export async function TakeMessage(page) {
   return text;
 }
 
+// The focus once a dismissed message has handed it on: the dialog gives it back to the button
+// that was pressed, and the page then moves it to the box, one task later.
+export async function FocusAfterMessage(page, id) {
+  await page.waitForFunction((box) => document.activeElement?.dataset.id === String(box), id, { timeout: 5000 })
+    .catch(() => {});
+  return Focus(page);
+}
+
 // The element with the focus: its control id and whether its whole text is selected.
 export function Focus(page) {
   return page.evaluate(() => {

@@ -5,7 +5,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 
-import { Launch, OpenSite, Cli, box, ids, defaults, BoxTexts, TakeMessage, Focus } from './browser.mjs';
+import { Launch, OpenSite, Cli, box, ids, defaults, BoxTexts, TakeMessage, Focus, FocusAfterMessage } from './browser.mjs';
 
 const browser = await Launch();
 test.after(() => browser.close());
@@ -55,13 +55,13 @@ test('both messages, then the focus in the box with its whole text selected', as
     assert.equal(await TakeMessage(page), row.message, row.typed);
     // The solve still ran on the values held, and the rejected box shows its previous value.
     assert.equal(await page.inputValue(box(row.id)), row.after);
-    assert.deepEqual(await Focus(page), { id: row.id, whole: true }, row.typed);
+    assert.deepEqual(await FocusAfterMessage(page, row.id), { id: row.id, whole: true }, row.typed);
     // Enter on a rejected text: the message again, and the text stays as typed.
     await page.fill(box(row.id), row.typed);
     await page.press(box(row.id), 'Enter');
     assert.equal(await TakeMessage(page), row.message);
     assert.equal(await page.inputValue(box(row.id)), row.typed);
-    assert.deepEqual(await Focus(page), { id: row.id, whole: true });
+    assert.deepEqual(await FocusAfterMessage(page, row.id), { id: row.id, whole: true });
     await page.fill(box(row.id), row.after);
   }
   // Enter with every box valid says so, and changes nothing.

@@ -4,7 +4,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
-import { Launch, OpenSite, Cli, box, ids, defaults, BoxTexts, TakeMessage, Focus } from './browser.mjs';
+import { Launch, OpenSite, Cli, box, ids, defaults, BoxTexts, TakeMessage, FocusAfterMessage } from './browser.mjs';
 
 const kOption = { [ids.crystal]: '--crystal', [ids.divider]: '--divider', [ids.brg]: '--brg', [ids.baud]: '--baud' };
 
@@ -73,7 +73,7 @@ test('every text reads as tolmira-cli reads it', async () => {
     const label = `${JSON.stringify(c.text)} in ${kOption[c.box]}`;
     if (expected.status === 2) {
       assert.equal(`tolmira-cli: ${kOption[c.box]}: ${message}\n`, expected.err, label);
-      assert.deepEqual(await Focus(page), { id: c.box, whole: true }, label);
+      assert.deepEqual(await FocusAfterMessage(page, c.box), { id: c.box, whole: true }, label);
     } else {
       assert.equal(expected.status, 0, label);
       assert.equal(message, null, label);

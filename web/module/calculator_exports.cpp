@@ -6,7 +6,6 @@
 
 #include "core/help.h"
 #include "platform/web/gb18030.h"
-#include "res/string_table.h"
 #include "web/module/module_state.h"
 
 namespace tolmira::web {
@@ -36,6 +35,12 @@ bool MemoryFor(std::size_t bytes) {
   std::free(probe);
   probe = nullptr;
   return true;
+}
+
+// The box's text was too large for the module: reading it says 内存不足。
+void MarkUnheld(int box) {
+  host.boxes.at(box).clear();
+  host.unheld.insert(box);
 }
 
 template <typename Text>
@@ -77,8 +82,7 @@ TOLMIRA_EXPORT(tolmira_input_bytes) char* tolmira_input_bytes(std::size_t count)
 TOLMIRA_EXPORT(tolmira_set_box) int tolmira_set_box(int box, std::size_t units) {
   if (!host.boxes.count(box)) return 0;
   if (units > input.size() || !MemoryFor(units * 4)) {
-    host.boxes.at(box).clear();
-    host.unheld.insert(box);
+    MarkUnheld(box);
     return 0;
   }
   host.boxes.at(box) = platform::Utf16ToGb18030(std::u16string_view(input).substr(0, units));
@@ -88,9 +92,7 @@ TOLMIRA_EXPORT(tolmira_set_box) int tolmira_set_box(int box, std::size_t units) 
 
 // The box was too large for the script to hand over at all.
 TOLMIRA_EXPORT(tolmira_set_box_unheld) void tolmira_set_box_unheld(int box) {
-  if (!host.boxes.count(box)) return;
-  host.boxes.at(box).clear();
-  host.unheld.insert(box);
+  if (host.boxes.count(box)) MarkUnheld(box);
 }
 
 TOLMIRA_EXPORT(tolmira_open) void tolmira_open() {
@@ -127,9 +129,6 @@ TOLMIRA_EXPORT(tolmira_box_text) const char16_t* tolmira_box_text(int box) {
 }
 TOLMIRA_EXPORT(tolmira_message_text) const char16_t* tolmira_message_text() {
   return Out(platform::Gb18030ToUtf16(host.message));
-}
-TOLMIRA_EXPORT(tolmira_string) const char16_t* tolmira_string(int id) {
-  return Out(platform::Gb18030ToUtf16(res::StringResource(id)));
 }
 
 // The text in the UTF-16 room in code-page-936 bytes, as the window would save it.

@@ -26,4 +26,12 @@ inline std::string JsonString(std::string_view utf8) {
   return out + "\"";
 }
 
+// A JSON list of `items`, each written by `write`.
+template <typename Range, typename Write>
+std::string JsonList(const Range& items, Write write) {
+  std::string out = "[";
+  for (const auto& item : items) out += (out.size() > 1 ? "," : "") + write(item);
+  return out + "]";
+}
+
 }  // namespace tolmira::web

@@ -15,13 +15,6 @@ namespace {
 
 std::string budgetTexts[3] = {"8N1", "0", "0"};  // the table's frame, ppm and other-end error
 
-template <typename Range, typename Write>
-std::string JsonList(const Range& items, Write write) {
-  std::string out = "[";
-  for (const auto& item : items) out += (out.size() > 1 ? "," : "") + write(item);
-  return out + "]";
-}
-
 std::string Quoted(const std::string& text) { return JsonString(text); }
 
 // Every bit rate's row of the table: its cells, each cell's rating (-1 for the bit rate and the

@@ -16,13 +16,6 @@ std::string ControlJson(const res::ControlTemplate& c) {
          ",\"styles\":" + std::to_string(c.styles) + "}";
 }
 
-template <typename Range, typename Write>
-std::string JsonList(const Range& items, Write write) {
-  std::string out = "[";
-  for (const auto& item : items) out += (out.size() > 1 ? "," : "") + write(item);
-  return out + "]";
-}
-
 }  // namespace
 }  // namespace tolmira::web
 

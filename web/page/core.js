@@ -58,7 +58,6 @@
     MessageId() { return this.x.tolmira_message_id(); }
     MessageText() { return this.Utf16(this.x.tolmira_message_text()); }
     SelectedBox() { return this.x.tolmira_selected_box(); }
-    StringText(id) { return this.Utf16(this.x.tolmira_string(id)); }
     Open() { this.x.tolmira_open(); }
     Command(id) { return this.x.tolmira_command(id) === 1; }
     Accept() { return this.x.tolmira_accept() === 1; }

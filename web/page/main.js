@@ -3,10 +3,10 @@
 'use strict';
 (function (Tolmira) {
   const $ = (selector) => document.querySelector(selector);
-  const ids = () => Tolmira.ids;
+  const ids = Tolmira.ids;
 
   function Download(core, calculator) {
-    const text = calculator.Text(ids().code);
+    const text = calculator.Text(ids.code);
     const bytes = $('#encoding').value === 'utf-8' ? new TextEncoder().encode(text) : core.Gbk(text);
     if (!bytes) return;
     const link = document.createElement('a');
@@ -47,8 +47,8 @@
     const remember = () => {
       if (!calculator) return;
       const values = {
-        crystal: calculator.Text(ids().crystal), baud: calculator.Text(ids().baud),
-        brg: calculator.Text(ids().brg), divider: calculator.Text(ids().divider),
+        crystal: calculator.Text(ids.crystal), baud: calculator.Text(ids.baud),
+        brg: calculator.Text(ids.brg), divider: calculator.Text(ids.divider),
       };
       if (table) {
         [values.frame, values.ppm, values.peer] = table.budget;
@@ -64,7 +64,7 @@
     if (address === null) {
       messages.Status(t.badAddress);
     } else {
-      const boxes = { crystal: ids().crystal, baud: ids().baud, brg: ids().brg, divider: ids().divider };
+      const boxes = { crystal: ids.crystal, baud: ids.baud, brg: ids.brg, divider: ids.divider };
       for (const [key, id] of Object.entries(boxes)) {
         if (address[key] !== undefined) calculator.SetText(id, address[key]);
       }
@@ -73,7 +73,7 @@
     }
     remember();
 
-    $('#copy-code').addEventListener('click', () => Tolmira.Copy(calculator.Text(ids().code), $('#status')));
+    $('#copy-code').addEventListener('click', () => Tolmira.Copy(calculator.Text(ids.code), $('#status')));
     $('#download').addEventListener('click', () => Download(core, calculator));
     $('#open-table').addEventListener('click', () => table.Open());
     $('#open-about').addEventListener('click', (event) => {
