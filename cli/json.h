@@ -1,15 +1,14 @@
-// The few pieces of JSON tolmira-cli writes: strings, numbers and null.
+// The pieces of JSON tolmira-cli writes beside the shared strings: numbers, null and its keys.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "core/json_text.h"
 #include "core/link_budget.h"
 
 namespace tolmira::cli {
 
-// A JSON string of UTF-8 text, quotes and control characters escaped.
-std::string JsonString(std::string_view utf8);
 // The shortest text that reads back to the same double; null for an infinity or NaN, which JSON
 // cannot hold.
 std::string JsonNumber(double value);

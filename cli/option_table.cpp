@@ -5,11 +5,19 @@
 #include <iterator>
 
 #include "cli/quantity_text.h"
+#include "core/link_budget.h"
 #include "core/link_budget_input.h"
 #include "core/number_reading.h"
 
 namespace tolmira::cli {
 namespace {
+
+// The largest percentages the two checks take; beyond them a check would never fail.
+constexpr double kMostMaxError = 100000;
+constexpr double kMostMinMargin = 100;
+
+// A limit as the texts show it: 100000, 20.
+std::string Whole(double limit) { return std::to_string(static_cast<long long>(limit)); }
 
 std::string Lower(std::string_view text) {
   std::string lower(text);
@@ -65,17 +73,17 @@ std::string Format(Arguments& a, Command command, const std::string& value) {
 
 // A percentage from 0 to `most`, a '%' after it allowed; `refusal` says what the option takes.
 std::string Percentage(std::optional<double>& into, const std::string& value, double most,
-                       const char* refusal) {
+                       const std::string& refusal) {
   std::string_view number = value;
   if (!number.empty() && number.back() == '%') number.remove_suffix(1);
   const auto read = ParseReal(number);
-  if (!read.accepted || !(read.value >= 0.0) || read.value > most) return refusal + (", not '" + value + "'");
+  if (!read.accepted || !(read.value >= 0.0) || read.value > most) return refusal + ", not '" + value + "'";
   into = read.value;
   return {};
 }
 
 std::string MaxError(Arguments& a, Command, const std::string& value) {
-  return Percentage(a.maxErrorPercent, value, 100000.0, "--max-error takes a percentage from 0 up");
+  return Percentage(a.maxErrorPercent, value, kMostMaxError, "--max-error takes a percentage from 0 up");
 }
 
 std::string FrameOption(Arguments& a, Command, const std::string& value) {
@@ -88,33 +96,52 @@ std::string FrameOption(Arguments& a, Command, const std::string& value) {
   return {};
 }
 
-// A tolerance of the link budget read by the core's rule, a blank refused too; `wording` ends
-// the refusal.
+// A tolerance of the link budget read by the core's rule, a blank refused too; `wording` says
+// what the option takes.
 std::string Tolerance(double& into, std::optional<double> read, const std::string& value,
-                      const char* wording) {
-  if (!read || value.find_first_not_of(" \t") == std::string::npos) return wording + value + "'";
+                      const std::string& wording) {
+  if (!read || value.find_first_not_of(" \t") == std::string::npos) return wording + ", not '" + value + "'";
   into = *read;
   return {};
 }
 
+const std::string kPpmRange = "from 0 (the default) to " + Whole(kMaxCrystalPpm) + " ppm";
+const std::string kPeerRange = "from 0 (the default) to " + Whole(kMaxPeerErrorPercent) + " %";
+
 std::string CrystalPpm(Arguments& a, Command, const std::string& value) {
   return Tolerance(a.budget.crystalPpm, ReadCrystalPpm(value), value,
-                   "--crystal-ppm takes a tolerance from 0 to 100000 ppm, not '");
+                   "--crystal-ppm takes a tolerance from 0 to " + Whole(kMaxCrystalPpm) + " ppm");
 }
 
 std::string PeerError(Arguments& a, Command, const std::string& value) {
   return Tolerance(a.budget.peerErrorPercent, ReadPeerError(value), value,
-                   "--peer-error takes a percentage from 0 to 20, not '");
+                   "--peer-error takes a percentage from 0 to " + Whole(kMaxPeerErrorPercent));
 }
 
 std::string MinMargin(Arguments& a, Command, const std::string& value) {
-  return Percentage(a.minMarginPercent, value, 100.0, "--min-margin takes a percentage from 0 to 100");
+  return Percentage(a.minMarginPercent, value, kMostMinMargin,
+                    "--min-margin takes a percentage from 0 to " + Whole(kMostMinMargin));
 }
 
-// Every option, in the order the help lists them.
+// The frames the shells offer: every one --frame reads, the common 8N1 first.
+constexpr std::string_view kFrames =
+    "8N1 8N2 8E1 8E2 8O1 8O2 7N1 7N2 7E1 7E2 7O1 7O2 9N1 9N2 9E1 9E2 9O1 9O2";
+
+const Choices kDividerChoices[] = {
+    {kSolve, "1 8 32"}, {kCode, "1 8 32 auto"}, {kTable, "1,8,32 1 8 32 1,8 1,32 8,32"}};
+const Choices kEncodingChoices[] = {{kCode, "utf8 gbk"}};
+const Choices kFormatChoices[] = {{kSolve, "text json"}, {kTable, "text csv json"}};
+const Choices kFrameChoices[] = {{kEveryCommand, kFrames}};
+
+// Every option, in the order the help and the manual list them.
 const Option kOptions[] = {
     {"crystal", '\0', "HZ", kSolve | kCode | kTable,
      "crystal frequency, as the 晶振频率 box reads it, or with a unit: 20M, 11.0592MHz, 32.768k",
+     "crystal frequency, e.g. 20M",
+     R"(The crystal frequency (solve, code, table).
+A unit may follow the number: k or M in either case, with an optional Hz
+.RB ( 20M ", " 11.0592MHz ", " 32.768k ).)",
+     {}, false, 0,
      [](Arguments& a, Command, const std::string& v) {
        a.crystalGiven = true;
        return Quantity(a.crystal, v);
@@ -122,8 +149,18 @@ const Option kOptions[] = {
     {"divider", '\0', "N", kSolve | kCode | kTable,
      "clock divider, as the U0C0_CLK box reads it; code: auto picks the best for --baud; "
      "table: a list such as 1,8",
-     Divider},
+     "clock divider",
+     R"(The clock divider (solve, code).
+With code,
+.B auto
+picks the divider whose register value misses
+.B \-\-baud
+least.
+With table, a comma-separated list of the dividers to show, such as
+.BR 1,8 .)",
+     kDividerChoices, false, 0, Divider},
     {"brg", '\0', "COUNT", kSolve | kCode, "division count, as the U0BRG box reads it",
+     "division count", "The division count (solve, code).", {}, false, 0,
      [](Arguments& a, Command, const std::string& v) {
        a.brgGiven = true;
        return a.brg = v, std::string();
@@ -131,6 +168,12 @@ const Option kOptions[] = {
     {"baud", '\0', "BPS", kSolve | kCode | kTable,
      "bit rate, as the 波特率 box reads it, or with a unit: 115.2k; code: solve the count for it "
      "instead of --brg; table: once for each rate to list",
+     "bit rate, e.g. 115.2k",
+     R"(The bit rate (solve, code), with a unit as for
+.B \-\-crystal
+.RB ( 115.2k ).
+With table, once for each rate to list.)",
+     {}, false, kTable,
      [](Arguments& a, Command command, const std::string& v) {
        if (command != Command::kTable) {
          a.baudGiven = true;
@@ -142,9 +185,17 @@ const Option kOptions[] = {
        return refused;
      }},
     {"crystals", '\0', "", kTable, "list the common crystals for the bit rates instead",
+     "list the common crystals",
+     R"(With table: list the common crystals from 4 MHz to 24 MHz instead of one crystal, with each
+divider's count and error for the bit rates (9600 when none is given), so that one can pick a
+crystal that gives no error.)",
+     {}, false, 0,
      [](Arguments& a, Command, const std::string&) { return a.crystals = true, std::string(); }},
     {"encoding", '\0', "utf8|gbk", kCode,
-     "the text's encoding: UTF-8 (the default) or the window's own GBK bytes",
+     "the text's encoding: UTF-8 (the default) or the window's own GBK bytes", "text encoding",
+     R"(With code: write UTF-8 (the default) or the window's own GBK bytes; the name may be in either
+case.)",
+     kEncodingChoices, false, 0,
      [](Arguments& a, Command, const std::string& v) {
        const std::string name = Lower(v);
        if (name != "gbk" && name != "utf8" && name != "utf-8") {
@@ -154,39 +205,116 @@ const Option kOptions[] = {
        return std::string();
      }},
     {"output", 'o', "FILE", kCode, "write to FILE, replaced whole or not at all; - is standard output",
+     "output file",
+     R"(With code: write to
+.I file
+instead of standard output.
+A plain file is replaced whole or not at all and keeps its permissions; a symbolic link writes
+the file it points to; a device or FIFO is written to, never replaced; a directory is refused.
+.B \-
+is standard output.)",
+     {}, true, 0,
      [](Arguments& a, Command, const std::string& v) {
        if (v.empty()) return std::string("--output needs a file name");
        a.outputFile = v;
        return std::string();
      }},
     {"format", 'f', "FORMAT", kSolve | kTable, "solve: text or json; table: text, csv or json",
-     Format},
+     "output format",
+     R"(.B text
+(the default) or
+.B json
+for solve;
+.BR text ,
+.B csv
+(RFC 4180) or
+.B json
+for table.
+Every JSON document carries the keys
+.B version
+(the program's) and
+.B formatVersion
+(2 since the link's keys
+.BR frame ,
+.BR crystalPpm ,
+.BR peerErrorPercent ,
+.B marginPercent
+and
+.B linkWorks
+were added; a document without it is of format 1), and a table row keeps every key, null where
+the rate is not reached.
+CSV and text add the margin and whether the link works at the end of each row.)",
+     kFormatChoices, false, 0, Format},
     {"max-error", '\0', "PERCENT", kSolve | kCode | kTable,
      "exit with status 3 when the register value misses the bit rate by more, or does not fit",
-     MaxError},
+     "fail with status 3 beyond this error",
+     R"(Checks the result for a build: the command fails with status 3, writes nothing and names the
+error it reached on standard error when the count does not fit the register (1 to 256) or the
+bit rate its register value really gives is further off than
+.IR percent .
+For table, each listed rate needs one divider within the limit.)",
+     {}, false, 0, MaxError},
     {"frame", '\0', "FRAME", kSolve | kCode | kTable,
      "the frame the link carries: data bits, parity and stop bits, such as 8N1 (the default), "
      "7E1, 9O2",
-     FrameOption},
+     "frame of the link",
+     R"(The frame the link carries: the data bits (7, 8 or 9), the parity (N, E or O, in either case)
+and the stop bits (1 or 2), such as
+.B 8N1
+(the default),
+.B 7E1
+or
+.BR 9O2 .)",
+     kFrameChoices, false, 0, FrameOption},
     {"crystal-ppm", '\0', "PPM", kSolve | kCode | kTable,
-     "our crystal's tolerance, plus or minus, from 0 (the default) to 100000 ppm", CrystalPpm},
+     "our crystal's tolerance, plus or minus, " + kPpmRange, "our crystal's tolerance (ppm)",
+     "Our crystal's tolerance, plus or minus, " + kPpmRange + ".", {}, false, 0, CrystalPpm},
     {"peer-error", '\0', "PERCENT", kSolve | kCode | kTable,
-     "the other end's bit-rate error, plus or minus, from 0 (the default) to 20 %; with it or "
+     "the other end's bit-rate error, plus or minus, " + kPeerRange + "; with it or "
      "--crystal-ppm the ratings follow the link's margin",
-     PeerError},
+     "the other end's bit-rate error (%)",
+     "How far the other end's bit rate may be off the wanted one, plus or minus, " + kPeerRange +
+         R"(.
+.IP
+The link budget: a receiver that samples each bit 16 times reads a frame while the ratio of
+the incoming bit rate to its own stays within limits set by the frame's length (95.36 % to
+104.58 % for 8N1, 96.17 % to 103.78 % for 9E1).
+Both ends receive, so every combination of both tolerances is tried in both directions; the
+link works when all of them stay within, and the margin is how far the worst one stays inside.
+Every command shows the margin and whether the link works.
+With
+.B \-\-crystal\-ppm
+or
+.B \-\-peer\-error
+given, the ratings and the best divider (and
+.BR "\-\-divider auto" )
+follow the margin: at least 1 % good, less marginal, a link that fails bad; without them they
+follow the error alone.)",
+     {}, false, 0, PeerError},
     {"min-margin", '\0', "PERCENT", kSolve | kCode | kTable,
-     "exit with status 3 when the link's margin is smaller, or the link does not work", MinMargin},
+     "exit with status 3 when the link's margin is smaller, or the link does not work",
+     "fail with status 3 below this margin",
+     R"(Checks the link for a build: the command fails with status 3, writes nothing and names the
+margin it reached when the link does not work or its margin is below
+.IR percent .
+For table, each listed rate needs one divider that passes.)",
+     {}, false, 0, MinMargin},
+    {"version", 'V', "", kOverview, "the version", "show the version", "Prints the version."},
+    {"help", 'h', "", kOverview | kEveryCommand, "this help", "show the usage",
+     R"(Prints the usage, or a command's options after the command.
+It takes no other arguments.)"},
 };
 
 const CommandInfo kCommands[] = {
-    {"solve", Command::kSolve, " crystal|baud|brg",
+    {"solve", Command::kSolve, " crystal|baud|brg", "crystal baud brg",
+     "solve crystal, baud or brg from the others",
      "Reads the texts as the calculator's boxes do, solves one quantity and prints the five\n"
      "shown texts as name=value lines (or JSON), then the link's frame, margin and verdict.\n"
      "Unset texts take the start values 20000000, 1, 1 and 9600.\n"},
-    {"code", Command::kCode, "",
+    {"code", Command::kCode, "", "", "print the UART0 initialisation code",
      "Prints the UART0 initialisation code for the crystal, divider and division count, or for\n"
      "the count that --baud solves as the U0BRG button does.\n"},
-    {"table", Command::kTable, "",
+    {"table", Command::kTable, "", "", "print the bit-rate error table",
      "Prints for each bit rate and divider the division count, the register value, the bit rate\n"
      "it really gives, the error and the link's margin, the best usable divider marked; the\n"
      "common rates by default.\n"},
@@ -210,7 +338,7 @@ const CommandInfo* FindCommand(std::string_view name) {
 
 const Option* FindOption(std::string_view name, char shortName, Command command) {
   for (const Option& option : kOptions) {
-    if ((option.commands & Bit(command)) == 0) continue;
+    if ((option.commands & Bit(command)) == 0 || option.apply == nullptr) continue;
     if (shortName != '\0' ? option.shortName == shortName : option.name == name) return &option;
   }
   return nullptr;

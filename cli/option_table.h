@@ -1,5 +1,5 @@
 // The one table of tolmira-cli's commands and options: what the parser reads, what the help
-// lists, and what the manual page and the shell completions are checked against.
+// lists, and what the manual page's option list and the shell completions are written from.
 #pragma once
 
 #include <span>
@@ -10,32 +10,49 @@
 
 namespace tolmira::cli {
 
-// The commands an option belongs to, one bit each.
+// The commands an option belongs to, one bit each; kOverview stands for the words before any
+// command (where only --help and --version are read).
 constexpr unsigned Bit(Command command) { return 1U << static_cast<unsigned>(command); }
 constexpr unsigned kSolve = Bit(Command::kSolve);
 constexpr unsigned kCode = Bit(Command::kCode);
 constexpr unsigned kTable = Bit(Command::kTable);
+constexpr unsigned kEveryCommand = kSolve | kCode | kTable;
+constexpr unsigned kOverview = Bit(Command::kHelp);
 
 // Stores an option's value in the arguments; returns why it was refused, or an empty string.
 using Apply = std::string (*)(Arguments&, Command, const std::string& value);
 
-// One option: its names, the value it takes, the commands that have it and its line of help.
+// The words an option's value may be, for some of its commands (the shells complete them).
+struct Choices {
+  unsigned commands;
+  std::string_view words;  // separated by single spaces
+};
+
+// One option: its names, the value it takes, the commands that have it, and its texts.
 struct Option {
   std::string_view name;   // the long form
   char shortName;          // '\0' where there is none
   std::string_view value;  // as the help shows it; empty for an option that takes none
   unsigned commands;
-  std::string_view help;
-  Apply apply;
+  std::string help;        // its line of --help
+  std::string_view summary;  // a few words for the shells' menus
+  std::string manual;      // its paragraphs in the manual page, in roff
+  std::span<const Choices> choices = {};
+  bool takesFile = false;  // the shells complete file names
+  unsigned repeats = 0;    // the commands where each use adds a value
+  Apply apply = nullptr;   // nullptr for --help and --version, which are read before the table
 };
 
 struct CommandInfo {
   std::string_view name;
   Command command;
-  std::string_view operands;
+  std::string_view operands;  // as the synopsis shows them
+  std::string_view operandChoices;  // the words an operand may be, separated by single spaces
+  std::string_view summary;   // a few words for the shells' menus
   std::string_view description;
 };
 
+// Every option in the order the help and the manual list them, --help and --version last.
 std::span<const Option> Options();
 std::span<const CommandInfo> Commands();
 // The closing paragraph of the overview's and every command's help.

@@ -71,7 +71,7 @@ std::string UsageText(const std::string& topic) {
     left += OptionSynopsis(option);
     text += Wrapped(left, option.help);
   }
-  return text + "  -h, --help              this help\n\n" + std::string(kExitStatuses);
+  return text + "\n" + std::string(kExitStatuses);
 }
 
 }  // namespace tolmira::cli

@@ -15,6 +15,8 @@ TOLMIRA_PACKAGES=(
   shellcheck libxml2-utils
   # for the manual pages' check
   groff-base man-db
+  # for the completions' check: the two shells besides bash
+  zsh fish
 )
 
 # Runs a command as root: directly when we are root, through sudo otherwise.

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The help book as it is built: every page parses, loads nothing from elsewhere and runs no
 # script, every link inside it reaches a page and an anchor that exist, every context's page is
-# there, and every worked example is what tolmira-cli prints for it today, so that the book
-# cannot drift from the program.
+# there, and every worked example is what tolmira-cli prints for it today, every message it
+# quotes what tolmira-cli says for that text, so that the book cannot drift from the program.
 #   check_book.sh BOOK_DIR TOLMIRA_CLI
 set -euo pipefail
 book=$1
@@ -50,6 +50,19 @@ for page in "$book"/*.html; do
     [ "$printed" = "$shown" ] ||
       fail "$name: the example of 'tolmira-cli $args' is not what it prints:
 $(diff <(echo "$shown") <(echo "$printed") || true)"
+  done
+
+  # The messages: the command line in data-cli, which tolmira-cli refuses with that message.
+  count=$(xmllint --html --xpath 'count(//*[@class="message"])' "$page")
+  for ((i = 1; i <= count; i++)); do
+    args=$(xmllint --html --xpath "string((//*[@class=\"message\"])[$i]/@data-cli)" "$page")
+    shown=$(xmllint --html --xpath "string((//*[@class=\"message\"])[$i])" "$page")
+    [ -n "$args" ] || continue
+    read -r -a words <<<"$args"
+    status=0
+    said=$("$cli" "${words[@]}" 2>&1 >/dev/null) || status=$?
+    [ "$status" -eq 2 ] || fail "$name: tolmira-cli $args exits with $status, not 2"
+    [[ $said == *": $shown" ]] || fail "$name: tolmira-cli $args says '$said', not '$shown'"
   done
 done
 

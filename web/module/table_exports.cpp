@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/baud_table_text.h"
+#include "core/json_text.h"
 #include "core/link_budget_input.h"
 #include "res/table_texts.h"
-#include "web/module/json_text.h"
 #include "web/module/module_state.h"
 
 namespace tolmira::web {

@@ -2,8 +2,8 @@
 // the page out from: each as JSON.
 #include <string>
 
+#include "core/json_text.h"
 #include "res/dialog_templates.h"
-#include "web/module/json_text.h"
 #include "web/module/module_state.h"
 
 namespace tolmira::web {
