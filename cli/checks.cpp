@@ -49,4 +49,13 @@ std::optional<std::string> CheckMargin(const BaudQuality& q, const LinkBudget& b
          FormatFixed(std::fabs(verdict.marginPercent), 2) + " % " + limit;
 }
 
+std::string BadPickWarning(const BaudTableRow& best, const std::string& rate, const LinkBudget& budget) {
+  const std::string why =
+      BudgetGiven(budget) ? BudgetText(budget) + (best.link.works ? " leaves a margin of " : " fails by ") +
+                                FormatFixed(std::fabs(best.link.marginPercent), 2) + " %"
+                          : FormatSignedPercent(best.quality.errorPercent) + " % from the bit rate";
+  return "tolmira-cli: divider " + std::to_string(best.quality.clockDivider) + ", the best for " + rate +
+         ", is rated bad: " + why + "\n";
+}
+
 }  // namespace tolmira::cli

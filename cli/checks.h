@@ -20,6 +20,13 @@ std::optional<std::string> CheckError(const BaudQuality& quality, double maxErro
 std::optional<std::string> CheckMargin(const BaudQuality& quality, const LinkBudget& budget,
                                        double minMarginPercent);
 
+// What --divider auto says on standard error when even the best divider for `rate` is rated bad;
+// the code is written all the same:
+//   "tolmira-cli: divider 1, the best for 28800 bit/s at 8000000 Hz, is rated bad: +2.12 % from
+//   the bit rate\n"; under a budget, what the link does instead: "... 9E1 against ±4 % at the other
+//   end, crystal ±0 ppm fails by 0.63 %\n"
+std::string BadPickWarning(const BaudTableRow& best, const std::string& rate, const LinkBudget& budget);
+
 // The budget in words, for the table's heading and the checks' messages:
 //   "8N1 against ±1 % at the other end, crystal ±100 ppm"
 std::string BudgetText(const LinkBudget& budget);

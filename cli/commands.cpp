@@ -122,22 +122,21 @@ Outcome RunCode(const Arguments& args) {
     return Refused(kUsageError, error);
   }
   UartSettings settings = calculator.settings();
+  std::string warning;
   if (args.autoDivider) {
+    // The table's best setting, whatever its rating: the checks, where asked for, decide.
     const double wanted[] = {static_cast<double>(settings.baudRate)};
     const std::vector<BaudTableRow> rows = BaudTable(settings.crystalHz, wanted, kClockDividers, args.budget);
     const BaudTableRow* best = BestRow(rows);
-    if (best == nullptr) {
-      const std::string within = BudgetGiven(args.budget) ? " with a link that works for " + BudgetText(args.budget)
-                                                          : " within 2 %";
-      return Refused(kCheckFailed, "no divider reaches " + QuantityText(wanted[0]) + " bit/s" + within +
-                                       " at " + QuantityText(settings.crystalHz) + " Hz");
-    }
+    const std::string rate = QuantityText(wanted[0]) + " bit/s at " + QuantityText(settings.crystalHz) + " Hz";
+    if (best == nullptr) return Refused(kCheckFailed, "no divider reaches " + rate);
     settings.clockDivider = best->quality.clockDivider;
+    if (best->rating == Rating::kBad) warning = BadPickWarning(*best, rate, args.budget);
   }
   if (args.baudGiven) SolveBrgCount(settings);  // as the U0BRG button solves it
   if (auto failed = Check(args, settings)) return *failed;
   const std::string gbk = GenerateUartInitCode(settings);
-  return {kDone, args.gbk ? gbk : ToUtf8(gbk), {}};
+  return {kDone, args.gbk ? gbk : ToUtf8(gbk), warning};
 }
 
 Outcome RunTable(const Arguments& args) {

@@ -155,7 +155,12 @@ With code,
 .B auto
 picks the divider whose register value misses
 .B \-\-baud
-least.
+least (under a budget, the one with the largest margin), and says so on standard error when even
+that one is rated bad; the code is written all the same, unless
+.B \-\-max\-error
+or
+.B \-\-min\-margin
+fails.
 With table, a comma-separated list of the dividers to show, such as
 .BR 1,8 .)",
      kDividerChoices, false, 0, Divider},
@@ -316,8 +321,8 @@ const CommandInfo kCommands[] = {
      "the count that --baud solves as the U0BRG button does.\n"},
     {"table", Command::kTable, "", "", "print the bit-rate error table",
      "Prints for each bit rate and divider the division count, the register value, the bit rate\n"
-     "it really gives, the error and the link's margin, the best usable divider marked; the\n"
-     "common rates by default.\n"},
+     "it really gives, the error and the link's margin, the best divider marked; the common\n"
+     "rates by default.\n"},
 };
 
 }  // namespace

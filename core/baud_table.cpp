@@ -106,7 +106,7 @@ std::vector<BaudTableRow> BaudTable(double crystalHz, std::span<const double> ba
     }
     BaudTableRow* best = nullptr;
     for (std::size_t i = first; i < rows.size(); ++i) {
-      if (rows[i].rating == Rating::kBad) continue;
+      if (rows[i].quality.reach != Reach::kReachable) continue;
       if (best == nullptr || better(rows[i], *best)) best = &rows[i];
     }
     if (best != nullptr) best->best = true;

@@ -70,17 +70,18 @@ Rating RateSetting(const BaudQuality& quality, const LinkVerdict& verdict, const
 
 struct BaudTableRow {
   BaudQuality quality;
-  bool best = false;  // the usable divider that suits the link best for this crystal and bit rate
+  bool best = false;  // the divider that suits the link best for this crystal and bit rate
   LinkVerdict link;   // under the table's budget
   Rating rating = Rating::kBad;
 };
 
 // Every bit rate with each divider, bit rates in the given order, dividers in theirs, rated
-// under `budget`. At most one row of each bit rate is marked best: of the usable ones, the one
-// with the smallest error, or under a given budget the largest margin; none where no divider is
-// usable:
+// under `budget`. At most one row of each bit rate is marked best: of the dividers that reach
+// it, the one with the smallest error, or under a given budget the largest margin, whatever its
+// rating, so that a rate one must run shows what comes closest; none where no divider reaches it:
 //   20000000 Hz, 9600     -> divider 1 best (+0.16 %), 8 and 32 +1.73 %
-//   20000000 Hz, 1000000  -> no best: divider 1 is +25 %, the others do not reach it
+//   8000000 Hz, 28800     -> divider 1 best (count 17, +2.12 %), rated bad
+//   32768 Hz, 9600        -> no best: no divider reaches it
 std::vector<BaudTableRow> BaudTable(double crystalHz, std::span<const double> baudRates,
                                     std::span<const std::int32_t> dividers = kClockDividers,
                                     const LinkBudget& budget = {});

@@ -29,14 +29,19 @@ std::string Joined(std::span<const std::string> cells) {
 
 bool Reached(const BaudTableRow& row) { return row.quality.reach == Reach::kReachable; }
 
-std::string Sign(const BaudTableRow& row) {
-  if (row.best) return res::kTableBestSign;
-  switch (row.rating) {
+std::string RatingSign(Rating rating) {
+  switch (rating) {
     case Rating::kGood: return res::kTableGoodSign;
     case Rating::kMarginal: return res::kTableMarginalSign;
     case Rating::kBad: return res::kTableBadSign;
   }
   return {};
+}
+
+// The best setting's star, but where even the best is bad, its cross: a sign never says better
+// than the rating does.
+std::string Sign(const BaudTableRow& row) {
+  return row.best && row.rating != Rating::kBad ? std::string(res::kTableBestSign) : RatingSign(row.rating);
 }
 
 std::string RatingName(Rating rating) {
@@ -109,34 +114,11 @@ std::string TableErrorTip(const BaudTableRow& row, const Frame& frame) {
   return Reached(row) ? TableActualTip(row) + '\n' + TableLinkText(row, frame) : std::string();
 }
 
-std::string TableRowTip(std::span<const BaudTableRow> rowsOfOneRate, const Frame& frame) {
-  std::string tip;
-  for (const BaudTableRow& row : rowsOfOneRate) {
-    if (!Reached(row)) continue;
-    if (!tip.empty()) tip += '\n';
-    tip += WithArgument(res::kTableBestDivider, FormatInteger(row.quality.clockDivider)) + "：" +
-           TableActualTip(row) + "，" + TableLinkText(row, frame);
-  }
-  return tip;
-}
-
 std::string TableBestText(std::span<const BaudTableRow> rowsOfOneRate) {
   const BaudTableRow* best = BestRow(rowsOfOneRate);
   if (best == nullptr) return res::kTableNoUsableDivider;
-  return WithArgument(res::kTableBestDivider, FormatInteger(best->quality.clockDivider));
-}
-
-std::vector<std::string> TableRowTexts(std::span<const BaudTableRow> rowsOfOneRate) {
-  std::vector<std::string> texts;
-  if (rowsOfOneRate.empty()) return texts;
-  texts.push_back(TableBaudText(rowsOfOneRate.front()));
-  for (const BaudTableRow& setting : rowsOfOneRate) {
-    texts.push_back(TableCountText(setting));
-    texts.push_back(TableRegisterText(setting));
-    texts.push_back(TableErrorText(setting));
-  }
-  texts.push_back(TableBestText(rowsOfOneRate));
-  return texts;
+  return WithArgument(res::kTableBestDivider, FormatInteger(best->quality.clockDivider)) + " " +
+         RatingSign(best->rating);
 }
 
 CellColour RatingColour(Rating rating) {

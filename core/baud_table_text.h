@@ -1,6 +1,6 @@
-// What every view of the bit-rate error table shows, as UTF-8 text: the crystal line, the column
-// headers, the cells of the matrix with the sign of their rating, the colour behind a rated cell,
-// and the long form that Copy puts on the clipboard. The windows only place these.
+// The texts of the bit-rate error table as UTF-8: the crystal line, the column headers, the
+// cells of the matrix with the sign of their rating, the colour behind a rated cell, and the long
+// form that Copy puts on the clipboard. Its view (core/baud_table_view.h) sets them out.
 #pragma once
 
 #include <cstddef>
@@ -24,9 +24,11 @@ std::string TableCrystalLine(double crystalHz);
 // "波特率", then "分频 1\n计数", "分频 1\nU0BRG", "分频 1\n误差" for each divider, then "最佳".
 std::vector<std::string> TableHeaders();
 
-// The cells of one setting; "—" where the setting does not reach its bit rate.
+// The cells of one setting; "—" where the setting does not reach its bit rate. The error's sign
+// is its rating's, the best setting's a star unless it is rated bad.
 //   20 MHz, 9600, divider 1 -> "130", "0x81", "+0.16 % ★", tip "实际波特率 9615.38"
 //   20 MHz, 9600, divider 8 -> "16", "0x0F", "+1.73 % !"
+//   20 MHz, 1000000, divider 1 -> "1", "0x00", "+25.00 % ×" (the best there is, but bad)
 //   20 MHz, 1000000, divider 8 -> "—", "—", "太快 ×", no tip
 std::string TableBaudText(const BaudTableRow& row);  // "9600": the table lists whole bit rates
 std::string TableCountText(const BaudTableRow& row);
@@ -39,16 +41,10 @@ std::string TableActualTip(const BaudTableRow& row);  // empty where the setting
 std::string TableLinkText(const BaudTableRow& row, const Frame& frame);
 // Over an error cell: the real bit rate, and the verdict on a line of its own.
 std::string TableErrorTip(const BaudTableRow& row, const Frame& frame);
-// Over a bit rate's row: the real bit rate and the verdict of each divider that reaches it, a
-// line each.
-//   20 MHz, 1000000 -> "分频 1：实际波特率 1250000.00，8N1 不可行，超出 20.42 %"
-std::string TableRowTip(std::span<const BaudTableRow> rowsOfOneRate, const Frame& frame);
-// The last cell of a bit rate's row: "分频 1", or "无可用分频".
+// The last cell of a bit rate's row: the best divider with the sign of its rating, so that a bad
+// best still reads as bad; "无可用分频" where no divider reaches the rate.
+//   20 MHz, 9600 -> "分频 1 ✓"    8 MHz, 28800 -> "分频 1 ×" (+2.12 %)    32768 Hz -> "无可用分频"
 std::string TableBestText(std::span<const BaudTableRow> rowsOfOneRate);
-
-// The texts of one bit rate's row in column order: the bit rate, the three cells of each divider,
-// the best divider.
-std::vector<std::string> TableRowTexts(std::span<const BaudTableRow> rowsOfOneRate);
 
 // The light colour behind a cell of each rating, under black text.
 struct CellColour {

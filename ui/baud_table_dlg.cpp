@@ -1,170 +1,141 @@
 #include "ui/baud_table_dlg.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QScrollBar>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
-#include <span>
-#include <string>
+#include <algorithm>
 #include <vector>
 
 #include "core/baud_table_text.h"
-#include "core/help.h"
-#include "core/link_budget_input.h"
 #include "res/resource.h"
-#include "res/table_texts.h"
-#include "ui/baud_table_cells.h"
-#include "ui/centring.h"
-#include "ui/help.h"
 
 namespace tolmira::ui {
 namespace {
 
-constexpr int kDividerCount = static_cast<int>(kTableDividerCount);
-constexpr int kColumnsPerDivider = static_cast<int>(kTableColumnsPerDivider);
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-QTableWidgetItem* Item(const QString& text, Qt::Alignment alignment) {
-  auto* item = new QTableWidgetItem(text);
-  item->setTextAlignment(alignment | Qt::AlignVCenter);
-  return item;
+Qt::Alignment Aligned(CellAlignment alignment) {
+  return (alignment == CellAlignment::kRight ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
 }
 
-QTableWidgetItem* Item(const RatedCell& cell) {
-  QTableWidgetItem* item = Item(cell.text, Qt::AlignRight);
-  if (cell.background.isValid()) {
-    item->setBackground(cell.background);
+QTableWidgetItem* Item(const TableCell& cell, CellAlignment alignment) {
+  auto* item = new QTableWidgetItem(Q(cell.text));
+  item->setTextAlignment(Aligned(alignment));
+  if (cell.rating) {
+    const CellColour colour = RatingColour(*cell.rating);
+    item->setBackground(QColor(colour.red, colour.green, colour.blue));
     item->setForeground(QColor(Qt::black));  // legible on the light colours in any style
   }
-  if (!cell.toolTip.isEmpty()) item->setToolTip(cell.toolTip);
+  if (!cell.tip.empty()) item->setToolTip(Q(cell.tip));
   return item;
 }
 
-// A budget's input with its label, the label's mnemonic reaching it.
-QLineEdit* BudgetInput(QWidget* parent, QHBoxLayout* row, const char* label, const QString& text, int digits) {
-  auto* caption = new QLabel(U(label), parent);
-  auto* input = new QLineEdit(text, parent);
-  caption->setBuddy(input);
-  input->setMaximumWidth(input->fontMetrics().horizontalAdvance(QString(digits, QLatin1Char('0'))) + 16);
-  row->addWidget(caption);
-  row->addWidget(input);
-  return input;
+constexpr BudgetInput kInputs[] = {BudgetInput::kFrame, BudgetInput::kCrystalPpm, BudgetInput::kPeerError};
+
+int InputId(BudgetInput which) {
+  switch (which) {
+    case BudgetInput::kFrame: return res::IDC_TABLE_FRAME;
+    case BudgetInput::kCrystalPpm: return res::IDC_TABLE_PPM;
+    case BudgetInput::kPeerError: return res::IDC_TABLE_PEER;
+  }
+  return res::IDC_TABLE_FRAME;
 }
 
 }  // namespace
 
-BaudTableDlg::BaudTableDlg(double crystalHz, QWidget* parent) : QDialog(parent), crystalHz_(crystalHz) {
-  setWindowTitle(U(res::kTableCaption));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint);
-  rows_ = BaudTable(crystalHz, kCommonBaudRates);
-  setProperty(kHelpContextProperty, help::DialogContext(res::IDD_BAUD_TABLE));
-
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(Q(TableCrystalLine(crystalHz)), this));
-  auto* inputs = new QHBoxLayout;
-  frame_ = BudgetInput(this, inputs, res::kTableFrameLabel, Q(FrameName(budget_.frame)), 4);
-  ppm_ = BudgetInput(this, inputs, res::kTablePpmLabel, QStringLiteral("0"), 7);
-  peer_ = BudgetInput(this, inputs, res::kTablePeerLabel, QStringLiteral("0"), 5);
-  inputs->addStretch();
-  layout->addLayout(inputs);
-  budgetNote_ = new QLabel(this);
-  budgetNote_->setTextFormat(Qt::PlainText);
-  layout->addWidget(budgetNote_);
-  for (QLineEdit* input : {frame_, ppm_, peer_}) {
-    connect(input, &QLineEdit::textChanged, this, &BaudTableDlg::OnBudgetEdited);
+BaudTableDlg::BaudTableDlg(double crystalHz, QWidget* parent)
+    : TemplateDialog(res::IDD_BAUD_TABLE, parent), view_(crystalHz) {
+  QTableWidget* list = table();
+  list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list->setSelectionBehavior(QAbstractItemView::SelectRows);
+  list->verticalHeader()->setVisible(false);
+  list->setColumnCount(static_cast<int>(view_.columns().size()));
+  for (int c = 0; c < list->columnCount(); ++c) {
+    const TableColumn& column = view_.columns()[static_cast<std::size_t>(c)];
+    auto* header = new QTableWidgetItem(Q(column.caption));
+    header->setTextAlignment(Aligned(column.alignment));
+    list->setHorizontalHeaderItem(c, header);
   }
-  table_ = new QTableWidget(this);
-  layout->addWidget(table_);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  auto* copy = new QPushButton(U(res::kTableCopy), this);
-  auto* close = new QPushButton(U(res::kTableClose), this);
-  copy->setAutoDefault(false);
-  close->setAutoDefault(false);
-  buttons->addWidget(copy);
-  buttons->addWidget(close);
-  layout->addLayout(buttons);
-  connect(copy, &QPushButton::clicked, this, &BaudTableDlg::CopyRows);
-  connect(close, &QPushButton::clicked, this, &QDialog::reject);
-  SetUpTable();
-  Fill();
-  table_->setFocus();  // the arrows reach the rows first, as before the inputs were there
-  KeepCentred(this, parent);
+  list->setRowCount(static_cast<int>(view_.rowCount()));
+  qobject_cast<QLabel*>(control(res::IDC_TABLE_CRYSTAL))->setText(Q(view_.heading()));
+  for (const BudgetInput which : kInputs) {
+    QLineEdit* edit = input(which);
+    edit->setText(Q(view_.budgetText(which)));
+    connect(edit, &QLineEdit::textChanged, this, [this, which](const QString& text) { OnBudgetEdited(which, text); });
+  }
+  connect(qobject_cast<QAbstractButton*>(control(res::IDC_TABLE_COPY)), &QAbstractButton::clicked, this,
+          &BaudTableDlg::CopyRows);
+  Draw();
 }
 
-void BaudTableDlg::SetUpTable() {
-  QStringList headers;
-  for (const std::string& header : TableHeaders()) headers << Q(header);
-  table_->setColumnCount(static_cast<int>(headers.size()));
-  table_->setHorizontalHeaderLabels(headers);
-  const int rates = static_cast<int>(rows_.size()) / kDividerCount;
-  table_->setRowCount(rates);
-  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  table_->verticalHeader()->setVisible(false);
+QTableWidget* BaudTableDlg::table() const { return qobject_cast<QTableWidget*>(control(res::IDC_TABLE_LIST)); }
+
+QLineEdit* BaudTableDlg::input(BudgetInput which) const { return qobject_cast<QLineEdit*>(control(InputId(which))); }
+
+QLabel* BaudTableDlg::budgetNote() const { return qobject_cast<QLabel*>(control(res::IDC_TABLE_NOTE)); }
+
+bool BaudTableDlg::OnInitDialog() {
+  table()->setFocus(Qt::TabFocusReason);  // the arrows reach the rows first
+  return false;
 }
 
-void BaudTableDlg::Fill() {
-  const int rates = static_cast<int>(rows_.size()) / kDividerCount;
-  for (int r = 0; r < rates; ++r) {
-    const std::span<const BaudTableRow> settings(rows_.data() + r * kDividerCount, kDividerCount);
-    table_->setItem(r, 0, Item(Q(TableBaudText(settings[0])), Qt::AlignRight));
-    for (int d = 0; d < kDividerCount; ++d) {
-      const BaudTableRow& setting = settings[static_cast<std::size_t>(d)];
-      const int column = 1 + d * kColumnsPerDivider;
-      table_->setItem(r, column, Item(CountCell(setting)));
-      table_->setItem(r, column + 1, Item(RegisterCell(setting)));
-      table_->setItem(r, column + 2, Item(ErrorCell(setting, budget_.frame)));
+void BaudTableDlg::Draw() {
+  QTableWidget* list = table();
+  for (std::size_t r = 0; r < view_.rowCount(); ++r) {
+    const std::span<const TableCell> cells = view_.row(r);
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+      list->setItem(static_cast<int>(r), static_cast<int>(c), Item(cells[c], view_.columns()[c].alignment));
     }
-    table_->setItem(r, table_->columnCount() - 1, Item(Q(TableBestText(settings)), Qt::AlignLeft));
   }
-  table_->resizeColumnsToContents();
-  table_->resizeRowsToContents();
+  list->resizeColumnsToContents();
+  list->resizeRowsToContents();
 }
 
-void BaudTableDlg::OnBudgetEdited() {
-  const BudgetReading reading =
-      ReadBudget(frame_->text().toStdString(), ppm_->text().toStdString(), peer_->text().toStdString());
-  if (!reading.budget) {
-    budgetNote_->setText(Q(reading.message));  // the table stays as the last budget read
-    return;
-  }
-  budgetNote_->clear();
-  budget_ = *reading.budget;
-  rows_ = BaudTable(crystalHz_, kCommonBaudRates, kClockDividers, budget_);
-  Fill();
+void BaudTableDlg::OnBudgetEdited(BudgetInput which, const QString& text) {
+  view_.SetBudgetText(which, text.toStdString());
+  budgetNote()->setText(Q(view_.note()));
+  Draw();
   if (isVisible()) FitToTable();
 }
 
 void BaudTableDlg::FitToTable() {
-  const int width = table_->verticalHeader()->width() + table_->horizontalHeader()->length() +
-                    2 * table_->frameWidth();
-  const int height = table_->horizontalHeader()->height() + table_->verticalHeader()->length() +
-                     2 * table_->frameWidth();
-  table_->setMinimumSize(width, height);
-  adjustSize();
+  QTableWidget* list = table();
+  const QSize wanted(list->horizontalHeader()->length() + 2 * list->frameWidth(),
+                     list->horizontalHeader()->height() + list->verticalHeader()->length() + 2 * list->frameWidth());
+  const QRect before = list->geometry();
+  const QSize grown = wanted - before.size();
+  if (grown.isNull()) return;
+  list->setMinimumSize(0, 0);
+  list->resize(wanted);
+  for (QWidget* widget : controlsInOrder()) {
+    if (widget == list) continue;
+    if (widget->y() >= before.bottom()) {
+      widget->move(widget->pos() + QPoint(grown.width(), grown.height()));  // 复制 and 关闭
+    } else if (widget->geometry().right() >= before.right() - 1 || widget == control(res::IDC_TABLE_CRYSTAL)) {
+      widget->resize(list->width() - (widget->x() - list->x()), widget->height());  // the lines above
+    }
+  }
+  // No narrower than the lines above the list need.
+  int right = list->geometry().right();
+  for (QWidget* widget : controlsInOrder()) right = std::max(right, widget->geometry().right());
+  setFixedSize(right + 1 + list->x(), height() + grown.height());
 }
 
 void BaudTableDlg::showEvent(QShowEvent* event) {
   FitToTable();
-  QDialog::showEvent(event);
+  TemplateDialog::showEvent(event);
 }
 
 QString BaudTableDlg::RowsAsText() const {
   std::vector<int> selected;
-  for (const QModelIndex& index : table_->selectionModel()->selectedRows()) selected.push_back(index.row());
-  return Q(TableCopyText(rows_, selected, budget_.frame));
+  for (const QModelIndex& index : table()->selectionModel()->selectedRows()) selected.push_back(index.row());
+  return Q(view_.CopyText(selected));
 }
 
 void BaudTableDlg::CopyRows() const { QApplication::clipboard()->setText(RowsAsText()); }
@@ -174,7 +145,7 @@ void BaudTableDlg::keyPressEvent(QKeyEvent* event) {
     CopyRows();
     return;
   }
-  QDialog::keyPressEvent(event);
+  TemplateDialog::keyPressEvent(event);
 }
 
 }  // namespace tolmira::ui

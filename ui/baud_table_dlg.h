@@ -1,15 +1,12 @@
-// The bit-rate error table for one crystal frequency, as a matrix: a row for each common bit rate,
-// three columns for each divider (the count, the register value, the error), each setting coloured
-// and signed by its rating, and the best usable divider of the row last. Above it the link
-// budget's inputs (frame, crystal ppm, the other end's error): the ratings follow them as they
-// are typed, and a text they do not accept is named with its range below them.
+// The bit-rate error table for one crystal frequency: template 103 over the core's view of it
+// (core/baud_table_view.h). The list holds the matrix, each setting coloured and signed by its
+// rating, the error cells' tooltips giving the real bit rate and the link's margin; above it
+// the link budget's inputs, which rate the table anew as they are typed. The window sizes the
+// list and itself to the whole matrix.
 #pragma once
 
-#include <QDialog>
-
-#include <vector>
-
-#include "core/baud_table.h"
+#include "core/baud_table_view.h"
+#include "ui/template_dialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -17,41 +14,33 @@ class QTableWidget;
 
 namespace tolmira::ui {
 
-class BaudTableDlg : public QDialog {
+class BaudTableDlg : public TemplateDialog {
   Q_OBJECT
 
  public:
   explicit BaudTableDlg(double crystalHz, QWidget* parent = nullptr);
 
-  QTableWidget* table() const { return table_; }
-  QLineEdit* frameInput() const { return frame_; }
-  QLineEdit* ppmInput() const { return ppm_; }
-  QLineEdit* peerInput() const { return peer_; }
-  QLabel* budgetNote() const { return budgetNote_; }
-  // The selected bit rates (all where none is selected) in the long form, every field of every
-  // divider, as tab-separated lines with a header.
+  QTableWidget* table() const;
+  QLineEdit* input(BudgetInput which) const;
+  QLabel* budgetNote() const;
+  const BaudTableView& view() const { return view_; }
+  // The selected bit rates (all where none is selected) in the long form, as tab-separated
+  // lines with a header.
   QString RowsAsText() const;
   void CopyRows() const;
 
  protected:
+  bool OnInitDialog() override;
   void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
-  void SetUpTable();
-  void Fill();
-  void OnBudgetEdited();
-  // Large enough for every row and column, so that nothing needs scrolling.
+  void Draw();
+  void OnBudgetEdited(BudgetInput which, const QString& text);
+  // The list as large as the matrix, the controls below and the window around it following.
   void FitToTable();
 
-  double crystalHz_;
-  LinkBudget budget_;
-  std::vector<BaudTableRow> rows_;  // three for each bit rate, dividers 1, 8, 32
-  QTableWidget* table_ = nullptr;
-  QLineEdit* frame_ = nullptr;
-  QLineEdit* ppm_ = nullptr;
-  QLineEdit* peer_ = nullptr;
-  QLabel* budgetNote_ = nullptr;
+  BaudTableView view_;
 };
 
 }  // namespace tolmira::ui

@@ -11,12 +11,10 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <xcb/xcb.h>
-
-#include <algorithm>
-#include <cstdint>
-#include <cstdlib>
 #include <optional>
+
+#include "core/centring.h"
+#include "platform/x11/window_frame.h"
 
 namespace tolmira::ui {
 namespace {
@@ -27,55 +25,14 @@ xcb_connection_t* Connection() {
   return x11 != nullptr ? x11->connection() : nullptr;
 }
 
-// The atom of the property in which the window manager gives the decoration's size.
-xcb_atom_t FrameExtentsAtom() {
-  static const xcb_atom_t atom = [] {
-    xcb_connection_t* connection = Connection();
-    if (connection == nullptr) return xcb_atom_t{XCB_ATOM_NONE};
-    constexpr char kName[] = "_NET_FRAME_EXTENTS";
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, sizeof kName - 1, kName), nullptr);
-    const xcb_atom_t found = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return found;
-  }();
-  return atom;
-}
-
-// The decoration's size as the window manager has set it on `window`; nothing where it has not
-// (yet) or has taken it away.
+// The decoration's size the window manager has set on `window`, as Qt's margins.
 std::optional<QMargins> ReadFrameExtents(xcb_window_t window) {
-  xcb_connection_t* connection = Connection();
-  if (connection == nullptr || FrameExtentsAtom() == XCB_ATOM_NONE) return std::nullopt;
-  xcb_get_property_reply_t* reply = xcb_get_property_reply(
-      connection, xcb_get_property(connection, 0, window, FrameExtentsAtom(), XCB_ATOM_CARDINAL, 0, 4),
-      nullptr);
-  std::optional<QMargins> extents;
-  if (reply != nullptr && reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
-    const auto* value = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
-    // The property's order is left, right, top, bottom.
-    extents = QMargins(static_cast<int>(value[0]), static_cast<int>(value[2]), static_cast<int>(value[1]),
-                       static_cast<int>(value[3]));
-  }
-  std::free(reply);
-  return extents;
+  const std::optional<platform::x11::FrameExtents> read = platform::x11::ReadFrameExtents(Connection(), window);
+  if (!read) return std::nullopt;
+  return QMargins(read->left, read->top, read->right, read->bottom);
 }
 
-// Whether a mouse button is down: a window moves with one held when the user drags it. Where
-// the platform cannot tell, any move may be the user's.
-bool PointerButtonHeld() {
-  xcb_connection_t* connection = Connection();
-  if (connection == nullptr) return true;
-  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-  if (screen == nullptr) return true;
-  xcb_query_pointer_reply_t* reply =
-      xcb_query_pointer_reply(connection, xcb_query_pointer(connection, screen->root), nullptr);
-  constexpr unsigned kButtons = XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3 |
-                                XCB_BUTTON_MASK_4 | XCB_BUTTON_MASK_5;
-  const bool held = reply == nullptr || (reply->mask & kButtons) != 0;
-  std::free(reply);
-  return held;
-}
+bool PointerButtonHeld() { return platform::x11::PointerButtonHeld(Connection()); }
 
 class Centring : public QObject, public QAbstractNativeEventFilter {
  public:
@@ -133,7 +90,7 @@ class Centring : public QObject, public QAbstractNativeEventFilter {
         // Read here, shown or not yet: Qt keeps the margins it last worked out until the window
         // is configured again, which may not happen after the window manager has told the
         // size. A value taken away leaves the one read before.
-        if (about == own && property->atom == FrameExtentsAtom() && property->state == XCB_PROPERTY_NEW_VALUE) {
+        if (about == own && property->atom == platform::x11::FrameExtentsAtom(Connection()) && property->state == XCB_PROPERTY_NEW_VALUE) {
           if (const std::optional<QMargins> read = ReadFrameExtents(about)) extents_ = read;
         }
         break;
@@ -193,12 +150,14 @@ class Centring : public QObject, public QAbstractNativeEventFilter {
     QScreen* screen = owner_ != nullptr ? owner_->screen() : window_->screen();
     if (screen == nullptr) return;
     const QRect area = screen->availableGeometry();
-    const QRect around = owner_ != nullptr && owner_->isVisible() ? FrameOf(owner_) : area;
-    QPoint topLeft(around.x() + (around.width() - frame_.width()) / 2,
-                   around.y() + (around.height() - frame_.height()) / 2);
-    // Within the work area, the top left corner first.
-    topLeft.setX(std::max(area.left(), std::min(topLeft.x(), area.right() + 1 - frame_.width())));
-    topLeft.setY(std::max(area.top(), std::min(topLeft.y(), area.bottom() + 1 - frame_.height())));
+    std::optional<ScreenRect> around;
+    if (owner_ != nullptr && owner_->isVisible()) {
+      const QRect frame = FrameOf(owner_);
+      around = ScreenRect{frame.x(), frame.y(), frame.width(), frame.height()};
+    }
+    const ScreenPoint at = CentredTopLeft(frame_.width(), frame_.height(), around,
+                                          {area.x(), area.y(), area.width(), area.height()});
+    const QPoint topLeft(at.x, at.y);
     placed_ = topLeft;
     settled_ = false;
     if (QWindow* handle = window_->windowHandle()) {

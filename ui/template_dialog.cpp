@@ -1,11 +1,12 @@
 #include "ui/template_dialog.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "core/accessible_name.h"
 #include "core/help.h"
-#include "res/accessible_texts.h"
 #include "res/resource.h"
 #include "ui/centring.h"
 #include "ui/dialog_font.h"
@@ -19,21 +20,6 @@ QFont TemplateFont(const res::DialogTemplate& dialogTemplate) {
   return DialogFont(QString::fromUtf8(dialogTemplate.fontFace.data(),
                                       static_cast<qsizetype>(dialogTemplate.fontFace.size())),
                     dialogTemplate.fontPointSize);
-}
-
-// What a reader would take for a single-line box's caption: the text of the nearest control to its
-// left that shares its row. The multi-line code box spans every row and has a name of its own.
-QString CaptionInFront(const res::DialogTemplate& dialogTemplate, const res::ControlTemplate& edit) {
-  if ((edit.styles & res::kEditMultiLine) != 0) return QString::fromUtf8(res::kCodeBoxName);
-  const res::ControlTemplate* nearest = nullptr;
-  for (const res::ControlTemplate& other : dialogTemplate.controls) {
-    const bool left = other.x + other.cx <= edit.x;
-    const bool sameRow = other.y < edit.y + edit.cy && edit.y < other.y + other.cy;
-    if (!left || !sameRow || other.text.empty()) continue;
-    if (nearest == nullptr || other.x > nearest->x) nearest = &other;
-  }
-  if (nearest == nullptr) return {};
-  return QString::fromUtf8(nearest->text.data(), static_cast<qsizetype>(nearest->text.size()));
 }
 
 const res::DialogTemplate& RequireTemplate(int templateId) {
@@ -72,7 +58,7 @@ void TemplateDialog::Build(const res::DialogTemplate& dialogTemplate, const Dial
   for (const res::ControlTemplate& control : dialogTemplate.controls) {
     QWidget* widget = MakeControl(control, units, this);
     if (control.kind == res::ControlKind::kEdit) {
-      widget->setAccessibleName(CaptionInFront(dialogTemplate, control));
+      widget->setAccessibleName(QString::fromStdString(AccessibleName(dialogTemplate, control)));
     }
     ordered_.append(widget);
     if (control.id != res::IDC_STATIC) controls_.insert(control.id, widget);
@@ -91,6 +77,21 @@ void TemplateDialog::Build(const res::DialogTemplate& dialogTemplate, const Dial
     if (widget->focusPolicy() != Qt::NoFocus) {
       if (previous != nullptr) setTabOrder(previous, widget);
       previous = widget;
+    }
+  }
+  // A label's letter reaches the control after it in template order that takes the focus, as
+  // the dialog manager moves there on a static's mnemonic.
+  QLabel* pending = nullptr;
+  for (qsizetype i = 0; i < ordered_.size(); ++i) {
+    const res::ControlTemplate& control = dialogTemplate.controls[static_cast<std::size_t>(i)];
+    QWidget* widget = ordered_[i];
+    if (pending != nullptr && widget->focusPolicy() != Qt::NoFocus) {
+      pending->setBuddy(widget);
+      pending = nullptr;
+    }
+    if (control.kind == res::ControlKind::kStatic && (control.styles & res::kStaticNoPrefix) == 0 &&
+        control.text.find('&') != std::string_view::npos) {
+      pending = qobject_cast<QLabel*>(widget);
     }
   }
 }

@@ -1,7 +1,8 @@
 // Writes the page's markup and its layout from the core's own dialog templates, at build time:
-// the calculator (102), the About box (100) and the table's captions (103) stand in index.html
-// as plain elements, so that the boxes take input as soon as the page is parsed, before the
-// module has loaded; layout.css places each control in dialog units of the page's font.
+// the calculator, the About box and the table's captions and inputs stand in index.html as plain
+// elements, so that the boxes take input as soon as the page is parsed, before the module has
+// loaded; layout.css places each control in dialog units of the page's font; resources.js holds
+// the resource numbers the scripts name things by.
 //   node render_page.mjs tolmira.wasm index.html.in wasi.js core.js OUT_DIR
 import { readFileSync, writeFileSync, renameSync } from 'node:fs';
 import vm from 'node:vm';
@@ -11,11 +12,8 @@ const context = vm.createContext({ TextDecoder, TextEncoder, WebAssembly, consol
 for (const script of [wasiPath, corePath]) vm.runInContext(readFileSync(script, 'utf8'), context, { filename: script });
 const core = await vm.runInContext('Tolmira.CoreFromBytes', context)(readFileSync(wasmPath));
 
-const Kind = { kPushButton: 0, kEdit: 1, kStatic: 2 };
-const Style = {
-  kTabStop: 1 << 0, kDefPushButton: 1 << 4, kEditRight: 1 << 5, kEditMultiLine: 1 << 7,
-  kStaticCenter: 1 << 10, kStaticSunken: 1 << 12, kStaticNoPrefix: 1 << 13, kStaticIcon: 1 << 14,
-};
+// A control's style, by the name the module gives it.
+const has = (control, style) => control.styles.includes(style);
 const escape = (text) => text.replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' })[c]);
 
 // A caption's markup with its mnemonic letter underlined ("帧格式(&F)："), and the letter.
@@ -28,39 +26,33 @@ function Caption(text, noPrefix) {
            key: text[at + 1].toLowerCase() };
 }
 
-// Each single-line box is named by the caption on its row to the left of it.
-function CaptionIndexOf(template, edit) {
-  const middle = edit.y + edit.cy / 2;
-  return template.controls.findIndex((c) => c !== edit && c.kind !== Kind.kEdit && c.x < edit.x &&
-                                            c.y <= middle && middle <= c.y + c.cy);
-}
-
 function Control(template, control, index, texts) {
   const id = `t${template.id}-${index}`;
   const data = control.id > 0 ? ` data-id="${control.id}"` : '';
-  const tab = control.kind !== Kind.kStatic && !(control.styles & Style.kTabStop) ? ' tabindex="-1"' : '';
-  if (control.kind === Kind.kPushButton) {
+  const tab = control.kind !== 'static' && !has(control, 'tabStop') ? ' tabindex="-1"' : '';
+  const name = control.name ? ` aria-label="${escape(control.name)}"` : '';
+  if (control.kind === 'pushButton') {
     const { html, key } = Caption(control.text, false);
     // 退出 would end a program; a page has nothing to end.
-    if (template.id === 102 && control.id === 2) return `<button type="button" class="control" id="${id}"${data} hidden>${html}</button>`;
-    const classes = control.styles & Style.kDefPushButton ? 'control default' : 'control';
+    if (template.id === resources.IDD_CALCULATOR_DIALOG && control.id === resources.IDCANCEL) {
+      return `<button type="button" class="control" id="${id}"${data} hidden>${html}</button>`;
+    }
+    const classes = has(control, 'defPushButton') ? 'control default' : 'control';
     return `<button type="button" class="${classes}" id="${id}"${data}${tab}${key ? ` accesskey="${key}"` : ''}>${html}</button>`;
   }
-  if (control.kind === Kind.kEdit) {
+  if (control.kind === 'edit') {
     const value = escape(texts.get(control.id) ?? '');
-    if (control.styles & Style.kEditMultiLine) {
-      return `<textarea class="control" id="${id}"${data}${tab} spellcheck="false" aria-label="C 程序">${value}</textarea>`;
+    if (has(control, 'editMultiLine')) {
+      return `<textarea class="control" id="${id}"${data}${tab}${name} spellcheck="false">${value}</textarea>`;
     }
-    const caption = CaptionIndexOf(template, control);
-    const label = caption >= 0 ? ` aria-labelledby="t${template.id}-${caption}"` : '';
-    const right = control.styles & Style.kEditRight ? ' right' : '';
-    return `<input type="text" class="control${right}" id="${id}"${data}${tab}${label} value="${value}" spellcheck="false" autocomplete="off">`;
+    const right = has(control, 'editRight') ? ' right' : '';
+    return `<input type="text" class="control${right}" id="${id}"${data}${tab}${name} value="${value}" spellcheck="false" autocomplete="off">`;
   }
-  if (control.styles & Style.kStaticIcon) return `<img class="control" id="${id}" src="tolmira.svg" alt="">`;
+  if (has(control, 'staticIcon')) return `<img class="control" id="${id}" src="tolmira.svg" alt="">`;
   const classes = ['control'];
-  if (control.styles & Style.kStaticCenter) classes.push('centre');
-  if (control.styles & Style.kStaticSunken) classes.push('sunken');
-  return `<span class="${classes.join(' ')}" id="${id}"${data}>${Caption(control.text, control.styles & Style.kStaticNoPrefix).html}</span>`;
+  if (has(control, 'staticCenter')) classes.push('centre');
+  if (has(control, 'staticSunken')) classes.push('sunken');
+  return `<span class="${classes.join(' ')}" id="${id}"${data}>${Caption(control.text, has(control, 'staticNoPrefix')).html}</span>`;
 }
 
 // Dialog units as CSS lengths: a quarter of --bx across, an eighth of --by down.
@@ -77,16 +69,30 @@ function Surface(template, texts) {
   return { html: `<div class="surface" id="t${template.id}">\n${html.join('\n')}\n</div>`, css };
 }
 
+const resources = core.Resources();
 // The boxes as the calculator opens: the core's own Open.
 core.Open();
-const openTexts = new Map([1003, 1006, 1008, 1009, 1012].map((box) => [box, core.BoxText(box)]));
-const calculator = core.Template(102);
-const about = core.Template(100);
-const table = core.Template(103);
+const boxes = ['IDC_CRYSTAL', 'IDC_BAUD', 'IDC_BRG', 'IDC_CLKDIV', 'IDC_CODE'].map((name) => resources[name]);
+const openTexts = new Map(boxes.map((box) => [box, core.BoxText(box)]));
+const calculator = core.Template(resources.IDD_CALCULATOR_DIALOG);
+const about = core.Template(resources.IDD_ABOUTBOX);
+const table = core.Template(resources.IDD_BAUD_TABLE);
 const main = Surface(calculator, openTexts);
 const aboutBox = Surface(about, new Map());
-const tableLabels = table.controls.filter((c) => c.kind === Kind.kStatic && c.text).map((c) => Caption(c.text, false));
 const tableButton = (id) => Caption(table.controls.find((c) => c.id === id).text, false).html;
+
+// The table's budget: each input after its label, with the text the table's view starts from,
+// as wide as the template has it.
+const startTexts = core.TableOpen().budget;
+const budgetCss = [];
+const budget = table.controls.flatMap((control, index) => {
+  if (control.kind !== 'edit') return [];
+  const label = Caption(table.controls[index - 1].text, false);
+  const which = table.controls.slice(0, index).filter((c) => c.kind === 'edit').length;
+  budgetCss.push(`#table input[data-id="${control.id}"] { width: ${across(control.cx)}; }`);
+  return [`<label><span>${label.html}</span><input type="text" data-id="${control.id}" value="${escape(startTexts[which])}" ` +
+          `aria-label="${escape(control.name)}" spellcheck="false" autocomplete="off" accesskey="${label.key}"></label>`];
+});
 
 let page = readFileSync(templatePath, 'utf8');
 const fill = (marker, html) => {
@@ -98,15 +104,17 @@ fill('@CALCULATOR@', main.html);
 fill('@ABOUT_CAPTION@', escape(about.caption));
 fill('@ABOUT@', aboutBox.html);
 fill('@TABLE_CAPTION@', escape(table.caption));
-tableLabels.forEach((label, i) => {
-  fill(`@BUDGET_LABEL_${i}@`, label.html);
-  fill(`@BUDGET_KEY_${i}@`, label.key);
-});
-fill('@TABLE_COPY@', tableButton(1022));
-fill('@TABLE_CLOSE@', tableButton(2));
+fill('@BUDGET@', budget.join('\n'));
+fill('@TABLE_COPY@', tableButton(resources.IDC_TABLE_COPY));
+fill('@TABLE_CLOSE@', tableButton(resources.IDCANCEL));
 
 // Written whole, then put in place, so that a failed build leaves no half page behind.
-for (const [name, text] of [['index.html', page], ['layout.css', `${main.css.join('\n')}\n${aboutBox.css.join('\n')}\n`]]) {
+const layout = `${[...main.css, ...aboutBox.css, ...budgetCss].join('\n')}\n`;
+// The numbers the scripts name controls and dialogs by, from the module, so that none is written
+// in a script.
+const numbers = `// Written when the page is built, from the core's resources.\n'use strict';\n` +
+  `(globalThis.Tolmira = globalThis.Tolmira || {}).resources = Object.freeze(${JSON.stringify(resources)});\n`;
+for (const [name, text] of [['index.html', page], ['layout.css', layout], ['resources.js', numbers]]) {
   writeFileSync(`${outDir}/${name}.tmp`, text);
   renameSync(`${outDir}/${name}.tmp`, `${outDir}/${name}`);
 }

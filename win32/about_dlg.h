@@ -1,14 +1,15 @@
-// The About box: the icon, the program's name and version, the credit line and "确定".
+// The About box: the icon, the program's name and version, the credit line and "确定"; template
+// 100 as it stands, with nothing of its own to do.
 #pragma once
 
-#include <windows.h>
+#include "res/resource.h"
+#include "win32/modal_dialog.h"
 
 namespace tolmira::win32 {
 
-class CAboutDlg {
+class CAboutDlg : public CModalDialog {
  public:
-  // Runs template 100 modally over `owner`; returns IDOK, IDCANCEL, or -1.
-  static INT_PTR DoModal(HWND owner);
+  CAboutDlg() : CModalDialog(res::IDD_ABOUTBOX) {}
 };
 
 }  // namespace tolmira::win32

@@ -1,17 +1,16 @@
 #include "win32/baud_table_dlg.h"
 
+#include <windowsx.h>
+
 #include <algorithm>
 #include <span>
 #include <string>
 
-#include "core/baud_table_text.h"
-#include "core/link_budget_input.h"
 #include "platform/windows/wide_text.h"
 #include "res/resource.h"
 #include "win32/baud_table_layout.h"
 #include "win32/baud_table_row.h"
 #include "win32/calculator_app.h"
-#include "win32/centre_window.h"
 #include "win32/clipboard.h"
 #include "win32/text_measure.h"
 
@@ -19,8 +18,6 @@ namespace tolmira::win32 {
 namespace {
 
 std::wstring Wide(const std::string& utf8) { return platform::Utf8ToWide(utf8).value_or(L""); }
-
-int Rates(const std::vector<BaudTableRow>& rows) { return static_cast<int>(rows.size() / kTableDividerCount); }
 
 // A cell's text; the first of a new row inserts the row.
 void SetCell(HWND list, int rate, int column, std::wstring text, bool newRow) {
@@ -37,13 +34,11 @@ void SetCell(HWND list, int rate, int column, std::wstring text, bool newRow) {
 }
 
 // The matrix's texts, row by row.
-std::vector<std::vector<std::wstring>> RowTexts(const std::vector<BaudTableRow>& rows) {
+std::vector<std::vector<std::wstring>> RowTexts(const BaudTableView& view) {
   std::vector<std::vector<std::wstring>> cells;
-  const std::span<const BaudTableRow> all(rows);
-  for (int r = 0; r < Rates(rows); ++r) {
-    const auto settings = all.subspan(static_cast<std::size_t>(r) * kTableDividerCount, kTableDividerCount);
+  for (std::size_t r = 0; r < view.rowCount(); ++r) {
     std::vector<std::wstring> line;
-    for (const std::string& text : TableRowTexts(settings)) line.push_back(Wide(text));
+    for (const TableCell& cell : view.row(r)) line.push_back(Wide(cell.text));
     cells.push_back(std::move(line));
   }
   return cells;
@@ -55,71 +50,64 @@ std::wstring TextOf(HWND window, int id) {
   return text;
 }
 
+BudgetInput InputOf(int id) {
+  return id == res::IDC_TABLE_FRAME ? BudgetInput::kFrame
+         : id == res::IDC_TABLE_PPM ? BudgetInput::kCrystalPpm
+                                    : BudgetInput::kPeerError;
+}
+
+constexpr int kInputs[] = {res::IDC_TABLE_FRAME, res::IDC_TABLE_PPM, res::IDC_TABLE_PEER};
+
 }  // namespace
 
-CBaudTableDlg::CBaudTableDlg(double crystalHz)
-    : crystalHz_(crystalHz), rows_(BaudTable(crystalHz, kCommonBaudRates)) {}
+CBaudTableDlg::CBaudTableDlg(double crystalHz) : CModalDialog(res::IDD_BAUD_TABLE), view_(crystalHz) {}
 
-INT_PTR CBaudTableDlg::DoModal(HWND owner) {
-  return DialogBoxParamW(CCalculatorApp::Get().Instance(), MAKEINTRESOURCEW(res::IDD_BAUD_TABLE), owner,
-                         DialogProc, reinterpret_cast<LPARAM>(this));
-}
-
-INT_PTR CALLBACK CBaudTableDlg::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_INITDIALOG) {
-    SetWindowLongPtrW(window, DWLP_USER, lParam);
-    reinterpret_cast<CBaudTableDlg*>(lParam)->window_ = window;
+bool CBaudTableDlg::OnCommand(int id, int notification) {
+  switch (id) {
+    case res::IDC_TABLE_COPY: Copy(); return true;
+    case res::IDC_TABLE_FRAME:
+    case res::IDC_TABLE_PPM:
+    case res::IDC_TABLE_PEER:
+      if (notification != EN_CHANGE) return false;
+      OnBudgetEdited(id);
+      return true;
+    default: return false;
   }
-  auto* dialog = reinterpret_cast<CBaudTableDlg*>(GetWindowLongPtrW(window, DWLP_USER));
-  return dialog != nullptr ? dialog->Handle(message, wParam, lParam) : FALSE;
 }
 
-INT_PTR CBaudTableDlg::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+std::optional<INT_PTR> CBaudTableDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_INITDIALOG: return OnInitDialog();
-    case WM_COMMAND:
-      switch (LOWORD(wParam)) {
-        case res::IDC_TABLE_COPY: Copy(); return TRUE;
-        case res::IDC_TABLE_FRAME:
-        case res::IDC_TABLE_PPM:
-        case res::IDC_TABLE_PEER:
-          if (HIWORD(wParam) != EN_CHANGE) return FALSE;
-          OnBudgetEdited();
-          return TRUE;
-        case IDOK:
-        case IDCANCEL: EndDialog(window_, IDCANCEL); return TRUE;
-        default: return FALSE;
-      }
     case WM_NOTIFY: {
       auto* header = reinterpret_cast<NMHDR*>(lParam);
-      if (header->idFrom != static_cast<UINT_PTR>(res::IDC_TABLE_LIST)) return FALSE;
-      // A dialog procedure answers a notification through DWLP_MSGRESULT.
-      SetWindowLongPtrW(window_, DWLP_MSGRESULT, OnListNotify(header));
+      if (header->hwndFrom == tip_ && header->code == TTN_GETDISPINFOW) {
+        reinterpret_cast<NMTTDISPINFOW*>(lParam)->lpszText = tipText_.data();
+        return TRUE;
+      }
+      if (header->idFrom != static_cast<UINT_PTR>(res::IDC_TABLE_LIST)) return std::nullopt;
+      SetMessageResult(OnListNotify(header));
       return TRUE;
     }
     case WM_DRAWITEM:
-      if (wParam != static_cast<WPARAM>(res::IDC_TABLE_LIST)) return FALSE;
+      if (wParam != static_cast<WPARAM>(res::IDC_TABLE_LIST)) return std::nullopt;
       OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
       return TRUE;
-    case WM_HELP: CCalculatorApp::Get().OnDialogHelp(window_, res::IDD_BAUD_TABLE); return TRUE;
-    default: return FALSE;
+    default: return std::nullopt;
   }
 }
 
 BOOL CBaudTableDlg::OnInitDialog() {
-  list_ = GetDlgItem(window_, res::IDC_TABLE_LIST);
-  SetDlgItemTextW(window_, res::IDC_TABLE_CRYSTAL, Wide(TableCrystalLine(crystalHz_)).c_str());
-  const DWORD extended = LVS_EX_FULLROWSELECT | LVS_EX_INFOTIP | LVS_EX_DOUBLEBUFFER;
+  list_ = GetDlgItem(window(), res::IDC_TABLE_LIST);
+  SetDlgItemTextW(window(), res::IDC_TABLE_CRYSTAL, Wide(view_.heading()).c_str());
+  const DWORD extended = LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER;
   SendMessageW(list_, LVM_SETEXTENDEDLISTVIEWSTYLE, extended, extended);
-  SetDlgItemTextW(window_, res::IDC_TABLE_FRAME, Wide(FrameName(budget_.frame)).c_str());
-  SetDlgItemTextW(window_, res::IDC_TABLE_PPM, L"0");
-  SetDlgItemTextW(window_, res::IDC_TABLE_PEER, L"0");
-  for (const int input : {res::IDC_TABLE_FRAME, res::IDC_TABLE_PPM, res::IDC_TABLE_PEER}) {
-    SendDlgItemMessageW(window_, input, EM_LIMITTEXT, 16, 0);
+  for (const int input : kInputs) {
+    SetDlgItemTextW(window(), input, Wide(view_.budgetText(InputOf(input))).c_str());
+    SendDlgItemMessageW(window(), input, EM_LIMITTEXT, 16, 0);
   }
   Fill();
-  FitTableToList(window_, list_);
-  CentreWindow(window_, GetWindow(window_, GW_OWNER));
+  FitTableToList(window(), list_);
+  MakeCellTip();
+  CModalDialog::OnInitDialog();  // centred over the calculator
   // The arrows start at the first row; with nothing selected, Copy takes every row.
   LVITEMW focused{};
   focused.stateMask = LVIS_FOCUSED;
@@ -133,13 +121,13 @@ BOOL CBaudTableDlg::OnInitDialog() {
 
 void CBaudTableDlg::Fill() {
   std::vector<std::wstring> headers;
-  for (const std::string& header : TableHeaders()) {
+  for (const TableColumn& column : view_.columns()) {
     // A list view's header has one line: the divider and the field side by side.
-    std::wstring text = Wide(header);
+    std::wstring text = Wide(column.caption);
     std::replace(text.begin(), text.end(), L'\n', L' ');
     headers.push_back(text);
   }
-  cells_ = RowTexts(rows_);
+  cells_ = RowTexts(view_);
 
   // Each column as wide as the wider of its header and its widest cell, with the header's
   // margin on either side of the text.
@@ -157,7 +145,7 @@ void CBaudTableDlg::Fill() {
   for (std::size_t c = 0; c < headers.size(); ++c) {
     LVCOLUMNW column{};
     column.mask = LVCF_TEXT | LVCF_FMT | LVCF_SUBITEM | LVCF_WIDTH;
-    column.fmt = TableColumnRightAligned(c, headers.size()) ? LVCFMT_RIGHT : LVCFMT_LEFT;
+    column.fmt = view_.columns()[c].alignment == CellAlignment::kRight ? LVCFMT_RIGHT : LVCFMT_LEFT;
     column.cx = widths[c];
     column.pszText = headers[c].data();
     column.iSubItem = static_cast<int>(c);
@@ -170,9 +158,9 @@ void CBaudTableDlg::Fill() {
 }
 
 void CBaudTableDlg::Refill() {
-  cells_ = RowTexts(rows_);
+  cells_ = RowTexts(view_);
   std::vector<int> widths;
-  for (std::size_t c = 0; c < kTableColumnCount; ++c) {
+  for (std::size_t c = 0; c < view_.columns().size(); ++c) {
     widths.push_back(static_cast<int>(SendMessageW(list_, LVM_GETCOLUMNWIDTH, c, 0)));
   }
   const std::vector<int> before = widths;
@@ -184,7 +172,7 @@ void CBaudTableDlg::Refill() {
   SetCells(false);
   SendMessageW(list_, WM_SETREDRAW, TRUE, 0);
   InvalidateRect(list_, nullptr, FALSE);
-  if (widths != before) FitTableToList(window_, list_);
+  if (widths != before) FitTableToList(window(), list_);
 }
 
 void CBaudTableDlg::WidenToCells(std::vector<int>& widths) const {
@@ -204,50 +192,26 @@ void CBaudTableDlg::SetCells(bool newRows) const {
   }
 }
 
-void CBaudTableDlg::OnBudgetEdited() {
+void CBaudTableDlg::OnBudgetEdited(int input) {
   if (!filled_) return;  // the inputs' first texts, set before the list is
-  const BudgetReading reading =
-      ReadBudget(platform::WideToUtf8(TextOf(window_, res::IDC_TABLE_FRAME)),
-                 platform::WideToUtf8(TextOf(window_, res::IDC_TABLE_PPM)),
-                 platform::WideToUtf8(TextOf(window_, res::IDC_TABLE_PEER)));
+  view_.SetBudgetText(InputOf(input), platform::WideToUtf8(TextOf(window(), input)));
   // A text out of range is named with what the input accepts; the table stays as it was.
-  SetDlgItemTextW(window_, res::IDC_TABLE_NOTE, reading.budget ? L"" : Wide(reading.message).c_str());
-  if (!reading.budget) return;
-  budget_ = *reading.budget;
-  rows_ = BaudTable(crystalHz_, kCommonBaudRates, kClockDividers, budget_);
+  SetDlgItemTextW(window(), res::IDC_TABLE_NOTE, Wide(view_.note()).c_str());
   Refill();
 }
 
 LRESULT CBaudTableDlg::OnListNotify(NMHDR* header) {
-  switch (header->code) {
-    case LVN_GETINFOTIPW: {
-      // Over a row: the real bit rate of each divider that reaches it.
-      auto* tip = reinterpret_cast<NMLVGETINFOTIPW*>(header);
-      const std::size_t first = static_cast<std::size_t>(tip->iItem) * kTableDividerCount;
-      if (first >= rows_.size()) return 0;
-      const std::wstring text =
-          WindowsLines(Wide(TableRowTip(std::span<const BaudTableRow>(rows_).subspan(first, kTableDividerCount), budget_.frame)));
-      if (tip->cchTextMax > 0) {
-        const std::size_t length = std::min(text.size(), static_cast<std::size_t>(tip->cchTextMax) - 1);
-        std::copy_n(text.begin(), length, tip->pszText);
-        tip->pszText[length] = L'\0';
-      }
-      return 0;
-    }
-    case LVN_KEYDOWN: {
-      const auto* key = reinterpret_cast<NMLVKEYDOWN*>(header);
-      if (key->wVKey == 'C' && (GetKeyState(VK_CONTROL) & 0x8000) != 0) Copy();
-      return 0;
-    }
-    default: return 0;
+  if (header->code == LVN_KEYDOWN) {
+    const auto* key = reinterpret_cast<NMLVKEYDOWN*>(header);
+    if (key->wVKey == 'C' && (GetKeyState(VK_CONTROL) & 0x8000) != 0) Copy();
   }
+  return 0;
 }
 
 void CBaudTableDlg::OnDrawItem(const DRAWITEMSTRUCT& item) const {
   const auto row = static_cast<std::size_t>(item.itemID);
   if (row >= cells_.size()) return;
-  DrawTableRow(item, list_, cells_[row],
-               std::span<const BaudTableRow>(rows_).subspan(row * kTableDividerCount, kTableDividerCount), margin_);
+  DrawTableRow(item, list_, cells_[row], view_.row(row), view_.columns(), margin_);
 }
 
 void CBaudTableDlg::Copy() const {
@@ -256,7 +220,52 @@ void CBaudTableDlg::Copy() const {
                                                           LVNI_SELECTED))) >= 0;) {
     selected.push_back(at);
   }
-  CopyToClipboard(window_, WindowsLines(Wide(TableCopyText(rows_, selected, budget_.frame))));
+  CopyToClipboard(window(), WindowsLines(Wide(view_.CopyText(selected))));
+}
+
+void CBaudTableDlg::MakeCellTip() {
+  tip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
+                         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window(), nullptr,
+                         CCalculatorApp::Get().Instance(), nullptr);
+  if (tip_ == nullptr) return;
+  TOOLINFOW tool{};
+  tool.cbSize = sizeof tool;
+  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  tool.hwnd = window();
+  tool.uId = reinterpret_cast<UINT_PTR>(list_);
+  tool.lpszText = LPSTR_TEXTCALLBACKW;
+  SendMessageW(tip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  // A width makes the tip break its text at the line ends: the real bit rate, then the margin.
+  SendMessageW(tip_, TTM_SETMAXTIPWIDTH, 0, 600);
+  SetWindowSubclass(list_, ListProc, 0, reinterpret_cast<DWORD_PTR>(this));
+}
+
+LRESULT CALLBACK CBaudTableDlg::ListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                         DWORD_PTR dialog) {
+  if (message == WM_MOUSEMOVE) reinterpret_cast<CBaudTableDlg*>(dialog)->OnListMouseMove(lParam);
+  if (message == WM_NCDESTROY) RemoveWindowSubclass(list, ListProc, 0);
+  return DefSubclassProc(list, message, wParam, lParam);
+}
+
+void CBaudTableDlg::OnListMouseMove(LPARAM position) {
+  const std::wstring text = CellTipAt({GET_X_LPARAM(position), GET_Y_LPARAM(position)});
+  if (text == tipText_) return;
+  // Another cell: the tip taken down, and shown again with that cell's text once the pointer
+  // rests; nothing over a cell without one.
+  tipText_ = text;
+  SendMessageW(tip_, TTM_POP, 0, 0);
+  SendMessageW(tip_, TTM_ACTIVATE, !tipText_.empty(), 0);
+}
+
+std::wstring CBaudTableDlg::CellTipAt(POINT inList) const {
+  LVHITTESTINFO hit{};
+  hit.pt = inList;
+  if (SendMessageW(list_, LVM_SUBITEMHITTEST, 0, reinterpret_cast<LPARAM>(&hit)) < 0 || hit.iItem < 0 ||
+      static_cast<std::size_t>(hit.iItem) >= view_.rowCount() || hit.iSubItem < 0 ||
+      static_cast<std::size_t>(hit.iSubItem) >= view_.columns().size()) {
+    return {};
+  }
+  return WindowsLines(Wide(view_.row(static_cast<std::size_t>(hit.iItem))[static_cast<std::size_t>(hit.iSubItem)].tip));
 }
 
 }  // namespace tolmira::win32

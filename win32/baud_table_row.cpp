@@ -3,23 +3,9 @@
 #include "core/baud_table_text.h"
 
 namespace tolmira::win32 {
-namespace {
-
-// Which setting a cell of the row shows, or null for the bit rate and the best columns.
-const BaudTableRow* SettingOf(std::span<const BaudTableRow> settings, std::size_t column) {
-  if (column < 1 || column > kTableDividerCount * kTableColumnsPerDivider) return nullptr;
-  const std::size_t divider = (column - 1) / kTableColumnsPerDivider;
-  return divider < settings.size() ? &settings[divider] : nullptr;
-}
-
-}  // namespace
-
-bool TableColumnRightAligned(std::size_t column, std::size_t columns) {
-  return column != 0 && column + 1 != columns;
-}
 
 void DrawTableRow(const DRAWITEMSTRUCT& item, HWND list, const std::vector<std::wstring>& texts,
-                  std::span<const BaudTableRow> settings, int margin) {
+                  std::span<const TableCell> cells, std::span<const TableColumn> columns, int margin) {
   HDC dc = item.hDC;
   const bool selected = (item.itemState & ODS_SELECTED) != 0;
   FillRect(dc, &item.rcItem, GetSysColorBrush(COLOR_BTNFACE));  // shows as the grid's lines
@@ -27,18 +13,17 @@ void DrawTableRow(const DRAWITEMSTRUCT& item, HWND list, const std::vector<std::
   GetTextMetricsW(dc, &metrics);
   const int textTop = (item.rcItem.top + item.rcItem.bottom - metrics.tmHeight) / 2;
   int left = item.rcItem.left;
-  for (std::size_t c = 0; c < texts.size(); ++c) {
+  for (std::size_t c = 0; c < texts.size() && c < cells.size() && c < columns.size(); ++c) {
     const int width = static_cast<int>(SendMessageW(list, LVM_GETCOLUMNWIDTH, c, 0));
     const RECT cell{left, item.rcItem.top, left + width - 1, item.rcItem.bottom - 1};
     left += width;
-    const BaudTableRow* setting = SettingOf(settings, c);
     COLORREF background = GetSysColor(COLOR_WINDOW);
     COLORREF text = GetSysColor(COLOR_WINDOWTEXT);
     if (selected) {
       background = GetSysColor(COLOR_HIGHLIGHT);
       text = GetSysColor(COLOR_HIGHLIGHTTEXT);
-    } else if (setting != nullptr) {
-      const CellColour colour = RatingColour(setting->rating);
+    } else if (cells[c].rating) {
+      const CellColour colour = RatingColour(*cells[c].rating);
       background = RGB(colour.red, colour.green, colour.blue);
       text = RGB(0, 0, 0);
     }
@@ -47,7 +32,7 @@ void DrawTableRow(const DRAWITEMSTRUCT& item, HWND list, const std::vector<std::
     const std::wstring& words = texts[c];
     SIZE size{};
     GetTextExtentPoint32W(dc, words.c_str(), static_cast<int>(words.size()), &size);
-    const int x = TableColumnRightAligned(c, texts.size()) ? cell.right - margin - size.cx : cell.left + margin;
+    const int x = columns[c].alignment == CellAlignment::kRight ? cell.right - margin - size.cx : cell.left + margin;
     ExtTextOutW(dc, x, textTop, ETO_OPAQUE | ETO_CLIPPED, &cell, words.c_str(),
                 static_cast<UINT>(words.size()), nullptr);
   }

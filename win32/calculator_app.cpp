@@ -45,7 +45,7 @@ bool CCalculatorApp::InitInstance(HINSTANCE instance) {
   appName_.resize(appName_.size() - 4);
 
   CCalculatorDlg dialog;
-  dialog.DoModal();  // IDOK, IDCANCEL or -1 all end the program alike
+  dialog.DoModal(nullptr);  // IDOK, IDCANCEL or -1 all end the program alike
   htmlHelp_.CloseAll();  // the help windows end with the calculator
   return false;
 }

@@ -4,19 +4,18 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
 #include "core/calculator.h"
 #include "core/field_host.h"
+#include "win32/modal_dialog.h"
 
 namespace tolmira::win32 {
 
-class CCalculatorDlg : public FieldHost {
+class CCalculatorDlg : public CModalDialog, public FieldHost {
  public:
   CCalculatorDlg();
-
-  // Runs the dialog modally; returns IDOK, IDCANCEL, or -1 where the window cannot be made.
-  INT_PTR DoModal();
 
   // FieldHost over the five boxes, their wide text in the bytes of platform::GbkCodePage().
   void SetFieldText(int box, std::string_view text) override;
@@ -26,18 +25,16 @@ class CCalculatorDlg : public FieldHost {
  protected:
   std::string FieldText(int box, std::size_t limit) override;
 
- private:
-  static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  BOOL OnInitDialog() override;
+  void OnOK() override;
+  bool OnCommand(int id, int notification) override;
+  std::optional<INT_PTR> OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
-  BOOL OnInitDialog();
+ private:
   bool OnSysCommand(WPARAM id);
   bool OnPaint();
   HICON OnQueryDragIcon() const { return m_hIcon; }
-  bool OnCommand(int id);
-  void OnOK();
 
-  HWND window_ = nullptr;
   Calculator calculator_{*this};  // the record is zero until the dialog initialises
   HICON m_hIcon = nullptr;
 };

@@ -1,8 +1,13 @@
 #include "win32/centre_window.h"
 
-#include <algorithm>
+#include "core/centring.h"
 
 namespace tolmira::win32 {
+namespace {
+
+ScreenRect FromRect(const RECT& rect) { return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top}; }
+
+}  // namespace
 
 void CentreWindow(HWND window, HWND owner) {
   RECT frame{};
@@ -11,16 +16,15 @@ void CentreWindow(HWND window, HWND owner) {
   monitor.cbSize = sizeof monitor;
   GetMonitorInfoW(MonitorFromWindow(owner != nullptr ? owner : window, MONITOR_DEFAULTTONEAREST),
                   &monitor);
-  const RECT area = monitor.rcWork;
-  RECT around = area;
-  if (owner != nullptr && IsWindowVisible(owner) && !IsIconic(owner)) GetWindowRect(owner, &around);
-  const LONG width = frame.right - frame.left;
-  const LONG height = frame.bottom - frame.top;
-  LONG x = (around.left + around.right) / 2 - width / 2;
-  LONG y = (around.top + around.bottom) / 2 - height / 2;
-  x = std::max(area.left, std::min(x, area.right - width));
-  y = std::max(area.top, std::min(y, area.bottom - height));
-  SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  std::optional<ScreenRect> around;
+  if (owner != nullptr && IsWindowVisible(owner) && !IsIconic(owner)) {
+    RECT ownerFrame{};
+    GetWindowRect(owner, &ownerFrame);
+    around = FromRect(ownerFrame);
+  }
+  const ScreenPoint at =
+      CentredTopLeft(frame.right - frame.left, frame.bottom - frame.top, around, FromRect(monitor.rcWork));
+  SetWindowPos(window, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 }  // namespace tolmira::win32

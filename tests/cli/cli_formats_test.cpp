@@ -91,16 +91,16 @@ TEST(CliFormats, TableAsCsv) {
                                  "9615.3846", "0.1603", "good", "yes", "8N1", "0", "0", "4.4149", "yes"}));
   EXPECT_TRUE(Contains(records, {"20000000", "1000000", "8", "too fast", "", "", "", "", "", "bad",
                                  "no", "8N1", "0", "0", "", "no"}));
-  // 1000000 bit/s reaches only divider 1, at +25 %: no row of that rate is marked best.
+  // 1000000 bit/s reaches only divider 1, at +25 %: the best there is, rated bad.
   EXPECT_TRUE(Contains(records, {"20000000", "1000000", "1", "reachable", "1", "0", "0x00",
-                                 "1250000.0000", "25.0000", "bad", "no", "8N1", "0", "0", "-20.4248",
+                                 "1250000.0000", "25.0000", "bad", "yes", "8N1", "0", "0", "-20.4248",
                                  "no"}));
   const std::vector<Record> budgeted = ReadCsv(
       RunCli({"table", "--baud", "115200", "--frame", "9E1", "--crystal-ppm", "50", "--peer-error", "3", "-f", "csv"})
           .out);
   ASSERT_EQ(budgeted.size(), 4U);
   EXPECT_EQ(Record(budgeted[1].begin() + 9, budgeted[1].end()),
-            (Record{"bad", "no", "9E1", "50", "3", "-0.6387", "no"}));
+            (Record{"bad", "yes", "9E1", "50", "3", "-0.6387", "no"}));
 }
 
 TEST(CliFormats, TableAsJsonKeepsEveryKey) {

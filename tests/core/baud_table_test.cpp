@@ -85,10 +85,11 @@ TEST(BaudTable, EveryRateWithEachDividerAndTheBestMarked) {
   // 9600: divider 1 (+0.16 %) beats 8 and 32 (+1.73 %).
   EXPECT_TRUE(rows[5 * 3].best);
   EXPECT_EQ(BestRow(std::span(rows).subspan(5 * 3, 3)), &rows[5 * 3]);
-  // 1000000: only divider 1 reaches it, at +25 %: no divider is usable, so none is best.
+  // 1000000: only divider 1 reaches it, at +25 %: the best there is, though rated bad.
   EXPECT_EQ(rows[16 * 3].quality.reach, Reach::kReachable);
-  EXPECT_FALSE(rows[16 * 3].best);
-  EXPECT_EQ(BestRow(std::span(rows).subspan(16 * 3, 3)), nullptr);
+  EXPECT_TRUE(rows[16 * 3].best);
+  EXPECT_EQ(rows[16 * 3].rating, Rating::kBad);
+  EXPECT_EQ(BestRow(std::span(rows).subspan(16 * 3, 3)), &rows[16 * 3]);
   // 115200: divider 1 is -1.36 %, usable though marginal, and the best there is.
   EXPECT_TRUE(rows[10 * 3].best);
 }
@@ -103,8 +104,52 @@ TEST(BaudTable, OnlyTheDividersAskedFor) {
   // Both are +1.73 % at 9600: the first of equals keeps the mark.
   EXPECT_TRUE(rows[0].best);
   EXPECT_FALSE(rows[1].best);
-  // 115200: 8 gives +35.63 % and 32 does not reach it.
-  EXPECT_FALSE(rows[2].best || rows[3].best);
+  // 115200: 8 gives +35.63 % and 32 does not reach it; 8 is still the closest there is.
+  EXPECT_TRUE(rows[2].best);
+  EXPECT_FALSE(rows[3].best);
+}
+
+// At 8 MHz, worked by hand (count = round(500000 / (divider x baud))); 28800 and 51200 as a
+// manufacturer's published table of this generator gives them (f1, n = 16 and n = 9): past 2 %,
+// the setting to use all the same, and the best column names it.
+TEST(BaudTable, TheBestIsTheClosestSettingEvenWhenRatedBad) {
+  struct Published {
+    double baud;
+    std::int32_t divider;
+    std::int32_t registerValue;  // n = count - 1
+    const char* error;
+    Rating rating;
+  };
+  const Published kPublished[] = {
+      {1200, 8, 51, "+0.16", Rating::kGood},   {2400, 1, 207, "+0.16", Rating::kGood},
+      {9600, 1, 51, "+0.16", Rating::kGood},   {19200, 1, 25, "+0.16", Rating::kGood},
+      {28800, 1, 16, "+2.12", Rating::kBad},   {38400, 1, 12, "+0.16", Rating::kGood},
+      {51200, 1, 9, "-2.34", Rating::kBad},
+  };
+  for (const Published& p : kPublished) {
+    SCOPED_TRACE(p.baud);
+    const double one[] = {p.baud};
+    const auto rows = BaudTable(8000000, one);
+    const BaudTableRow* best = BestRow(rows);
+    ASSERT_NE(best, nullptr);
+    EXPECT_EQ(best->quality.clockDivider, p.divider);
+    EXPECT_EQ(best->quality.registerValue, p.registerValue);
+    EXPECT_EQ(FormatSignedPercent(best->quality.errorPercent), p.error);
+    EXPECT_EQ(best->rating, p.rating);
+  }
+}
+
+// Under a budget the largest margin wins, a failing link too where nothing works.
+TEST(BaudTable, UnderABudgetTheLargestMarginIsBestEvenWhereNoLinkWorks) {
+  const double one[] = {28800};
+  LinkBudget budget;
+  budget.peerErrorPercent = 3;
+  const auto rows = BaudTable(8000000, one, kClockDividers, budget);
+  const BaudTableRow* best = BestRow(rows);
+  ASSERT_NE(best, nullptr);
+  EXPECT_EQ(best->quality.clockDivider, 1);
+  EXPECT_FALSE(best->link.works);
+  EXPECT_EQ(best->rating, Rating::kBad);
 }
 
 TEST(BaudTable, ARateNoDividerReachesHasNoBest) {

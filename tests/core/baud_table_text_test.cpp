@@ -50,20 +50,15 @@ TEST(BaudTableText, TheCrystalLineHeadersAndBestColumn) {
   EXPECT_EQ(headers[8], "分频 32\nU0BRG");
   EXPECT_EQ(headers.back(), "最佳");
 
-  const std::vector<BaudTableRow> rows = BaudTable(20000000, std::vector<double>{9600, 1000000});
+  // The best with its rating's sign; where even the best is bad, its error cell keeps the cross.
+  const std::vector<BaudTableRow> rows = BaudTable(20000000, std::vector<double>{9600, 115200, 1000000});
   const std::span<const BaudTableRow> all(rows);
-  EXPECT_EQ(TableBestText(all.first(kTableDividerCount)), "分频 1");
-  EXPECT_EQ(TableBestText(all.subspan(kTableDividerCount)), "无可用分频");
-  // 160 / 153 = 104.58 % the fastest an 8N1 receiver reads: 1.0016 leaves 4.41 %, 1.25 is 20.42 %
-  // beyond it.
-  EXPECT_EQ(TableRowTip(all.first(kTableDividerCount), Frame{}),
-            "分频 1：实际波特率 9615.38，8N1 余量 4.41 %\n分频 8：实际波特率 9765.63，8N1 余量 2.85 %\n"
-            "分频 32：实际波特率 9765.63，8N1 余量 2.85 %");
-  EXPECT_EQ(TableRowTip(all.subspan(kTableDividerCount), Frame{}),
-            "分频 1：实际波特率 1250000.00，8N1 不可行，超出 20.42 %");
-  EXPECT_EQ(TableRowTexts(all.first(kTableDividerCount)),
-            (std::vector<std::string>{"9600", "130", "0x81", "+0.16 % ★", "16", "0x0F", "+1.73 % !", "4",
-                                      "0x03", "+1.73 % !", "分频 1"}));
+  EXPECT_EQ(TableBestText(all.first(kTableDividerCount)), "分频 1 ✓");
+  EXPECT_EQ(TableBestText(all.subspan(kTableDividerCount, kTableDividerCount)), "分频 1 !");
+  EXPECT_EQ(TableBestText(all.subspan(2 * kTableDividerCount)), "分频 1 ×");
+  EXPECT_EQ(TableErrorText(all[2 * kTableDividerCount]), "+25.00 % ×");
+  const std::vector<BaudTableRow> unreached = BaudTable(32768, std::vector<double>{9600});
+  EXPECT_EQ(TableBestText(unreached), "无可用分频");
 }
 
 TEST(BaudTableText, CopyGivesTheHeaderAndTheSelectedRatesOrEveryOne) {

@@ -119,11 +119,12 @@ TEST(LinkBudget, RatingsFollowTheBudgetOnlyWhenOneIsGiven) {
   // Loose enough, a 1.73 % error is good: 8N1 against ±0.5 % leaves 2.3 %.
   const LinkBudget loose{*ParseFrame("8N1"), 0, 0.5};
   EXPECT_EQ(BaudTable(20000000, std::vector<double>{9600}, kClockDividers, loose)[1].rating, Rating::kGood);
-  // Too tight for any divider: no best.
+  // Too tight for any divider: every one bad, the largest margin still the best (divider 1).
   const LinkBudget impossible{*ParseFrame("9E1"), 0, 4};
-  for (const BaudTableRow& row : BaudTable(20000000, std::vector<double>{9600}, kClockDividers, impossible)) {
-    EXPECT_FALSE(row.best);
-    EXPECT_EQ(row.rating, Rating::kBad);
+  const std::vector<BaudTableRow> failing = BaudTable(20000000, std::vector<double>{9600}, kClockDividers, impossible);
+  for (std::size_t i = 0; i < failing.size(); ++i) {
+    EXPECT_EQ(failing[i].best, i == 0) << kClockDividers[i];
+    EXPECT_EQ(failing[i].rating, Rating::kBad);
   }
 }
 

@@ -27,7 +27,7 @@ class CalculatorMenuTest : public QObject {
   void keyboardOpensTheMenuFromAnywhere_data();
   void keyboardOpensTheMenuFromAnywhere();
   void tableIsAMatrixThatFitsTheWindow();
-  void bestOnlyAmongUsableDividers();
+  void bestAmongTheDividersThatReachTheRate();
   void tableFollowsTheLinkBudget();
   void bitRateTableNeedsAValidCrystal();
 
@@ -156,7 +156,7 @@ void CalculatorMenuTest::tableIsAMatrixThatFitsTheWindow() {
     QCOMPARE(table->item(10, 1)->text(), QStringLiteral("6"));
     QCOMPARE(table->item(10, 2)->text(), QStringLiteral("0x05"));
     QCOMPARE(table->item(10, 3)->text(), QStringLiteral("+0.00 % ★"));
-    QCOMPARE(table->item(10, 10)->text(), QStringLiteral("分频 1"));
+    QCOMPARE(table->item(10, 10)->text(), QStringLiteral("分频 1 ✓"));
     QCOMPARE(table->item(10, 9)->text(), QStringLiteral("太快 ×"));  // divider 32 cannot reach it
     // Every row and column in view at the default size.
     QCOMPARE(table->verticalScrollBar()->maximum(), 0);
@@ -172,12 +172,12 @@ void CalculatorMenuTest::tableIsAMatrixThatFitsTheWindow() {
   });
 }
 
-void CalculatorMenuTest::bestOnlyAmongUsableDividers() {
+void CalculatorMenuTest::bestAmongTheDividersThatReachTheRate() {
   withTable(QStringLiteral("20000000"), [](ui::BaudTableDlg& dialog) {
     QTableWidget* table = dialog.table();
-    // 1000000 bit/s: divider 1 gives +25 %, the others do not reach it: nothing is best.
+    // 1000000 bit/s: divider 1 gives +25 %, the others do not reach it: the best there is, bad.
     QCOMPARE(table->item(16, 3)->text(), QStringLiteral("+25.00 % ×"));
-    QCOMPARE(table->item(16, 10)->text(), QStringLiteral("无可用分频"));
+    QCOMPARE(table->item(16, 10)->text(), QStringLiteral("分频 1 ×"));
     // 9600 bit/s: divider 1 is best at +0.16 %; divider 8 gives 9765.625, shown half up.
     QCOMPARE(table->item(5, 3)->text(), QStringLiteral("+0.16 % ★"));
     QCOMPARE(table->item(5, 6)->text(), QStringLiteral("+1.73 % !"));
@@ -193,20 +193,20 @@ void CalculatorMenuTest::tableFollowsTheLinkBudget() {
     QTableWidget* table = dialog.table();
     const QColor usable = table->item(5, 6)->background().color();
     QTest::keyClick(&dialog, Qt::Key_F, Qt::AltModifier);  // the label's mnemonic
-    QCOMPARE(dialog.focusWidget(), dialog.frameInput());
-    dialog.frameInput()->selectAll();
-    QTest::keyClicks(dialog.frameInput(), QStringLiteral("9E1"));
+    QCOMPARE(dialog.focusWidget(), dialog.input(BudgetInput::kFrame));
+    dialog.input(BudgetInput::kFrame)->selectAll();
+    QTest::keyClicks(dialog.input(BudgetInput::kFrame), QStringLiteral("9E1"));
     QTest::keyClick(&dialog, Qt::Key_E, Qt::AltModifier);
-    QCOMPARE(dialog.focusWidget(), dialog.peerInput());
-    dialog.peerInput()->selectAll();
-    QTest::keyClicks(dialog.peerInput(), QStringLiteral("3.4"));
+    QCOMPARE(dialog.focusWidget(), dialog.input(BudgetInput::kPeerError));
+    dialog.input(BudgetInput::kPeerError)->selectAll();
+    QTest::keyClicks(dialog.input(BudgetInput::kPeerError), QStringLiteral("3.4"));
     // 9600 as 9E1 against ±3.4 %: divider 1 (+0.16 %) just works, 8 and 32 (+1.73 %) do not:
     // 1.0173 / 0.966 = 105.31 %, 1.52 % beyond 103.78 %.
     QCOMPARE(table->item(5, 3)->text(), QStringLiteral("+0.16 % ★"));
     QCOMPARE(table->item(5, 6)->text(), QStringLiteral("+1.73 % ×"));
     QVERIFY(table->item(5, 6)->background().color() != usable);
     QVERIFY(table->item(5, 6)->toolTip().endsWith(QStringLiteral("9E1 不可行，超出 1.52 %")));
-    QCOMPARE(table->item(5, 10)->text(), QStringLiteral("分频 1"));
+    QCOMPARE(table->item(5, 10)->text(), QStringLiteral("分频 1 !"));
     QVERIFY(dialog.budgetNote()->text().isEmpty());
 
     table->selectRow(5);
@@ -215,13 +215,13 @@ void CalculatorMenuTest::tableFollowsTheLinkBudget() {
     QVERIFY(copied.contains(QStringLiteral("\t9E1\t-1.52 %\t不可行\n")));
 
     // A negative error is named with the range, and the table stays as it was.
-    dialog.peerInput()->selectAll();
-    QTest::keyClicks(dialog.peerInput(), QStringLiteral("-1"));
+    dialog.input(BudgetInput::kPeerError)->selectAll();
+    QTest::keyClicks(dialog.input(BudgetInput::kPeerError), QStringLiteral("-1"));
     QCOMPARE(dialog.budgetNote()->text(), QStringLiteral("对端误差为 0 到 20 %。"));
     QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), copied);
-    dialog.frameInput()->selectAll();
-    QTest::keyClicks(dialog.frameInput(), QStringLiteral("8X1"));
+    dialog.input(BudgetInput::kFrame)->selectAll();
+    QTest::keyClicks(dialog.input(BudgetInput::kFrame), QStringLiteral("8X1"));
     QVERIFY(dialog.budgetNote()->text().startsWith(QStringLiteral("帧格式为")));
   });
 }

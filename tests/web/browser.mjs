@@ -2,8 +2,9 @@
 // page's own files refused and recorded; the page opened from its folder or from a local
 // server; and tolmira-cli, the reference for every text.
 import { execFileSync } from 'node:child_process';
-import { existsSync } from 'node:fs';
+import { existsSync, readFileSync } from 'node:fs';
 import { pathToFileURL } from 'node:url';
+import vm from 'node:vm';
 import { chromium } from 'playwright-core';
 
 import { Serve } from '../../bench/web/static_server.mjs';
@@ -80,8 +81,24 @@ export function Cli(args, encoding = 'utf8') {
 }
 
 export const box = (id) => `[data-id="${id}"]`;
-export const ids = { crystal: 1003, baud: 1006, solveBrg: 1007, brg: 1008, divider: 1009, solveBaud: 1010,
-                     solveCrystal: 1011, code: 1012, generate: 1013 };
+// The resource numbers as the build wrote them for the page's scripts.
+function SiteScripts(names, globals = {}) {
+  const context = vm.createContext({ TextDecoder, TextEncoder, WebAssembly, console, Uint8Array, Uint16Array, ...globals });
+  for (const name of names) vm.runInContext(readFileSync(`${site}/${name}`, 'utf8'), context, { filename: name });
+  return context;
+}
+export const resources = vm.runInContext('Tolmira.resources', SiteScripts(['resources.js']));
+const r = resources;
+export const ids = { crystal: r.IDC_CRYSTAL, baud: r.IDC_BAUD, solveBrg: r.IDC_SOLVE_BRG, brg: r.IDC_BRG,
+                     divider: r.IDC_CLKDIV, solveBaud: r.IDC_SOLVE_BAUD, solveCrystal: r.IDC_SOLVE_CRYSTAL,
+                     code: r.IDC_CODE, generate: r.IDC_GENERATE };
+
+// The site's own module under Node, outside the page: the core's view, against which the page's
+// drawing of it is held.
+export async function ModuleCore() {
+  const context = SiteScripts(['wasi.js', 'core.js']);
+  return vm.runInContext('Tolmira.CoreFromBytes', context)(readFileSync(`${site}/tolmira.wasm`));
+}
 export const defaults = { [ids.crystal]: '20000000', [ids.divider]: '1', [ids.brg]: '1', [ids.baud]: '9600' };
 
 export async function BoxTexts(page) {

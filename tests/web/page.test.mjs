@@ -87,12 +87,11 @@ test('Tab goes through the controls in the order of the template', async () => {
   }
   assert.deepEqual(order, [ids.crystal, ids.baud, ids.brg, ids.divider, ids.solveBrg, ids.solveBaud,
                            ids.solveCrystal, ids.code, ids.generate]);
-  // Each box is named by its caption.
-  const names = await site.page.evaluate((list) => list.map((id) => {
-    const e = document.querySelector(`[data-id="${id}"]`);
-    return document.getElementById(e.getAttribute('aria-labelledby')).textContent;
-  }), [ids.crystal, ids.baud, ids.brg, ids.divider]);
-  assert.deepEqual(names, ['晶振频率', '波特率', 'U0BRG', 'U0C0_CLK']);
+  // Each box is named by its caption, as a screen reader finds it; the code box by its own name.
+  for (const [name, id] of [['晶振频率', ids.crystal], ['波特率', ids.baud], ['U0BRG', ids.brg],
+                            ['U0C0_CLK', ids.divider], ['C 程序', ids.code]]) {
+    assert.equal(await site.page.getByRole('textbox', { name, exact: true }).getAttribute('data-id'), String(id), name);
+  }
   await site.close();
 });
 
@@ -152,7 +151,7 @@ test('the table shows what tolmira-cli rates, under the budget typed', async () 
       assert.equal(rate[column].text, row.count === null ? '—' : String(row.count), `${row.baud} /${row.divider}`);
       assert.equal(rate[column + 1].text, row.registerHex ?? '—');
       assert.equal(rate[column + 2].rating, ratings[row.rating], `${row.baud} /${row.divider} ${frame}`);
-      if (row.best) assert.equal(rate[10].text, `分频 ${row.divider}`);
+      if (row.best) assert.match(rate[10].text, new RegExp(`^分频 ${row.divider} [✓!×]$`));
     });
     assert.equal(cells.length * 3, json.rows.length);
   }

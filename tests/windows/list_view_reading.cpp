@@ -113,4 +113,30 @@ void WindowDriver::SelectListRow(HWND list, int row) const {
   Send(list, LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(buffer.at()));
 }
 
+std::vector<int> WindowDriver::ListColumnFormats(HWND list) const {
+  const auto columns = static_cast<int>(Send(reinterpret_cast<HWND>(Send(list, LVM_GETHEADER, 0, 0)),
+                                             HDM_GETITEMCOUNT, 0, 0));
+  RemoteBuffer buffer(process_.hProcess, sizeof(LVCOLUMNW));
+  std::vector<int> formats;
+  for (int c = 0; c < columns; ++c) {
+    LVCOLUMNW column{};
+    column.mask = LVCF_FMT;
+    buffer.Write(0, &column, sizeof column);
+    Send(list, LVM_GETCOLUMNW, static_cast<WPARAM>(c), reinterpret_cast<LPARAM>(buffer.at()));
+    buffer.Read(0, &column, sizeof column);
+    formats.push_back(column.fmt & LVCFMT_JUSTIFYMASK);
+  }
+  return formats;
+}
+
+RECT WindowDriver::ListCellOnScreen(HWND list, int row, int column) const {
+  RemoteBuffer buffer(process_.hProcess, sizeof(RECT));
+  RECT cell{LVIR_BOUNDS, column, 0, 0};  // the sub-item's index in `top`, as the message takes it
+  buffer.Write(0, &cell, sizeof cell);
+  Send(list, LVM_GETSUBITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(buffer.at()));
+  buffer.Read(0, &cell, sizeof cell);
+  MapWindowPoints(list, nullptr, reinterpret_cast<POINT*>(&cell), 2);
+  return cell;
+}
+
 }  // namespace tolmira::support

@@ -1,5 +1,7 @@
 #include "tests/windows/window_driver.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <stdexcept>
@@ -219,6 +221,43 @@ std::wstring WindowDriver::MessageText(HWND box) const {
     }
   }
   return text;
+}
+
+void WindowDriver::MovePointer(POINT onScreen) const {
+  // Absolute positions are in 65536ths of the primary screen.
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dx = MulDiv(onScreen.x, 65536, GetSystemMetrics(SM_CXSCREEN)) + 1;
+  input.mi.dy = MulDiv(onScreen.y, 65536, GetSystemMetrics(SM_CYSCREEN)) + 1;
+  input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  SendInput(1, &input, sizeof input);
+  Settle(50);
+}
+
+COLORREF WindowDriver::ScreenPixel(POINT onScreen) const {
+  HDC screen = GetDC(nullptr);
+  const COLORREF colour = GetPixel(screen, onScreen.x, onScreen.y);
+  ReleaseDC(nullptr, screen);
+  return colour;
+}
+
+std::wstring WindowDriver::ShownTip() const {
+  std::pair<DWORD, HWND> tip{process_.dwProcessId, nullptr};
+  EnumWindows(
+      [](HWND window, LPARAM data) -> BOOL {
+        auto* seen = reinterpret_cast<std::pair<DWORD, HWND>*>(data);
+        DWORD process = 0;
+        GetWindowThreadProcessId(window, &process);
+        wchar_t className[32] = {};
+        GetClassNameW(window, className, 32);
+        if (process == seen->first && IsWindowVisible(window) && std::wstring(className) == TOOLTIPS_CLASSW) {
+          seen->second = window;
+          return FALSE;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&tip));
+  return tip.second != nullptr ? Text(tip.second) : std::wstring();
 }
 
 std::wstring ClipboardText() {

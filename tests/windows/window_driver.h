@@ -72,6 +72,17 @@ class WindowDriver {
   std::vector<std::vector<std::wstring>> ListCells(HWND list) const;
   // Row `row` of the list selected alone, as a click on it would.
   void SelectListRow(HWND list, int row) const;
+  // Each column's LVCFMT_ alignment bits.
+  std::vector<int> ListColumnFormats(HWND list) const;
+  // Where a cell of the list stands on the screen.
+  RECT ListCellOnScreen(HWND list, int row, int column) const;
+
+  // The pointer moved to `onScreen` as the system's input, as a mouse would.
+  void MovePointer(POINT onScreen) const;
+  // The colour on the screen at `onScreen`, as drawn.
+  COLORREF ScreenPixel(POINT onScreen) const;
+  // The text of the program's tooltip that is shown now; empty where none is.
+  std::wstring ShownTip() const;
 
  private:
 

@@ -141,3 +141,8 @@ TOLMIRA_EXPORT(tolmira_help_page) const char* tolmira_help_page(unsigned context
   return OutBytes(std::string(help::BookPage(context)));
 }
 
+// The help book's page of the message the last command showed.
+TOLMIRA_EXPORT(tolmira_message_help_page) const char* tolmira_message_help_page() {
+  return OutBytes(std::string(help::BookPage(help::MessageContext(host.messageId))));
+}
+

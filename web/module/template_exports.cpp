@@ -1,19 +1,46 @@
 // The module's C interface to the page's script, for the dialog templates, which the build lays
-// the page out from: each as JSON.
+// the page out from: each as JSON, its controls' kinds and styles by name and each control's
+// accessible name; and the resource numbers by name, which the build writes for the scripts.
 #include <string>
+#include <vector>
 
+#include "core/accessible_name.h"
+#include "core/help.h"
 #include "core/json_text.h"
 #include "res/dialog_templates.h"
+#include "res/resource_names.h"
 #include "web/module/module_state.h"
 
 namespace tolmira::web {
 namespace {
 
-std::string ControlJson(const res::ControlTemplate& c) {
-  return "{\"kind\":" + std::to_string(static_cast<int>(c.kind)) + ",\"id\":" + std::to_string(c.id) +
-         ",\"text\":" + JsonString(c.text) + ",\"x\":" + std::to_string(c.x) + ",\"y\":" + std::to_string(c.y) +
-         ",\"cx\":" + std::to_string(c.cx) + ",\"cy\":" + std::to_string(c.cy) +
-         ",\"styles\":" + std::to_string(c.styles) + "}";
+std::string KindName(res::ControlKind kind) {
+  switch (kind) {
+    case res::ControlKind::kPushButton: return "pushButton";
+    case res::ControlKind::kEdit: return "edit";
+    case res::ControlKind::kStatic: return "static";
+    case res::ControlKind::kListView: return "listView";
+  }
+  return {};
+}
+
+// The styles a control asks for, by the names res/dialog_templates.h gives them.
+std::string StyleNames(unsigned styles) {
+  static constexpr std::pair<unsigned, const char*> kNames[] = {
+      {res::kTabStop, "tabStop"},         {res::kGroup, "group"},
+      {res::kBorder, "border"},           {res::kVScroll, "vScroll"},
+      {res::kDefPushButton, "defPushButton"}, {res::kEditRight, "editRight"},
+      {res::kEditAutoHScroll, "editAutoHScroll"}, {res::kEditMultiLine, "editMultiLine"},
+      {res::kEditAutoVScroll, "editAutoVScroll"}, {res::kEditWantReturn, "editWantReturn"},
+      {res::kStaticCenter, "staticCenter"}, {res::kStaticCenterImage, "staticCenterImage"},
+      {res::kStaticSunken, "staticSunken"}, {res::kStaticNoPrefix, "staticNoPrefix"},
+      {res::kStaticIcon, "staticIcon"},
+  };
+  std::vector<std::string> names;
+  for (const auto& [bit, name] : kNames) {
+    if ((styles & bit) != 0) names.emplace_back(name);
+  }
+  return JsonList(names, [](const std::string& name) { return JsonString(name); });
 }
 
 }  // namespace
@@ -22,14 +49,30 @@ std::string ControlJson(const res::ControlTemplate& c) {
 using namespace tolmira;
 using namespace tolmira::web;
 
-// A dialog template as JSON: caption, font, size and the controls in tab order; "" for none.
+// A dialog template as JSON: caption, font, size, help context and the controls in tab order;
+// "" for none.
 TOLMIRA_EXPORT(tolmira_template) const char* tolmira_template(int id) {
   const res::DialogTemplate* dialog = res::FindDialogTemplate(id);
   if (dialog == nullptr) return OutBytes({});
+  const auto control = [dialog](const res::ControlTemplate& c) {
+    return "{\"kind\":" + JsonString(KindName(c.kind)) + ",\"id\":" + std::to_string(c.id) +
+           ",\"text\":" + JsonString(c.text) + ",\"name\":" + JsonString(AccessibleName(*dialog, c)) +
+           ",\"x\":" + std::to_string(c.x) + ",\"y\":" + std::to_string(c.y) + ",\"cx\":" + std::to_string(c.cx) +
+           ",\"cy\":" + std::to_string(c.cy) + ",\"styles\":" + StyleNames(c.styles) + "}";
+  };
   return OutBytes("{\"id\":" + std::to_string(dialog->id) + ",\"caption\":" + JsonString(dialog->caption) +
                   ",\"font\":" + JsonString(dialog->fontFace) + ",\"points\":" +
                   std::to_string(dialog->fontPointSize) + ",\"cx\":" + std::to_string(dialog->cx) +
-                  ",\"cy\":" + std::to_string(dialog->cy) + ",\"controls\":" +
-                  JsonList(dialog->controls, ControlJson) + "}");
+                  ",\"cy\":" + std::to_string(dialog->cy) + ",\"help\":" +
+                  std::to_string(help::DialogContext(dialog->id)) + ",\"controls\":" +
+                  JsonList(dialog->controls, control) + "}");
 }
 
+// The resource and control numbers by name: {"IDD_ABOUTBOX":100,...}.
+TOLMIRA_EXPORT(tolmira_resources) const char* tolmira_resources() {
+  std::string json = "{";
+  for (const res::ResourceName& r : res::kResourceNames) {
+    json += (json.size() > 1 ? "," : "") + JsonString(r.name) + ":" + std::to_string(r.value);
+  }
+  return OutBytes(json + "}");
+}

@@ -1,7 +1,8 @@
-// The bit-rate table, as the windows show it: for the crystal box's frequency, each common bit
-// rate with the count, register value and error of each divider, coloured and signed by their
-// rating, the best usable divider, and above it the link budget's three inputs, which rate the
-// table anew as they are typed. Every text comes from the core.
+// The bit-rate table, as the windows show it: the core's view of it for the crystal box's
+// frequency, drawn: each common bit rate with the count, register value and error of each
+// divider, coloured and signed by their rating, each error cell's tip, the best setting, and
+// above it the link budget's three inputs, each text typed handed to the view, which rates the
+// table anew. Every text, alignment and rating comes from the core.
 'use strict';
 (function (Tolmira) {
   class BaudTable {
@@ -15,8 +16,9 @@
       this.crystalLine = section.querySelector('.crystal');
       this.grid = section.querySelector('table');
       this.copyText = '';
-      this.inputs.forEach((input) => input.addEventListener('input', () => {
-        this.Fill();
+      this.isOpen = false;
+      this.inputs.forEach((input, which) => input.addEventListener('input', () => {
+        if (this.isOpen) this.Draw(this.core.TableInput(which, input.value));
         this.onChange();
       }));
       section.querySelector('.copy').addEventListener('click', () => Tolmira.Copy(this.copyText, section.querySelector('.copied')));
@@ -27,14 +29,20 @@
     set budget(texts) { texts.forEach((text, i) => { if (text !== undefined) this.inputs[i].value = text; }); }
     get open() { return !this.section.hidden; }
 
-    // Opens the table for the crystal box; where its text is rejected, its message instead.
+    // Opens the table for the crystal box; where its text is rejected, its message instead. The
+    // inputs keep what they hold (the view's starting texts, or what the address or the user put
+    // there), and the view is told each.
     Open() {
       this.calculator.HandOver();
-      const table = this.core.Table(...this.budget);
+      let table = this.core.TableOpen();
       if (!table) {
         this.calculator.Show();
         return;
       }
+      this.inputs.forEach((input, which) => {
+        if (input.value !== table.budget[which]) table = this.core.TableInput(which, input.value);
+      });
+      this.isOpen = true;
       this.section.hidden = false;
       this.Draw(table);
       this.onChange();
@@ -42,42 +50,38 @@
     }
 
     Close() {
+      this.isOpen = false;
       this.section.hidden = true;
       this.onChange();
     }
 
-    // The table anew under the inputs as they now stand, for the crystal it opened with.
-    Fill() {
-      const table = this.core.Table(...this.budget);
-      if (table) this.Draw(table);
-    }
-
     Draw(table) {
-      this.crystalLine.textContent = table.crystalLine;
+      if (!table) return;
+      this.crystalLine.textContent = table.heading;
       this.note.textContent = table.note;
       this.copyText = table.copy;
       const head = document.createElement('tr');
-      for (const header of table.headers) {
+      for (const column of table.columns) {
         const cell = document.createElement('th');
         cell.scope = 'col';
-        cell.textContent = header;
+        cell.textContent = column.caption;
+        cell.className = column.align;
         head.append(cell);
       }
       const body = document.createDocumentFragment();
-      for (const rate of table.rates) {
+      for (const rate of table.rows) {
         const row = document.createElement('tr');
-        row.title = rate.tip;
-        rate.cells.forEach((text, i) => {
+        rate.forEach((value, i) => {
           const cell = document.createElement(i === 0 ? 'th' : 'td');
           if (i === 0) cell.scope = 'row';
-          cell.textContent = text;
-          const rating = rate.ratings[i];
-          if (rating >= 0) {
-            const [red, green, blue] = table.colours[rating];
+          cell.textContent = value.text;
+          cell.className = table.columns[i].align;
+          if (value.rating >= 0) {
+            const [red, green, blue] = table.colours[value.rating];
             cell.style.backgroundColor = `rgb(${red}, ${green}, ${blue})`;
-            cell.dataset.rating = String(rating);
+            cell.dataset.rating = String(value.rating);
           }
-          if (rate.tips[i]) cell.title = rate.tips[i];
+          if (value.tip) cell.title = value.tip;
           row.append(cell);
         });
         body.append(row);

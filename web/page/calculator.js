@@ -1,12 +1,14 @@
-// The calculator on the page: template 102 as the build wrote it into the page, the five boxes
+// The calculator on the page: its template as the build wrote it into the page, the five boxes
 // handed to the core before each command and the boxes it wrote put back after it, its messages
 // in a modal dialog, after which the box the core selected gets the focus with its whole text
 // selected.
 'use strict';
 (function (Tolmira) {
+  const r = Tolmira.resources;
   const ids = {
-    crystal: 1003, baud: 1006, solveBrg: 1007, brg: 1008, divider: 1009, solveBaud: 1010,
-    solveCrystal: 1011, code: 1012, generate: 1013, cancel: 2,
+    crystal: r.IDC_CRYSTAL, baud: r.IDC_BAUD, solveBrg: r.IDC_SOLVE_BRG, brg: r.IDC_BRG, divider: r.IDC_CLKDIV,
+    solveBaud: r.IDC_SOLVE_BAUD, solveCrystal: r.IDC_SOLVE_CRYSTAL, code: r.IDC_CODE, generate: r.IDC_GENERATE,
+    cancel: r.IDCANCEL,
   };
   Tolmira.ids = ids;
   // The boxes in the order the core reads them.
@@ -20,7 +22,7 @@
       this.core = core;
       this.messages = messages;
       this.onChange = onChange;
-      this.template = core.Template(102);
+      this.template = core.Template(r.IDD_CALCULATOR_DIALOG);
       this.layout = Tolmira.Adopt(this.template, surface);
       this.box = (id) => this.layout.elements.get(id);
       for (const id of kNumberBoxes) {

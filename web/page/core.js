@@ -68,16 +68,24 @@
       return json ? JSON.parse(json) : null;
     }
 
-    // The bit-rate table for the crystal box under the three budget texts; null where the
-    // crystal's text was rejected (its message waits, as after a command).
-    Table(frame, ppm, peer) {
-      [frame, ppm, peer].forEach((text, which) => {
-        const bytes = new TextEncoder().encode(text);
-        const room = this.x.tolmira_input_bytes(bytes.length);
-        if (room !== 0) new Uint8Array(this.x.memory.buffer, room, bytes.length).set(bytes);
-        this.x.tolmira_set_budget_input(which, room === 0 ? 0 : bytes.length);
-      });
-      const json = this.Utf8(this.x.tolmira_table());
+    // The resource numbers by their names in res/resource.h.
+    Resources() { return JSON.parse(this.Utf8(this.x.tolmira_resources())); }
+    MessageHelpPage() { return this.Utf8(this.x.tolmira_message_help_page()); }
+
+    // The bit-rate table for the crystal box, as the core's view of it; null where the crystal's
+    // text was rejected (its message waits, as after a command).
+    TableOpen() {
+      const json = this.Utf8(this.x.tolmira_table_open());
+      return json ? JSON.parse(json) : null;
+    }
+
+    // The open table after the text of budget input `which` (0 the frame, 1 the ppm, 2 the other
+    // end's error) became `text`.
+    TableInput(which, text) {
+      const bytes = new TextEncoder().encode(text);
+      const room = this.x.tolmira_input_bytes(bytes.length);
+      if (room !== 0) new Uint8Array(this.x.memory.buffer, room, bytes.length).set(bytes);
+      const json = this.Utf8(this.x.tolmira_table_input(which, room === 0 ? 0 : bytes.length));
       return json ? JSON.parse(json) : null;
     }
 

@@ -57,7 +57,7 @@
       Tolmira.WriteAddress(values);
     };
     calculator = new Tolmira.Calculator(core, $('#calculator .surface'), messages, remember);
-    $('#about [data-id="1"]').addEventListener('click', () => $('#about').close());
+    $(`#about [data-id="${Tolmira.resources.IDOK}"]`).addEventListener('click', () => $('#about').close());
     table = new Tolmira.BaudTable(core, $('#table'), calculator, remember);
 
     const address = Tolmira.ReadAddress(location.hash);
@@ -84,10 +84,11 @@
     addEventListener('keydown', (event) => {
       if (event.key !== 'F1' || event.shiftKey || event.ctrlKey || event.altKey) return;
       event.preventDefault();
-      const front = $('#message').open ? 0x30000 + core.MessageId()
-        : $('#about').open ? 0x20000 + 100 : table.open && $('#table').contains(document.activeElement)
-          ? 0x20000 + 103 : 0x20000 + 102;
-      open(`help/${core.HelpPage(front)}`, '_blank', 'noopener');
+      const r = Tolmira.resources;
+      const dialog = $('#about').open ? r.IDD_ABOUTBOX
+        : table.open && $('#table').contains(document.activeElement) ? r.IDD_BAUD_TABLE : r.IDD_CALCULATOR_DIALOG;
+      const page = $('#message').open ? core.MessageHelpPage() : core.HelpPage(core.Template(dialog).help);
+      open(`help/${page}`, '_blank', 'noopener');
     });
     $('#calculator').removeEventListener('click', keep);
     if (early) calculator.Run(early);

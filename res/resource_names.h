@@ -1,0 +1,40 @@
+// The resource and control numbers by name, for what takes them as data: the page's scripts get
+// them from the module, so that no script writes a number of its own.
+#pragma once
+
+#include <string_view>
+
+#include "res/resource.h"
+
+namespace tolmira::res {
+
+struct ResourceName {
+  std::string_view name;
+  int value;
+};
+
+inline constexpr ResourceName kResourceNames[] = {
+    {"IDD_ABOUTBOX", IDD_ABOUTBOX},
+    {"IDD_CALCULATOR_DIALOG", IDD_CALCULATOR_DIALOG},
+    {"IDD_BAUD_TABLE", IDD_BAUD_TABLE},
+    {"IDOK", IDOK},
+    {"IDCANCEL", IDCANCEL},
+    {"IDC_CRYSTAL", IDC_CRYSTAL},
+    {"IDC_BAUD", IDC_BAUD},
+    {"IDC_SOLVE_BRG", IDC_SOLVE_BRG},
+    {"IDC_BRG", IDC_BRG},
+    {"IDC_CLKDIV", IDC_CLKDIV},
+    {"IDC_SOLVE_BAUD", IDC_SOLVE_BAUD},
+    {"IDC_SOLVE_CRYSTAL", IDC_SOLVE_CRYSTAL},
+    {"IDC_CODE", IDC_CODE},
+    {"IDC_GENERATE", IDC_GENERATE},
+    {"IDC_TABLE_CRYSTAL", IDC_TABLE_CRYSTAL},
+    {"IDC_TABLE_LIST", IDC_TABLE_LIST},
+    {"IDC_TABLE_COPY", IDC_TABLE_COPY},
+    {"IDC_TABLE_FRAME", IDC_TABLE_FRAME},
+    {"IDC_TABLE_PPM", IDC_TABLE_PPM},
+    {"IDC_TABLE_PEER", IDC_TABLE_PEER},
+    {"IDC_TABLE_NOTE", IDC_TABLE_NOTE},
+};
+
+}  // namespace tolmira::res
