@@ -46,15 +46,15 @@ constexpr ControlTemplate kTableControls[] = {
     {ControlKind::kEdit, IDC_TABLE_PEER, "", 282, 20, 34, 12, kNumberEdit},
     {ControlKind::kStatic, IDC_TABLE_NOTE, "", 7, 36, 420, 8, kStaticNoPrefix},
     {ControlKind::kListView, IDC_TABLE_LIST, "", 7, 48, 420, 230, kBorder | kTabStop | kGroup},
-    {ControlKind::kPushButton, IDC_TABLE_COPY, "复制", 320, 285, 50, 14, kTabStop | kGroup},
-    {ControlKind::kPushButton, IDCANCEL, "关闭", 377, 285, 50, 14, kDefPushButton | kTabStop},
+    {ControlKind::kPushButton, IDC_TABLE_COPY, kTableCopy, 320, 285, 50, 14, kTabStop | kGroup},
+    {ControlKind::kPushButton, IDCANCEL, kTableClose, 377, 285, 50, 14, kDefPushButton | kTabStop},
 };
 
 constexpr DialogTemplate kTemplates[] = {
     {IDD_ABOUTBOX, "关于 Tolmira", "宋体", 9, 235, 55, kAboutControls},
     {IDD_CALCULATOR_DIALOG, "Tolmira", "宋体", 9, 332, 199, kCalculatorControls,
      kDialogVisible | kDialogAppWindow},
-    {IDD_BAUD_TABLE, "波特率误差表", "宋体", 9, 434, 306, kTableControls},
+    {IDD_BAUD_TABLE, kTableCaption, "宋体", 9, 434, 306, kTableControls},
 };
 
 }  // namespace

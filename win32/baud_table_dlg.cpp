@@ -106,7 +106,9 @@ BOOL CBaudTableDlg::OnInitDialog() {
   }
   Fill();
   FitTableToList(window(), list_);
-  MakeCellTip();
+  // The tip is made once the pointer first moves over the list: under Wine, making it costs
+  // the opening several milliseconds.
+  SetWindowSubclass(list_, ListProc, 0, reinterpret_cast<DWORD_PTR>(this));
   CModalDialog::OnInitDialog();  // centred over the calculator
   // The arrows start at the first row; with nothing selected, Copy takes every row.
   LVITEMW focused{};
@@ -230,24 +232,33 @@ void CBaudTableDlg::MakeCellTip() {
   if (tip_ == nullptr) return;
   TOOLINFOW tool{};
   tool.cbSize = sizeof tool;
-  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  tool.uFlags = TTF_IDISHWND;  // the list's mouse messages relayed by ListProc, after the text
   tool.hwnd = window();
   tool.uId = reinterpret_cast<UINT_PTR>(list_);
   tool.lpszText = LPSTR_TEXTCALLBACKW;
   SendMessageW(tip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
   // A width makes the tip break its text at the line ends: the real bit rate, then the margin.
   SendMessageW(tip_, TTM_SETMAXTIPWIDTH, 0, 600);
-  SetWindowSubclass(list_, ListProc, 0, reinterpret_cast<DWORD_PTR>(this));
 }
 
 LRESULT CALLBACK CBaudTableDlg::ListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                          DWORD_PTR dialog) {
-  if (message == WM_MOUSEMOVE) reinterpret_cast<CBaudTableDlg*>(dialog)->OnListMouseMove(lParam);
+  auto* self = reinterpret_cast<CBaudTableDlg*>(dialog);
+  if (message == WM_MOUSEMOVE) self->OnListMouseMove(lParam);
+  // The tip sees the pointer once it has the text of the cell under it.
+  if (self->tip_ != nullptr && message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) {
+    MSG relayed{list, message, wParam, lParam, static_cast<DWORD>(GetMessageTime()), {}};
+    const DWORD at = GetMessagePos();
+    relayed.pt = {GET_X_LPARAM(at), GET_Y_LPARAM(at)};
+    SendMessageW(self->tip_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
+  }
   if (message == WM_NCDESTROY) RemoveWindowSubclass(list, ListProc, 0);
   return DefSubclassProc(list, message, wParam, lParam);
 }
 
 void CBaudTableDlg::OnListMouseMove(LPARAM position) {
+  if (tip_ == nullptr) MakeCellTip();
+  if (tip_ == nullptr) return;
   const std::wstring text = CellTipAt({GET_X_LPARAM(position), GET_Y_LPARAM(position)});
   if (text == tipText_) return;
   // Another cell: the tip taken down, and shown again with that cell's text once the pointer

@@ -40,8 +40,8 @@ class CBaudTableDlg : public CModalDialog {
   void OnDrawItem(const DRAWITEMSTRUCT& item) const;
   void Copy() const;
 
-  // The tip of the cell under the pointer: a tooltip of the dialog's own over the list, asked
-  // for its text each time the pointer enters another cell.
+  // The tip of the cell under the pointer: a tooltip of the dialog's own over the list, made
+  // when the pointer first moves over it, its text asked for each time it enters another cell.
   void MakeCellTip();
   static LRESULT CALLBACK ListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                    DWORD_PTR dialog);

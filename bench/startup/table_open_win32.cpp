@@ -1,8 +1,10 @@
-// Opening the bit-rate table against opening the About box in Tolmira.exe's own window, under
-// Wine: the calculator runs in this process as the program runs it, and a second thread gives the
+// Opening the bit-rate table in Tolmira.exe's own window, under Wine, against its own template
+// 103 run by an empty dialog procedure over the same window (what the list view and the other
+// native controls cost Wine, whatever the program does), and for reference against the About box.
+// The calculator runs in this process as the program runs it, and a second thread gives the
 // window-menu command and stops the clock once the window that it opens is shown and painted,
-// children and all. The two take turns (ABBA); the ratio is the median of the turns' ratios, met
-// only when the worse of the two interleaved halves meets it too.
+// children and all. The three take turns, the order turned round each time; each ratio is the
+// median of the turns' ratios, met only when the worse of the two interleaved halves meets it too.
 //   table_open_win32 [RUNS]
 #include <windows.h>
 
@@ -11,6 +13,7 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "res/resource.h"
@@ -18,7 +21,10 @@
 
 namespace {
 
-constexpr double kGoal = 1.3;
+constexpr double kGoal = 1.15;  // against the table's own template under an empty procedure
+// A command of this benchmark's own, which the calculator's window, subclassed here, answers by
+// running template 103 under the empty procedure.
+constexpr unsigned kEmptyTemplateCommand = 0x0E00;
 const wchar_t kAboutCaption[] = L"\u5173\u4E8E Tolmira";                      // 关于 Tolmira
 const wchar_t kTableCaption[] = L"\u6CE2\u7279\u7387\u8BEF\u5DEE\u8868";      // 波特率误差表
 
@@ -60,6 +66,26 @@ double TimeOpening(HWND calculator, unsigned command, const wchar_t* caption) {
   return opened;
 }
 
+// The table's template with nothing of the program's: initialised, and ended by 关闭 or Esc.
+INT_PTR CALLBACK EmptyProc(HWND window, UINT message, WPARAM wParam, LPARAM) {
+  if (message == WM_INITDIALOG) return TRUE;
+  if (message == WM_COMMAND && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
+    EndDialog(window, LOWORD(wParam));
+    return TRUE;
+  }
+  return FALSE;
+}
+
+WNDPROC calculatorProc = nullptr;
+
+LRESULT CALLBACK WithEmptyTemplate(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == kEmptyTemplateCommand) {
+    DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(tolmira::res::IDD_BAUD_TABLE), window, EmptyProc, 0);
+    return 0;
+  }
+  return CallWindowProcW(calculatorProc, window, message, wParam, lParam);
+}
+
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   const std::size_t n = values.size();
@@ -71,7 +97,7 @@ double Median(std::vector<double> values) {
 int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::max(2, std::atoi(argv[1])) : 21;
   tolmira::win32::CCalculatorApp app;
-  std::vector<double> about, table;
+  std::vector<double> about, table, empty;
   bool failed = false;
   std::thread driver([&] {
     HWND calculator = nullptr;
@@ -82,17 +108,22 @@ int main(int argc, char** argv) {
       failed = true;
       return;
     }
+    calculatorProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(calculator, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(WithEmptyTemplate)));
     // The calculator's box holds its default crystal; three warm-ups of each first.
     for (int i = -3; i < runs && !failed; ++i) {
-      const bool aboutFirst = (i & 1) == 0;
-      double a = 0, t = 0;
-      if (aboutFirst) a = TimeOpening(calculator, tolmira::res::IDM_ABOUTBOX, kAboutCaption);
-      t = TimeOpening(calculator, tolmira::res::IDM_BAUD_TABLE, kTableCaption);
-      if (!aboutFirst) a = TimeOpening(calculator, tolmira::res::IDM_ABOUTBOX, kAboutCaption);
-      if (a < 0 || t < 0) failed = true;
+      double a = 0, t = 0, e = 0;
+      const auto open = [&](int which) {
+        if (which == 0) a = TimeOpening(calculator, tolmira::res::IDM_ABOUTBOX, kAboutCaption);
+        if (which == 1) t = TimeOpening(calculator, tolmira::res::IDM_BAUD_TABLE, kTableCaption);
+        if (which == 2) e = TimeOpening(calculator, kEmptyTemplateCommand, kTableCaption);
+      };
+      for (int k = 0; k < 3; ++k) open((i & 1) == 0 ? k : 2 - k);
+      if (a < 0 || t < 0 || e < 0) failed = true;
       if (i >= 0) {
         about.push_back(a);
         table.push_back(t);
+        empty.push_back(e);
       }
     }
     PostMessageW(calculator, WM_COMMAND, IDCANCEL, 0);
@@ -103,18 +134,25 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "table_open_win32: a window did not open within 30 s\n");
     return 1;
   }
-  std::vector<double> ratios, halves[2];
-  for (std::size_t i = 0; i < table.size(); ++i) {
-    ratios.push_back(table[i] / about[i]);
-    halves[i % 2].push_back(table[i] / about[i]);
-  }
-  const double ratio = Median(ratios);
-  const double worse = std::max(Median(halves[0]), Median(halves[1]));
+  // The median of the turns' ratios of `table` to `against`, and the worse of its two halves.
+  const auto ratios = [&](const std::vector<double>& against) {
+    std::vector<double> all, halves[2];
+    for (std::size_t i = 0; i < table.size(); ++i) {
+      all.push_back(table[i] / against[i]);
+      halves[i % 2].push_back(table[i] / against[i]);
+    }
+    return std::pair(all, std::max(Median(halves[0]), Median(halves[1])));
+  };
+  const auto [byEmpty, worse] = ratios(empty);
+  const double ratio = Median(byEmpty);
   const bool met = ratio <= kGoal && worse <= kGoal;
-  std::printf("opening the bit-rate table (median of %d turns): %.1f ms, About box %.1f ms, ratio %.3f x "
-              "(turns %.2f to %.2f, worse half %.3f)  goal <= %.1f x  %s\n",
-              runs, Median(table) * 1000, Median(about) * 1000, ratio,
-              *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()),
+  std::printf("opening the bit-rate table (median of %d turns): %.1f ms, its template under an empty dialog "
+              "procedure %.1f ms, ratio %.3f x (turns %.2f to %.2f, worse half %.3f)  goal <= %.2f x  %s\n",
+              runs, Median(table) * 1000, Median(empty) * 1000, ratio,
+              *std::min_element(byEmpty.begin(), byEmpty.end()), *std::max_element(byEmpty.begin(), byEmpty.end()),
               worse, kGoal, met ? "met" : "missed");
+  const auto [byAbout, worseAbout] = ratios(about);
+  std::printf("  against the About box (for reference): %.1f ms, ratio %.3f x (worse half %.3f)\n",
+              Median(about) * 1000, Median(byAbout), worseAbout);
   return 0;
 }

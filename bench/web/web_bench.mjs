@@ -26,6 +26,11 @@ const total = readdirSync(site).filter((name) => name !== 'help').reduce((sum, n
 console.log(`module: ${size('tolmira.wasm')} bytes (goal 204800): ${size('tolmira.wasm') <= 204800 ? 'met' : 'missed'}`);
 console.log(`site without help: ${total} bytes (goal 409600): ${total <= 409600 ? 'met' : 'missed'}`);
 
+// The resource numbers, as the build wrote them for the page's scripts.
+const numbers = vm.createContext({});
+vm.runInContext(readFileSync(`${site}/resources.js`, 'utf8'), numbers);
+const r = vm.runInContext('Tolmira.resources', numbers);
+
 // Loading, against the same page with its scripts taken out.
 const bare = mkdtempSync(`${tmpdir()}/tolmira-bare-`);
 cpSync(site, bare, { recursive: true });
@@ -36,7 +41,7 @@ async function FirstInput(path) {
   const context = await browser.newContext();
   const page = await context.newPage();
   await page.goto(`${server.origin}${path}`);
-  await page.waitForSelector('[data-id="1003"]');
+  await page.waitForSelector(`[data-id="${r.IDC_CRYSTAL}"]`);
   const time = await page.evaluate(() => performance.getEntriesByType('navigation')[0].domInteractive);
   await context.close();
   return time;
@@ -62,8 +67,8 @@ const cycles = 200000;
 // The steps of core_bench's cycle: the count's text handed in (it changes every cycle, as a
 // user's would), then U0BRG; neither reads the texts back out.
 const Cycle = () => {
-  core.SetBox(1008, '1');
-  core.Command(1007);
+  core.SetBox(r.IDC_BRG, '1');
+  core.Command(r.IDC_SOLVE_BRG);
 };
 for (let i = 0; i < 20000; i++) Cycle();
 const runs = [];

@@ -87,7 +87,8 @@ function SiteScripts(names, globals = {}) {
   for (const name of names) vm.runInContext(readFileSync(`${site}/${name}`, 'utf8'), context, { filename: name });
   return context;
 }
-export const resources = vm.runInContext('Tolmira.resources', SiteScripts(['resources.js']));
+// (Read only where a site is given: the page's benchmark borrows Launch without one.)
+export const resources = site ? vm.runInContext('Tolmira.resources', SiteScripts(['resources.js'])) : {};
 const r = resources;
 export const ids = { crystal: r.IDC_CRYSTAL, baud: r.IDC_BAUD, solveBrg: r.IDC_SOLVE_BRG, brg: r.IDC_BRG,
                      divider: r.IDC_CLKDIV, solveBaud: r.IDC_SOLVE_BAUD, solveCrystal: r.IDC_SOLVE_CRYSTAL,
