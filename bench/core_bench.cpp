@@ -4,7 +4,10 @@
 //   one solve cycle (read five fields, solve, write five fields): goal below 2 us;
 //   GenerateUartInitCode: goal below 1 us;
 //   rating the whole bit-rate table (17 rates x 3 dividers) under a link budget vs without one:
-//   goal at most 2 x.
+//   goal at most 2 x;
+// the crystal planner for eight rates over the standard crystals from 1 to 50 MHz against the
+//   same settings rated as one bit-rate table a crystal: goal at most 1.5 x; and its exact
+//   frequencies on top of its ranking: at most 1.1 x.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -19,10 +22,12 @@
 #include "bench/ratio_report.h"
 #include "core/baud_table.h"
 #include "core/calculator.h"
+#include "core/crystal_plan.h"
 #include "core/field_exchange.h"
 #include "core/memory_host.h"
 #include "core/uart_init_code.h"
 #include "res/resource.h"
+#include "res/standard_crystals.h"
 
 namespace {
 
@@ -148,7 +153,42 @@ void BM_TableWithBudget_vs_Without(benchmark::State& state) {
       [&](std::size_t i) { benchmark::DoNotOptimize(BaudTable(crystals[i % 4], kCommonBaudRates)); });
 }
 
+// The crystal planner for eight rates over every standard crystal from 1 to 50 MHz under a
+// budget, against rating the same settings as bit-rate tables, one a crystal; and the planner
+// with its exact frequencies against its ranking alone.
+const PlanRequest& EightRates() {
+  static const PlanRequest request = [] {
+    PlanRequest r;
+    r.bauds = {1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200};
+    r.budget = LinkBudget{*ParseFrame("9E1"), 100, 1.5};
+    return r;
+  }();
+  return request;
+}
+
+void BM_Plan_vs_Tables(benchmark::State& state) {
+  const PlanRequest& request = EightRates();
+  Paired(
+      state, [&](std::size_t) { benchmark::DoNotOptimize(PlanCrystals(request)); },
+      [&](std::size_t) {
+        for (const double hz : res::kStandardCrystals) {
+          if (hz >= request.fromHz && hz <= request.toHz) {
+            benchmark::DoNotOptimize(BaudTable(hz, request.bauds, kClockDividers, request.budget));
+          }
+        }
+      });
+}
+
+void BM_PlanWithExact_vs_Ranking(benchmark::State& state) {
+  const PlanRequest& request = EightRates();
+  Paired(
+      state, [&](std::size_t) { benchmark::DoNotOptimize(PlanCrystals(request)); },
+      [&](std::size_t) { benchmark::DoNotOptimize(RankCrystals(request)); });
+}
+
 BENCHMARK(BM_FormatReal_vs_ToChars)->Arg(15)->Arg(6);
+BENCHMARK(BM_Plan_vs_Tables);
+BENCHMARK(BM_PlanWithExact_vs_Ranking);
 BENCHMARK(BM_TableWithBudget_vs_Without);
 BENCHMARK(BM_ParseReal_vs_FromChars);
 BENCHMARK(BM_SolveCycle);
@@ -165,6 +205,8 @@ int main(int argc, char** argv) {
   met = reporter.PrintRatio("FormatReal(6) / to_chars(6)", "BM_FormatReal_vs_ToChars/6", 1.5) && met;
   met = reporter.PrintRatio("ParseReal / from_chars", "BM_ParseReal_vs_FromChars", 1.5) && met;
   met = reporter.PrintRatio("table with a budget / without", "BM_TableWithBudget_vs_Without", 2.0) && met;
+  met = reporter.PrintRatio("crystal plan / the same settings as tables", "BM_Plan_vs_Tables", 1.5) && met;
+  met = reporter.PrintRatio("crystal plan / its ranking alone", "BM_PlanWithExact_vs_Ranking", 1.1) && met;
   met = reporter.PrintLimit("solve cycle", "BM_SolveCycle", 2000) && met;
   met = reporter.PrintLimit("GenerateUartInitCode", "BM_Generate", 1000) && met;
   benchmark::Shutdown();

@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "cli/checks.h"
+#include "cli/crystal_formats.h"
 #include "cli/json.h"
 #include "cli/table_formats.h"
 #include "core/baud_table.h"
 #include "core/calculator.h"
+#include "core/crystal_plan.h"
 #include "core/memory_host.h"
 #include "core/number_writing.h"
 #include "core/uart_init_code.h"
@@ -194,6 +196,47 @@ Outcome RunTable(const Arguments& args) {
     if (!failures.empty()) return {kCheckFailed, {}, failures};
   }
   return {kDone, FormatTable(report, args.format), {}};
+}
+
+Outcome RunCrystals(const Arguments& args) {
+  PlanRequest request;
+  request.bauds = args.planBauds;
+  request.budget = args.budget;
+  if (args.fromHz) request.fromHz = *args.fromHz;
+  if (args.toHz) request.toHz = *args.toHz;
+  request.minMarginPercent = args.minMarginPercent;
+  const PlanCheck check = CheckPlanRequest(request);
+  const std::string range = "from 1 to " + QuantityText(kHighestPlannedHz) + " Hz";
+  switch (check.problem) {
+    case PlanProblem::kNone: break;
+    case PlanProblem::kNoRate: return Refused(kUsageError, "crystals needs a --baud for each rate the board needs");
+    case PlanProblem::kTooManyRates:
+      return Refused(kUsageError, "crystals takes at most " + std::to_string(kMostPlannedRates) + " rates, not " +
+                                      std::to_string(request.bauds.size()));
+    case PlanProblem::kNotARate:
+      return Refused(kUsageError, "--baud takes a whole bit rate " + range.substr(0, range.size() - 3) + ", not '" +
+                                      args.planBaudTexts[check.rate] + "'");
+    case PlanProblem::kRangeOutside:
+      return Refused(kUsageError, "--from and --to take a frequency " + range);
+    case PlanProblem::kRangeEmpty:
+      return Refused(kUsageError, "--from " + QuantityText(request.fromHz) + " Hz lies above --to " +
+                                      QuantityText(request.toHz) + " Hz");
+  }
+  const CrystalPlan plan = PlanCrystals(request);
+  if (request.minMarginPercent && (plan.crystals.empty() || !plan.crystals.front().allWork)) {
+    std::string closest;
+    if (!plan.crystals.empty()) {
+      const PlannedCrystal& best = plan.crystals.front();
+      closest = "; the closest, " + QuantityText(best.hz) + " Hz, leaves " +
+                FormatFixed(best.worstMarginPercent(), 2) + " % for " +
+                QuantityText(request.bauds[best.worst]) + " bit/s";
+    }
+    return {kCheckFailed, {},
+            "tolmira-cli: check failed: no standard crystal from " + QuantityText(request.fromHz) + " to " +
+                QuantityText(request.toHz) + " Hz gives every rate a margin of " +
+                QuantityText(*request.minMarginPercent) + " % (" + BudgetText(request.budget) + ")" + closest + "\n"};
+  }
+  return {kDone, FormatCrystalPlan(request, plan, args.format), {}};
 }
 
 }  // namespace tolmira::cli

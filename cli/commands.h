@@ -1,4 +1,4 @@
-// tolmira-cli's three commands. Each reads its texts exactly as the calculator's boxes do and
+// tolmira-cli's commands. Each reads its texts exactly as the calculator's boxes do and
 // returns what to print; nothing here writes anywhere.
 #pragma once
 
@@ -18,5 +18,6 @@ struct Outcome {
 Outcome RunSolve(const Arguments& args);
 Outcome RunCode(const Arguments& args);
 Outcome RunTable(const Arguments& args);
+Outcome RunCrystals(const Arguments& args);
 
 }  // namespace tolmira::cli

@@ -24,6 +24,7 @@ Outcome Run(const Arguments& args) {
     case Command::kSolve: return RunSolve(args);
     case Command::kCode: return RunCode(args);
     case Command::kTable: return RunTable(args);
+    case Command::kCrystals: return RunCrystals(args);
   }
   return {kUsageError, {}, {}};
 }

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "cli/quantity_text.h"
+#include "core/crystal_plan.h"
 #include "core/link_budget.h"
 #include "core/link_budget_input.h"
 #include "core/number_reading.h"
@@ -31,6 +32,19 @@ std::string Quantity(std::string& into, const std::string& value) {
   into = *text.boxText;
   return {};
 }
+
+// A frequency or bit rate as a number, a unit allowed; `what` says what the option takes.
+std::string Number(std::optional<double>& into, const std::string& value, const std::string& what) {
+  UnitReading text = WithUnit(value);
+  if (!text.boxText) return text.error;
+  const auto read = ParseReal(*text.boxText);
+  if (!read.accepted) return what + ", not '" + value + "'";
+  into = read.value;
+  return {};
+}
+
+const std::string kRateRange = "a whole bit rate from 1 to " + Whole(kHighestPlannedHz);
+const std::string kHzRange = "a frequency from 1 to " + Whole(kHighestPlannedHz) + " Hz, or with a unit";
 
 std::string Divider(Arguments& a, Command command, const std::string& value) {
   if (command == Command::kCode && Lower(value) == "auto") {
@@ -61,12 +75,11 @@ std::string Format(Arguments& a, Command command, const std::string& value) {
     a.format = OutputFormat::kText;
   } else if (format == "json") {
     a.format = OutputFormat::kJson;
-  } else if (format == "csv" && command == Command::kTable) {
+  } else if (format == "csv" && (command == Command::kTable || command == Command::kCrystals)) {
     a.format = OutputFormat::kCsv;
   } else {
     return std::string("--format takes ") +
-           (command == Command::kTable ? "text, csv or json" : "text or json") + ", not '" + value +
-           "'";
+           (command == Command::kSolve ? "text or json" : "text, csv or json") + ", not '" + value + "'";
   }
   return {};
 }
@@ -130,7 +143,7 @@ constexpr std::string_view kFrames =
 const Choices kDividerChoices[] = {
     {kSolve, "1 8 32"}, {kCode, "1 8 32 auto"}, {kTable, "1,8,32 1 8 32 1,8 1,32 8,32"}};
 const Choices kEncodingChoices[] = {{kCode, "utf8 gbk"}};
-const Choices kFormatChoices[] = {{kSolve, "text json"}, {kTable, "text csv json"}};
+const Choices kFormatChoices[] = {{kSolve, "text json"}, {kTable | kCrystals, "text csv json"}};
 const Choices kFrameChoices[] = {{kEveryCommand, kFrames}};
 
 // Every option, in the order the help and the manual list them.
@@ -170,16 +183,28 @@ With table, a comma-separated list of the dividers to show, such as
        a.brgGiven = true;
        return a.brg = v, std::string();
      }},
-    {"baud", '\0', "BPS", kSolve | kCode | kTable,
+    {"baud", '\0', "BPS", kSolve | kCode | kTable | kCrystals,
      "bit rate, as the 波特率 box reads it, or with a unit: 115.2k; code: solve the count for it "
-     "instead of --brg; table: once for each rate to list",
+     "instead of --brg; table: once for each rate to list; crystals: once for each rate the board "
+     "needs, 1 to " + std::to_string(kMostPlannedRates),
      "bit rate, e.g. 115.2k",
      R"(The bit rate (solve, code), with a unit as for
 .B \-\-crystal
 .RB ( 115.2k ).
-With table, once for each rate to list.)",
-     {}, false, kTable,
+With table, once for each rate to list.
+With crystals, once for each rate the board needs, a whole number, from one to )" +
+         std::to_string(kMostPlannedRates) + " rates.",
+     {}, false, kTable | kCrystals,
      [](Arguments& a, Command command, const std::string& v) {
+       if (command == Command::kCrystals) {
+         std::optional<double> rate;
+         std::string refused = Number(rate, v, "--baud takes " + kRateRange);
+         if (refused.empty()) {
+           a.planBauds.push_back(*rate);
+           a.planBaudTexts.push_back(v);
+         }
+         return refused;
+       }
        if (command != Command::kTable) {
          a.baudGiven = true;
          return Quantity(a.baud, v);
@@ -224,7 +249,7 @@ is standard output.)",
        a.outputFile = v;
        return std::string();
      }},
-    {"format", 'f', "FORMAT", kSolve | kTable, "solve: text or json; table: text, csv or json",
+    {"format", 'f', "FORMAT", kSolve | kTable | kCrystals, "solve: text or json; table and crystals: text, csv or json",
      "output format",
      R"(.B text
 (the default) or
@@ -234,7 +259,7 @@ for solve;
 .B csv
 (RFC 4180) or
 .B json
-for table.
+for table and crystals.
 Every JSON document carries the keys
 .B version
 (the program's) and
@@ -259,7 +284,20 @@ bit rate its register value really gives is further off than
 .IR percent .
 For table, each listed rate needs one divider within the limit.)",
      {}, false, 0, MaxError},
-    {"frame", '\0', "FRAME", kSolve | kCode | kTable,
+    {"from", '\0', "HZ", kCrystals, "crystals: the lowest frequency to consider (default 1M)",
+     "lowest frequency, e.g. 1M",
+     R"(With crystals: the lowest frequency to consider, with a unit as for
+.B \-\-crystal
+(1 MHz by default); from 1 Hz to )" + Whole(kHighestPlannedHz) + " Hz.",
+     {}, false, 0,
+     [](Arguments& a, Command, const std::string& v) { return Number(a.fromHz, v, "--from takes " + kHzRange); }},
+    {"to", '\0', "HZ", kCrystals, "crystals: the highest frequency to consider (default 50M)",
+     "highest frequency, e.g. 20M",
+     R"(With crystals: the highest frequency to consider (50 MHz by default), no lower than
+.BR \-\-from .)",
+     {}, false, 0,
+     [](Arguments& a, Command, const std::string& v) { return Number(a.toHz, v, "--to takes " + kHzRange); }},
+    {"frame", '\0', "FRAME", kEveryCommand,
      "the frame the link carries: data bits, parity and stop bits, such as 8N1 (the default), "
      "7E1, 9O2",
      "frame of the link",
@@ -271,10 +309,10 @@ and the stop bits (1 or 2), such as
 or
 .BR 9O2 .)",
      kFrameChoices, false, 0, FrameOption},
-    {"crystal-ppm", '\0', "PPM", kSolve | kCode | kTable,
+    {"crystal-ppm", '\0', "PPM", kEveryCommand,
      "our crystal's tolerance, plus or minus, " + kPpmRange, "our crystal's tolerance (ppm)",
      "Our crystal's tolerance, plus or minus, " + kPpmRange + ".", {}, false, 0, CrystalPpm},
-    {"peer-error", '\0', "PERCENT", kSolve | kCode | kTable,
+    {"peer-error", '\0', "PERCENT", kEveryCommand,
      "the other end's bit-rate error, plus or minus, " + kPeerRange + "; with it or "
      "--crystal-ppm the ratings follow the link's margin",
      "the other end's bit-rate error (%)",
@@ -296,13 +334,14 @@ given, the ratings and the best divider (and
 follow the margin: at least 1 % good, less marginal, a link that fails bad; without them they
 follow the error alone.)",
      {}, false, 0, PeerError},
-    {"min-margin", '\0', "PERCENT", kSolve | kCode | kTable,
+    {"min-margin", '\0', "PERCENT", kEveryCommand,
      "exit with status 3 when the link's margin is smaller, or the link does not work",
      "fail with status 3 below this margin",
      R"(Checks the link for a build: the command fails with status 3, writes nothing and names the
 margin it reached when the link does not work or its margin is below
 .IR percent .
-For table, each listed rate needs one divider that passes.)",
+For table, each listed rate needs one divider that passes; for crystals, every rate on one
+standard crystal in the range.)",
      {}, false, 0, MinMargin},
     {"version", 'V', "", kOverview, "the version", "show the version", "Prints the version."},
     {"help", 'h', "", kOverview | kEveryCommand, "this help", "show the usage",
@@ -323,6 +362,10 @@ const CommandInfo kCommands[] = {
      "Prints for each bit rate and divider the division count, the register value, the bit rate\n"
      "it really gives, the error and the link's margin, the best divider marked; the common\n"
      "rates by default.\n"},
+    {"crystals", Command::kCrystals, "", "", "rank the standard crystals for several bit rates",
+     "Ranks the standard crystals from --from to --to for every --baud the board needs, each by\n"
+     "its worst rate's margin and error, with each rate's divider, register value and error;\n"
+     "then the frequencies at which every rate is exact.\n"},
 };
 
 }  // namespace

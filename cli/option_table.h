@@ -16,7 +16,8 @@ constexpr unsigned Bit(Command command) { return 1U << static_cast<unsigned>(com
 constexpr unsigned kSolve = Bit(Command::kSolve);
 constexpr unsigned kCode = Bit(Command::kCode);
 constexpr unsigned kTable = Bit(Command::kTable);
-constexpr unsigned kEveryCommand = kSolve | kCode | kTable;
+constexpr unsigned kCrystals = Bit(Command::kCrystals);
+constexpr unsigned kEveryCommand = kSolve | kCode | kTable | kCrystals;
 constexpr unsigned kOverview = Bit(Command::kHelp);
 
 // Stores an option's value in the arguments; returns why it was refused, or an empty string.

@@ -11,7 +11,7 @@
 
 namespace tolmira::cli {
 
-enum class Command { kSolve, kCode, kTable, kHelp, kVersion };
+enum class Command { kSolve, kCode, kTable, kCrystals, kHelp, kVersion };
 enum class SolveTarget { kCrystal, kBaud, kBrg };
 enum class OutputFormat { kText, kCsv, kJson };
 
@@ -32,6 +32,9 @@ struct Arguments {
   std::vector<std::string> tableBauds;      // table: empty for the common bit rates
   std::vector<std::int32_t> tableDividers;  // table: empty for 1, 8 and 32
   bool crystals = false;                    // table: the common crystals instead of one
+  std::vector<double> planBauds;            // crystals: the rates the board needs
+  std::vector<std::string> planBaudTexts;   // as given, for the messages
+  std::optional<double> fromHz, toHz;       // crystals: the range
   bool gbk = false;
   std::optional<std::string> outputFile;  // code: "-" is standard output
   OutputFormat format = OutputFormat::kText;

@@ -12,14 +12,7 @@
 namespace tolmira::cli {
 namespace {
 
-const char* RatingName(const BaudTableRow& row) {
-  switch (row.rating) {
-    case Rating::kGood: return "good";
-    case Rating::kMarginal: return "marginal";
-    case Rating::kBad: return "bad";
-  }
-  return "bad";
-}
+const char* RatingName(const BaudTableRow& row) { return RatingWord(row.rating); }
 
 const char* ReachName(Reach reach) {
   switch (reach) {
@@ -103,23 +96,8 @@ std::string Text(const TableReport& report) {
   return out;
 }
 
-// RFC 4180: a field with a comma, a quote or a line break is quoted, its quotes doubled.
-std::string CsvField(const std::string& field) {
-  if (field.find_first_of(",\"\r\n") == std::string::npos) return field;
-  std::string quoted = "\"";
-  for (const char c : field) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return quoted + "\"";
-}
-
 std::string Csv(const TableReport& report) {
-  const auto line = [](const Cells& cells) {
-    std::string text;
-    for (std::size_t c = 0; c < cells.size(); ++c) {
-      if (c != 0) text += ',';
-      text += CsvField(cells[c]);
-    }
-    return text + "\r\n";
-  };
+  const auto line = CsvLine;
   std::string out = line({"crystal_hz", "baud", "divider", "reach", "count", "register",
                           "register_hex", "actual_baud", "error_percent", "rating", "best", "frame",
                           "crystal_ppm", "peer_error_percent", "margin_percent", "link_works"});
@@ -165,6 +143,32 @@ std::string Json(const TableReport& report) {
 }
 
 }  // namespace
+
+const char* RatingWord(Rating rating) {
+  switch (rating) {
+    case Rating::kGood: return "good";
+    case Rating::kMarginal: return "marginal";
+    case Rating::kBad: return "bad";
+  }
+  return "bad";
+}
+
+// RFC 4180: a field with a comma, a quote or a line break is quoted, its quotes doubled.
+std::string CsvLine(const std::vector<std::string>& cells) {
+  std::string text;
+  for (std::size_t c = 0; c < cells.size(); ++c) {
+    if (c != 0) text += ',';
+    const std::string& field = cells[c];
+    if (field.find_first_of(",\"\r\n") == std::string::npos) {
+      text += field;
+      continue;
+    }
+    text += '"';
+    for (const char ch : field) text += ch == '"' ? std::string("\"\"") : std::string(1, ch);
+    text += '"';
+  }
+  return text + "\r\n";
+}
 
 std::string QuantityText(double value) {
   const double magnitude = std::fabs(value);

@@ -1,0 +1,192 @@
+#include "cli/crystal_formats.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "cli/checks.h"
+#include "cli/json.h"
+#include "cli/table_formats.h"
+#include "core/number_writing.h"
+
+namespace tolmira::cli {
+namespace {
+
+using Cells = std::vector<std::string>;
+
+bool Reached(const PlannedRate& rate) { return rate.setting.quality.reach == Reach::kReachable; }
+
+std::string Percent(double value) { return FormatSignedPercent(value) + " %"; }
+
+// A rate's setting on a crystal: "1 0x09 +0.00 %", or why nothing reaches it.
+std::string SettingText(const PlannedRate& rate) {
+  const BaudQuality& q = rate.setting.quality;
+  if (!Reached(rate)) return q.reach == Reach::kTooFast ? "too fast" : "too slow";
+  return std::to_string(q.clockDivider) + " " + FormatHex(q.registerValue) + " " + Percent(q.errorPercent);
+}
+
+// The rates that do not work on a crystal, for the end of its line: "fails: 10400".
+std::string Failing(const PlanRequest& request, const PlannedCrystal& crystal) {
+  std::string names;
+  for (std::size_t i = 0; i < crystal.rates.size(); ++i) {
+    if (!crystal.rates[i].works) names += (names.empty() ? "" : ", ") + QuantityText(request.bauds[i]);
+  }
+  return names;
+}
+
+std::string Margin(const PlannedCrystal& crystal) {
+  return std::isfinite(crystal.worstMarginPercent()) ? Percent(crystal.worstMarginPercent()) : "-";
+}
+
+std::string Error(const PlannedCrystal& crystal) {
+  return std::isfinite(crystal.worstErrorPercent()) ? Percent(crystal.worstErrorPercent()) : "-";
+}
+
+std::string RangeText(const PlanRequest& request) {
+  return "from " + QuantityText(request.fromHz) + " to " + QuantityText(request.toHz) + " Hz";
+}
+
+std::string Text(const PlanRequest& request, const CrystalPlan& plan) {
+  std::string rates;
+  for (const double baud : request.bauds) rates += (rates.empty() ? "" : ", ") + QuantityText(baud);
+  std::string out = "crystals for " + rates + " bit/s " + RangeText(request) + "\n";
+  out += "link " + BudgetText(request.budget);
+  if (request.minMarginPercent) out += ", margin at least " + QuantityText(*request.minMarginPercent) + " %";
+  out += "\n";
+  std::vector<Cells> lines;
+  Cells header = {"crystal", "margin", "error", "rating"};
+  for (const double baud : request.bauds) header.push_back(QuantityText(baud));
+  lines.push_back(header);
+  for (const PlannedCrystal& crystal : plan.crystals) {
+    Cells cells = {QuantityText(crystal.hz), Margin(crystal), Error(crystal), RatingWord(crystal.rating())};
+    for (const PlannedRate& rate : crystal.rates) cells.push_back(SettingText(rate));
+    const std::string failing = Failing(request, crystal);
+    cells.push_back(failing.empty() ? "" : "fails: " + failing);
+    lines.push_back(cells);
+  }
+  std::vector<std::size_t> width(header.size() + 1, 0);
+  for (const Cells& cells : lines) {
+    for (std::size_t c = 0; c < cells.size(); ++c) width[c] = std::max(width[c], cells[c].size());
+  }
+  for (const Cells& cells : lines) {
+    std::string line;
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+      // Numbers to the right, the rating and the settings to the left.
+      const std::size_t pad = width[c] - cells[c].size();
+      if (c < 3) {
+        line += std::string(pad + (c == 0 ? 0 : 2), ' ') + cells[c];
+      } else {
+        line += "  " + cells[c] + std::string(c + 1 == cells.size() ? 0 : pad, ' ');
+      }
+    }
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    out += line + "\n";
+  }
+  if (plan.crystals.empty()) out += "  no standard crystal " + RangeText(request) + "\n";
+  out += "exact for every rate:\n";
+  const auto exactLine = [&](const ExactFrequency& exact) {
+    std::string line = "  " + QuantityText(exact.hz) + " Hz";
+    for (std::size_t i = 0; i < exact.settings.size(); ++i) {
+      line += "  " + QuantityText(request.bauds[i]) + ": " + std::to_string(exact.settings[i].first) + " x " +
+              std::to_string(exact.settings[i].second);
+    }
+    return line + (exact.standard ? "  standard\n" : "\n");
+  };
+  for (const ExactFrequency& exact : plan.exact) out += exactLine(exact);
+  if (plan.exact.empty()) {
+    out += "  none " + RangeText(request);
+    out += plan.nextExactAbove ? "; the lowest above:\n" + exactLine(*plan.nextExactAbove) : std::string("\n");
+  }
+  return out;
+}
+
+std::string Csv(const PlanRequest& request, const CrystalPlan& plan) {
+  std::string out = CsvLine({"kind", "crystal_hz", "standard", "works_for_all", "baud", "divider", "count",
+                             "register", "register_hex", "error_percent", "margin_percent", "link_works",
+                             "rating"});
+  for (const PlannedCrystal& crystal : plan.crystals) {
+    for (std::size_t i = 0; i < crystal.rates.size(); ++i) {
+      const PlannedRate& rate = crystal.rates[i];
+      const BaudQuality& q = rate.setting.quality;
+      const bool ok = Reached(rate);
+      out += CsvLine({"ranked", QuantityText(crystal.hz), "yes", crystal.allWork ? "yes" : "no",
+                      QuantityText(request.bauds[i]), ok ? std::to_string(q.clockDivider) : "",
+                      ok ? std::to_string(q.count) : "", ok ? std::to_string(q.registerValue) : "",
+                      ok ? FormatHex(q.registerValue) : "", ok ? FormatFixed(q.errorPercent, 4) : "",
+                      ok ? FormatFixed(rate.setting.link.marginPercent, 4) : "", rate.works ? "yes" : "no",
+                      RatingWord(rate.setting.rating)});
+    }
+  }
+  const auto exactLines = [&](const ExactFrequency& exact, const char* kind) {
+    for (std::size_t i = 0; i < exact.settings.size(); ++i) {
+      const auto [divider, count] = exact.settings[i];
+      out += CsvLine({kind, QuantityText(exact.hz), exact.standard ? "yes" : "no", "yes",
+                      QuantityText(request.bauds[i]), std::to_string(divider), std::to_string(count),
+                      std::to_string(count - 1), FormatHex(count - 1), FormatFixed(0, 4), "", "", ""});
+    }
+  };
+  for (const ExactFrequency& exact : plan.exact) exactLines(exact, "exact");
+  if (plan.nextExactAbove) exactLines(*plan.nextExactAbove, "exact above the range");
+  return out;
+}
+
+std::string ExactJson(const PlanRequest& request, const ExactFrequency& exact) {
+  std::string settings;
+  for (std::size_t i = 0; i < exact.settings.size(); ++i) {
+    settings += (i == 0 ? "" : ", ") + std::string("{\"baud\": ") + JsonNumber(request.bauds[i]) +
+                ", \"divider\": " + std::to_string(exact.settings[i].first) + ", \"count\": " +
+                std::to_string(exact.settings[i].second) + "}";
+  }
+  return "{\"hz\": " + JsonNumber(exact.hz) + ", \"standard\": " + (exact.standard ? "true" : "false") +
+         ", \"settings\": [" + settings + "]}";
+}
+
+std::string Json(const PlanRequest& request, const CrystalPlan& plan) {
+  std::string bauds;
+  for (const double baud : request.bauds) bauds += (bauds.empty() ? "" : ", ") + JsonNumber(baud);
+  std::string out = JsonHead() + ", \"bauds\": [" + bauds + "], " + JsonBudget(request.budget) +
+                    ", \"fromHz\": " + JsonNumber(request.fromHz) + ", \"toHz\": " + JsonNumber(request.toHz) +
+                    ", \"minMarginPercent\": " +
+                    (request.minMarginPercent ? JsonNumber(*request.minMarginPercent) : std::string("null")) +
+                    ", \"crystals\": [";
+  for (std::size_t c = 0; c < plan.crystals.size(); ++c) {
+    const PlannedCrystal& crystal = plan.crystals[c];
+    std::string rates;
+    for (std::size_t i = 0; i < crystal.rates.size(); ++i) {
+      const PlannedRate& rate = crystal.rates[i];
+      const BaudQuality& q = rate.setting.quality;
+      const bool ok = Reached(rate);
+      const auto orNull = [ok](const std::string& text) { return ok ? text : std::string("null"); };
+      rates += (i == 0 ? "" : ", ") + std::string("{\"baud\": ") + JsonNumber(request.bauds[i]) +
+               ", \"divider\": " + orNull(std::to_string(q.clockDivider)) + ", \"count\": " +
+               orNull(std::to_string(q.count)) + ", \"register\": " + orNull(std::to_string(q.registerValue)) +
+               ", \"registerHex\": " + orNull(JsonString(FormatHex(q.registerValue))) + ", \"errorPercent\": " +
+               orNull(JsonNumber(q.errorPercent)) + ", " + JsonVerdict(rate.setting.link, ok) +
+               ", \"works\": " + (rate.works ? "true" : "false") + ", \"rating\": " +
+               JsonString(RatingWord(rate.setting.rating)) + "}";
+    }
+    out += (c == 0 ? "\n  " : ",\n  ") + std::string("{\"hz\": ") + JsonNumber(crystal.hz) +
+           ", \"worksForAll\": " + (crystal.allWork ? "true" : "false") + ", \"worstMarginPercent\": " +
+           JsonNumber(crystal.worstMarginPercent()) + ", \"worstErrorPercent\": " +
+           JsonNumber(crystal.worstErrorPercent()) + ", \"rating\": " + JsonString(RatingWord(crystal.rating())) +
+           ", \"rates\": [" + rates + "]}";
+  }
+  out += "\n], \"exact\": [";
+  for (std::size_t e = 0; e < plan.exact.size(); ++e) out += (e == 0 ? "" : ", ") + ExactJson(request, plan.exact[e]);
+  out += "], \"nextExactAbove\": " +
+         (plan.nextExactAbove ? ExactJson(request, *plan.nextExactAbove) : std::string("null"));
+  return out + "}\n";
+}
+
+}  // namespace
+
+std::string FormatCrystalPlan(const PlanRequest& request, const CrystalPlan& plan, OutputFormat format) {
+  switch (format) {
+    case OutputFormat::kText: return Text(request, plan);
+    case OutputFormat::kCsv: return Csv(request, plan);
+    case OutputFormat::kJson: return Json(request, plan);
+  }
+  return {};
+}
+
+}  // namespace tolmira::cli

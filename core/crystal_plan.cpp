@@ -1,0 +1,155 @@
+#include "core/crystal_plan.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
+
+#include "res/standard_crystals.h"
+
+namespace tolmira {
+namespace {
+
+bool WholeRate(double rate) {
+  return std::isfinite(rate) && rate >= 1 && rate <= kHighestPlannedHz && rate == std::floor(rate);
+}
+
+bool InRange(double hz) { return std::isfinite(hz) && hz >= kLowestPlannedHz && hz <= kHighestPlannedHz; }
+
+// The margin a rate counts with: one that nothing reaches is worse than any that is reached.
+double MarginOf(const PlannedRate& rate) {
+  return rate.setting.quality.reach == Reach::kReachable ? rate.setting.link.marginPercent
+                                                          : -std::numeric_limits<double>::infinity();
+}
+
+double ErrorOf(const PlannedRate& rate) {
+  return rate.setting.quality.reach == Reach::kReachable ? std::fabs(rate.setting.quality.errorPercent)
+                                                          : std::numeric_limits<double>::infinity();
+}
+
+PlannedCrystal PlanOne(double hz, const PlanRequest& request) {
+  PlannedCrystal crystal;
+  crystal.hz = hz;
+  crystal.allWork = true;
+  for (const double baud : request.bauds) {
+    const double one[] = {baud};
+    const std::vector<BaudTableRow> rows = BaudTable(hz, one, kClockDividers, request.budget);
+    const BaudTableRow* best = BestRow(rows);
+    PlannedRate rate{best != nullptr ? *best : rows.front(), false};
+    rate.works = best != nullptr && rate.setting.link.works &&
+                 (!request.minMarginPercent || rate.setting.link.marginPercent >= *request.minMarginPercent);
+    crystal.allWork = crystal.allWork && rate.works;
+    crystal.rates.push_back(rate);
+  }
+  for (std::size_t i = 1; i < crystal.rates.size(); ++i) {
+    const PlannedRate& candidate = crystal.rates[i];
+    const PlannedRate& worst = crystal.rates[crystal.worst];
+    if (MarginOf(candidate) < MarginOf(worst) ||
+        (MarginOf(candidate) == MarginOf(worst) && ErrorOf(candidate) > ErrorOf(worst))) {
+      crystal.worst = i;
+    }
+  }
+  return crystal;
+}
+
+// A count of 1 to 256 with a divider of 1, 8 or 32 that makes `product` (divider x count), the
+// smallest divider first; nothing where none does.
+std::optional<std::pair<std::int32_t, std::int32_t>> DividerAndCount(std::uint64_t product) {
+  for (const std::int32_t divider : kClockDividers) {
+    const auto d = static_cast<std::uint64_t>(divider);
+    if (product % d == 0 && product / d >= 1 && product / d <= 256) {
+      return std::pair(divider, static_cast<std::int32_t>(product / d));
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+double PlannedCrystal::worstMarginPercent() const { return MarginOf(rates[worst]); }
+
+double PlannedCrystal::worstErrorPercent() const {
+  double largest = 0;
+  for (const PlannedRate& rate : rates) {
+    if (rate.setting.quality.reach != Reach::kReachable) return std::numeric_limits<double>::infinity();
+    if (std::fabs(rate.setting.quality.errorPercent) > std::fabs(largest)) largest = rate.setting.quality.errorPercent;
+  }
+  return largest;
+}
+
+PlanCheck CheckPlanRequest(const PlanRequest& request) {
+  if (request.bauds.empty()) return {PlanProblem::kNoRate};
+  if (request.bauds.size() > kMostPlannedRates) return {PlanProblem::kTooManyRates};
+  for (std::size_t i = 0; i < request.bauds.size(); ++i) {
+    if (!WholeRate(request.bauds[i])) return {PlanProblem::kNotARate, i};
+  }
+  if (!InRange(request.fromHz) || !InRange(request.toHz)) return {PlanProblem::kRangeOutside};
+  if (request.fromHz > request.toHz) return {PlanProblem::kRangeEmpty};
+  return {};
+}
+
+void FindExactFrequencies(const PlanRequest& request, CrystalPlan& plan) {
+  // Every exact frequency is a multiple of 16 x each rate, so of their least common multiple;
+  // none lies beyond 16 x 32 x 256 x the lowest rate, where its count no longer fits.
+  constexpr std::uint64_t kHighestProduct = 32 * 256;
+  // The highest that bound can be (rates up to 2^31): a multiple beyond it has no exact frequency.
+  constexpr std::uint64_t kBeyondAny = kHighestProduct * 16 * (std::uint64_t{1} << 31);
+  std::uint64_t lowest = std::numeric_limits<std::uint64_t>::max();
+  std::uint64_t multiple = 1;
+  for (const double baud : request.bauds) {
+    const auto sixteen = 16 * static_cast<std::uint64_t>(baud);
+    lowest = std::min(lowest, sixteen);
+    const std::uint64_t step = multiple / std::gcd(multiple, sixteen);
+    if (step > kBeyondAny / sixteen) return;
+    multiple = step * sixteen;
+  }
+  const std::uint64_t last = kHighestProduct * lowest;
+  if (multiple > last) return;
+  const auto from = static_cast<std::uint64_t>(std::ceil(request.fromHz));
+  for (std::uint64_t hz = (from + multiple - 1) / multiple * multiple; hz <= last; hz += multiple) {
+    ExactFrequency exact;
+    exact.hz = static_cast<double>(hz);
+    bool all = true;
+    for (const double baud : request.bauds) {
+      const auto setting = DividerAndCount(hz / (16 * static_cast<std::uint64_t>(baud)));
+      if (!setting) {
+        all = false;
+        break;
+      }
+      exact.settings.push_back(*setting);
+    }
+    if (!all) continue;
+    exact.standard = std::find(std::begin(res::kStandardCrystals), std::end(res::kStandardCrystals), exact.hz) !=
+                     std::end(res::kStandardCrystals);
+    if (exact.hz > request.toHz) {
+      if (plan.exact.empty()) plan.nextExactAbove = exact;
+      return;
+    }
+    plan.exact.push_back(std::move(exact));
+    if (plan.exact.size() == kMostExactFrequencies) return;
+  }
+}
+
+CrystalPlan PlanCrystals(const PlanRequest& request) {
+  CrystalPlan plan = RankCrystals(request);
+  FindExactFrequencies(request, plan);
+  return plan;
+}
+
+CrystalPlan RankCrystals(const PlanRequest& request) {
+  CrystalPlan plan;
+  for (const double hz : res::kStandardCrystals) {
+    if (hz >= request.fromHz && hz <= request.toHz) plan.crystals.push_back(PlanOne(hz, request));
+  }
+  std::stable_sort(plan.crystals.begin(), plan.crystals.end(), [](const PlannedCrystal& a, const PlannedCrystal& b) {
+    if (a.allWork != b.allWork) return a.allWork;
+    if (a.worstMarginPercent() != b.worstMarginPercent()) return a.worstMarginPercent() > b.worstMarginPercent();
+    const double errorA = std::fabs(a.worstErrorPercent());
+    const double errorB = std::fabs(b.worstErrorPercent());
+    if (errorA != errorB) return errorA < errorB;
+    return a.hz > b.hz;
+  });
+  return plan;
+}
+
+}  // namespace tolmira
