@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <iterator>
 
-#include "cli/quantity_text.h"
+#include "core/unit_text.h"
 #include "core/crystal_plan.h"
 #include "core/link_budget.h"
 #include "core/link_budget_input.h"

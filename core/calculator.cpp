@@ -1,6 +1,7 @@
 #include "core/calculator.h"
 
 #include "core/field_exchange.h"
+#include "core/number_writing.h"
 #include "core/uart_init_code.h"
 #include "res/resource.h"
 
@@ -46,6 +47,14 @@ bool Calculator::IsAboutCommand(unsigned command) {
 
 bool Calculator::IsTableCommand(unsigned command) {
   return (command & 0xFFF0U) == res::IDM_BAUD_TABLE;
+}
+
+bool Calculator::IsPlannerCommand(unsigned command) {
+  return (command & 0xFFF0U) == res::IDM_CRYSTAL_PLANNER;
+}
+
+void Calculator::UseCrystal(double crystalHz) {
+  host_.SetFieldText(res::IDC_CRYSTAL, FormatReal(crystalHz, 15));
 }
 
 }  // namespace tolmira

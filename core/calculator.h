@@ -44,6 +44,12 @@ class Calculator {
   static bool IsAboutCommand(unsigned command);
   // Whether it opens the bit-rate error table: 0x0020 to 0x002F likewise.
   static bool IsTableCommand(unsigned command);
+  // Whether it opens the crystal planner: 0x0030 to 0x003F likewise.
+  static bool IsPlannerCommand(unsigned command);
+
+  // 使用 in the crystal planner: the crystal into the 晶振频率 box, in the box's own format; the
+  // record and every other box stay as they are until a command reads them.
+  void UseCrystal(double crystalHz);
 
  private:
   FieldHost& host_;

@@ -29,6 +29,7 @@ constexpr std::string_view BookPage(unsigned context) {
     case DialogContext(res::IDD_CALCULATOR_DIALOG): return "calculator.html";
     case DialogContext(res::IDD_ABOUTBOX): return "about.html";
     case DialogContext(res::IDD_BAUD_TABLE): return "table.html";
+    case DialogContext(res::IDD_CRYSTAL_PLANNER): return "crystals.html";
     case MessageContext(res::AFX_IDP_PARSE_REAL): return "number.html";
     case MessageContext(res::AFX_IDP_PARSE_INT): return "integer.html";
     default: return "index.html";

@@ -1,5 +1,6 @@
 #include "res/dialog_templates.h"
 
+#include "res/planner_texts.h"
 #include "res/resource.h"
 #include "res/table_texts.h"
 #include "res/version.h"
@@ -50,11 +51,35 @@ constexpr ControlTemplate kTableControls[] = {
     {ControlKind::kPushButton, IDCANCEL, kTableClose, 377, 285, 50, 14, kDefPushButton | kTabStop},
 };
 
+// The crystal planner. Like the table, the window sizes the list and itself to the list's
+// contents; these are the sizes to start from.
+constexpr ControlTemplate kPlannerControls[] = {
+    {ControlKind::kStatic, IDC_STATIC, kPlannerRatesLabel, 7, 9, 46, 8, 0},
+    {ControlKind::kEdit, IDC_PLAN_RATES, "", 54, 7, 200, 12, kBorder | kTabStop | kEditAutoHScroll | kGroup},
+    {ControlKind::kStatic, IDC_STATIC, kTableFrameLabel, 7, 25, 46, 8, 0},
+    {ControlKind::kEdit, IDC_PLAN_FRAME, "", 54, 23, 28, 12, kBorder | kTabStop | kEditAutoHScroll},
+    {ControlKind::kStatic, IDC_STATIC, kTablePpmLabel, 88, 25, 76, 8, 0},
+    {ControlKind::kEdit, IDC_PLAN_PPM, "", 166, 23, 40, 12, kNumberEdit},
+    {ControlKind::kStatic, IDC_STATIC, kTablePeerLabel, 212, 25, 68, 8, 0},
+    {ControlKind::kEdit, IDC_PLAN_PEER, "", 282, 23, 34, 12, kNumberEdit},
+    {ControlKind::kStatic, IDC_STATIC, kPlannerFromLabel, 7, 41, 46, 8, 0},
+    {ControlKind::kEdit, IDC_PLAN_FROM, "", 54, 39, 50, 12, kNumberEdit},
+    {ControlKind::kStatic, IDC_STATIC, kPlannerToLabel, 110, 41, 24, 8, 0},
+    {ControlKind::kEdit, IDC_PLAN_TO, "", 136, 39, 50, 12, kNumberEdit},
+    {ControlKind::kStatic, IDC_PLAN_NOTE, "", 7, 55, 420, 8, kStaticNoPrefix},
+    {ControlKind::kListView, IDC_PLAN_LIST, "", 7, 67, 420, 180, kBorder | kTabStop | kGroup},
+    {ControlKind::kStatic, IDC_STATIC, kPlannerExactLabel, 7, 252, 420, 8, kStaticNoPrefix},
+    {ControlKind::kStatic, IDC_PLAN_EXACT, "", 7, 262, 420, 40, kStaticNoPrefix},
+    {ControlKind::kPushButton, IDOK, kPlannerUse, 320, 307, 50, 14, kDefPushButton | kTabStop | kGroup},
+    {ControlKind::kPushButton, IDCANCEL, kPlannerClose, 377, 307, 50, 14, kTabStop},
+};
+
 constexpr DialogTemplate kTemplates[] = {
     {IDD_ABOUTBOX, "关于 Tolmira", "宋体", 9, 235, 55, kAboutControls},
     {IDD_CALCULATOR_DIALOG, "Tolmira", "宋体", 9, 332, 199, kCalculatorControls,
      kDialogVisible | kDialogAppWindow},
     {IDD_BAUD_TABLE, kTableCaption, "宋体", 9, 434, 306, kTableControls},
+    {IDD_CRYSTAL_PLANNER, kPlannerCaption, "宋体", 9, 434, 328, kPlannerControls},
 };
 
 }  // namespace

@@ -9,12 +9,15 @@ inline constexpr int IDD_ABOUTBOX = 100;
 inline constexpr int IDS_ABOUTBOX = 101;
 inline constexpr int IDD_CALCULATOR_DIALOG = 102;
 inline constexpr int IDD_BAUD_TABLE = 103;
+inline constexpr int IDD_CRYSTAL_PLANNER = 104;
 inline constexpr int IDR_MAINFRAME = 128;
 
 // Command of the window menu that opens the About box; 0x0010 to 0x001F all mean it.
 inline constexpr unsigned IDM_ABOUTBOX = 0x0010;
 // Command of the window menu that opens the bit-rate error table; 0x0020 to 0x002F all mean it.
 inline constexpr unsigned IDM_BAUD_TABLE = 0x0020;
+// Command of the window menu that opens the crystal planner; 0x0030 to 0x003F all mean it.
+inline constexpr unsigned IDM_CRYSTAL_PLANNER = 0x0030;
 
 // Dialog results and the two standard command ids. windows.h names them already, as macros with
 // the same values; where it has been included, those stand.
@@ -42,6 +45,17 @@ inline constexpr int IDC_TABLE_FRAME = 1023;  // the link budget's inputs
 inline constexpr int IDC_TABLE_PPM = 1024;
 inline constexpr int IDC_TABLE_PEER = 1025;
 inline constexpr int IDC_TABLE_NOTE = 1026;   // what an input out of range accepts
+
+// Controls of the crystal planner; 关闭 is IDCANCEL, 使用 IDOK.
+inline constexpr int IDC_PLAN_RATES = 1030;
+inline constexpr int IDC_PLAN_FRAME = 1031;  // the link budget's inputs, as in the table
+inline constexpr int IDC_PLAN_PPM = 1032;
+inline constexpr int IDC_PLAN_PEER = 1033;
+inline constexpr int IDC_PLAN_FROM = 1034;   // the range of frequencies
+inline constexpr int IDC_PLAN_TO = 1035;
+inline constexpr int IDC_PLAN_NOTE = 1036;   // what an input it cannot read accepts
+inline constexpr int IDC_PLAN_LIST = 1037;   // the ranked crystals
+inline constexpr int IDC_PLAN_EXACT = 1038;  // the exact frequencies
 
 // Controls without an id of their own (labels, icons).
 inline constexpr int IDC_STATIC = -1;

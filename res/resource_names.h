@@ -17,6 +17,7 @@ inline constexpr ResourceName kResourceNames[] = {
     {"IDD_ABOUTBOX", IDD_ABOUTBOX},
     {"IDD_CALCULATOR_DIALOG", IDD_CALCULATOR_DIALOG},
     {"IDD_BAUD_TABLE", IDD_BAUD_TABLE},
+    {"IDD_CRYSTAL_PLANNER", IDD_CRYSTAL_PLANNER},
     {"IDOK", IDOK},
     {"IDCANCEL", IDCANCEL},
     {"IDC_CRYSTAL", IDC_CRYSTAL},
@@ -35,6 +36,15 @@ inline constexpr ResourceName kResourceNames[] = {
     {"IDC_TABLE_PPM", IDC_TABLE_PPM},
     {"IDC_TABLE_PEER", IDC_TABLE_PEER},
     {"IDC_TABLE_NOTE", IDC_TABLE_NOTE},
+    {"IDC_PLAN_RATES", IDC_PLAN_RATES},
+    {"IDC_PLAN_FRAME", IDC_PLAN_FRAME},
+    {"IDC_PLAN_PPM", IDC_PLAN_PPM},
+    {"IDC_PLAN_PEER", IDC_PLAN_PEER},
+    {"IDC_PLAN_FROM", IDC_PLAN_FROM},
+    {"IDC_PLAN_TO", IDC_PLAN_TO},
+    {"IDC_PLAN_NOTE", IDC_PLAN_NOTE},
+    {"IDC_PLAN_LIST", IDC_PLAN_LIST},
+    {"IDC_PLAN_EXACT", IDC_PLAN_EXACT},
 };
 
 }  // namespace tolmira::res

@@ -14,10 +14,12 @@
 
 #include "res/resource.h"
 #include "res/string_table.h"
+#include "res/planner_texts.h"
 #include "res/table_texts.h"
 #include "ui/about_dlg.h"
 #include "ui/app_icon.h"
 #include "ui/baud_table_dlg.h"
+#include "ui/crystal_planner_dlg.h"
 #include "ui/gbk_text.h"
 #include "ui/message_box.h"
 
@@ -75,6 +77,9 @@ void CCalculatorDlg::OnSysCommand(unsigned id) {
     about.DoModal();
   } else if (Calculator::IsTableCommand(id)) {
     OnBaudTable();
+  } else if (Calculator::IsPlannerCommand(id)) {
+    CrystalPlannerDlg planner(this);
+    if (planner.DoModal() == res::IDOK && planner.chosen()) calculator_.UseCrystal(*planner.chosen());
   }
 }
 
@@ -86,6 +91,7 @@ void CCalculatorDlg::ShowWindowMenu(const QPoint& globalPos, bool fromKeyboard) 
   QMenu menu(this);
   if (!about.isEmpty()) menu.addAction(about, this, [this] { OnSysCommand(res::IDM_ABOUTBOX); });
   menu.addAction(QString::fromUtf8(res::kTableMenuEntry), this, [this] { OnSysCommand(res::IDM_BAUD_TABLE); });
+  menu.addAction(QString::fromUtf8(res::kPlannerMenuEntry), this, [this] { OnSysCommand(res::IDM_CRYSTAL_PLANNER); });
   if (fromKeyboard) {
     QTimer::singleShot(0, &menu, [&menu] { menu.setActiveAction(menu.actions().constFirst()); });
   }

@@ -11,7 +11,7 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 # The pages of the help contexts (core/help.h's BookPage).
-for page in index calculator about table number integer code cli; do
+for page in index calculator about table crystals number integer code cli; do
   [ -f "$book/$page.html" ] || fail "no page $page.html"
 done
 

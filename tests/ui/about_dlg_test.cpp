@@ -127,7 +127,7 @@ void AboutDlgTest::opensOnceAtATimeAndAnewEachTime() {
 
   // Other window commands open nothing.
   support::ModalWatch none([](QWidget* modal) { modal->close(); }, &calculator);
-  calculator.OnSysCommand(0x0030);
+  calculator.OnSysCommand(0x0040);
   calculator.OnSysCommand(0xF060);
   QTest::qWait(50);
   QVERIFY(!none.fired());

@@ -47,7 +47,7 @@ void CalculatorMenuTest::contextMenuOpensAbout() {
       if (menu == nullptr) return;
       timer->stop();
       timer->deleteLater();
-      menuSeen = menu->actions().size() == 2 && menu->actions()[0]->text() == aboutEntry;
+      menuSeen = menu->actions().size() == 3 && menu->actions()[0]->text() == aboutEntry;
       menu->setActiveAction(menu->actions()[0]);
       QTest::keyClick(menu, Qt::Key_Return);
     });

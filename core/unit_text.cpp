@@ -1,8 +1,8 @@
-#include "cli/quantity_text.h"
+#include "core/unit_text.h"
 
 #include "core/field_exchange.h"
 
-namespace tolmira::cli {
+namespace tolmira {
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -53,4 +53,4 @@ UnitReading WithUnit(std::string_view text) {
   return {boxText, {}};
 }
 
-}  // namespace tolmira::cli
+}  // namespace tolmira

@@ -1,4 +1,5 @@
-// Frequencies and bit rates on the command line may carry a unit: k or M (in either case) and
+// Frequencies and bit rates typed outside the calculator's boxes (on the command line, in the
+// crystal planner) may carry a unit: k or M (in either case) and
 // an optional Hz. The number in front stays the text the calculator's box would read, so every
 // text the box accepts means the same here; the unit becomes a decimal exponent, which keeps the
 // value exact.
@@ -8,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace tolmira::cli {
+namespace tolmira {
 
 struct UnitReading {
   std::optional<std::string> boxText;  // what the box reads; nullopt when refused
@@ -20,4 +21,4 @@ struct UnitReading {
 //   "1e3k" -> refused (a unit after an exponent)
 UnitReading WithUnit(std::string_view text);
 
-}  // namespace tolmira::cli
+}  // namespace tolmira

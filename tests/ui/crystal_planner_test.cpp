@@ -1,0 +1,125 @@
+// The crystal planner in the Qt window, driven as a user drives it: opened from the calculator's
+// menu, rates typed, the ranked list read back from the list against the core's view, a crystal
+// chosen with 使用 or a double click into the 晶振频率 box, nothing else changed.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "res/resource.h"
+#include "tests/support/qt/calculator_fixture.h"
+#include "ui/crystal_planner_dlg.h"
+
+using namespace tolmira;
+using support::ModalWatch;
+
+namespace {
+
+QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+int RowOf(const QTableWidget& list, const QString& crystal) {
+  for (int r = 0; r < list.rowCount(); ++r) {
+    if (list.item(r, 0)->text().startsWith(crystal + QLatin1Char(' '))) return r;
+  }
+  return -1;
+}
+
+}  // namespace
+
+class CrystalPlannerTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void init() { f_.Open(); }
+  void cleanup() { f_.Close(); }
+  void theRatesTypedRankTheCrystalsAndUsePutsOneIntoTheCalculator();
+  void aRateThatDoesNotReadIsNamedAndTheListStays();
+  void escLeavesTheCalculatorAsItWas();
+
+ private:
+  // Opens the planner from the menu and hands it to `inspect`, which ends it.
+  void withPlanner(const std::function<void(ui::CrystalPlannerDlg&)>& inspect) {
+    bool seen = false;
+    ModalWatch watch(
+        [&](QWidget* modal) {
+          auto* planner = qobject_cast<ui::CrystalPlannerDlg*>(modal);
+          QVERIFY(planner != nullptr);
+          seen = true;
+          inspect(*planner);
+        },
+        &f_.dialog());
+    f_.chooseFromContextMenu(2);
+    QTRY_VERIFY(watch.fired());
+    QVERIFY(seen);
+  }
+  support::CalculatorFixture f_;
+};
+
+void CrystalPlannerTest::theRatesTypedRankTheCrystalsAndUsePutsOneIntoTheCalculator() {
+  const QString baud = f_.line(res::IDC_BAUD)->text();
+  withPlanner([&](ui::CrystalPlannerDlg& planner) {
+    QCOMPARE(planner.focusWidget(), planner.input(PlanInput::kRates));  // the rates first, all selected
+    QTest::keyClicks(planner.input(PlanInput::kRates), QStringLiteral("9600, 19200, 57600, 115200"));
+    QTableWidget* list = planner.list();
+    const CrystalPlanView& view = planner.view();
+    QCOMPARE(list->columnCount(), 8);
+    QCOMPARE(list->horizontalHeaderItem(3)->text(), QStringLiteral("9600\n分频 U0BRG 误差"));
+    QCOMPARE(list->rowCount(), static_cast<int>(view.rowCount()));
+    for (int r = 0; r < list->rowCount(); ++r) {
+      for (int c = 0; c < list->columnCount(); ++c) {
+        QCOMPARE(list->item(r, c)->text(), Q(view.row(static_cast<std::size_t>(r))[static_cast<std::size_t>(c)].text));
+      }
+    }
+    // Every rate exact on 11.0592 MHz: ranked with the best, ahead of 20 MHz.
+    const int eleven = RowOf(*list, QStringLiteral("11059200"));
+    QVERIFY(eleven >= 0);
+    QCOMPARE(list->item(eleven, 0)->text(), QStringLiteral("11059200 ✓"));
+    QCOMPARE(list->item(eleven, 1)->text(), list->item(0, 1)->text());
+    QVERIFY(eleven < RowOf(*list, QStringLiteral("20000000")));
+    QVERIFY(planner.exact()->text().startsWith(QStringLiteral("1843200 Hz（常备）\n3686400 Hz（常备）")));
+    list->setFocus();
+    list->setCurrentCell(eleven, 0);
+    QTest::mouseClick(qobject_cast<QPushButton*>(planner.control(res::IDOK)), Qt::LeftButton);
+  });
+  QCOMPARE(f_.line(res::IDC_CRYSTAL)->text(), QStringLiteral("11059200"));
+  QCOMPARE(f_.line(res::IDC_BAUD)->text(), baud);  // nothing else changes
+
+  // A double click on a row chooses it too.
+  withPlanner([&](ui::CrystalPlannerDlg& planner) {
+    QTableWidget* list = planner.list();
+    const int row = RowOf(*list, QStringLiteral("18432000"));
+    QVERIFY(row >= 0);
+    const QRect cell = list->visualItemRect(list->item(row, 0));
+    // A double click as the platform delivers it: a click, then the second press as a double one.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+  });
+  QCOMPARE(f_.line(res::IDC_CRYSTAL)->text(), QStringLiteral("18432000"));
+}
+
+void CrystalPlannerTest::aRateThatDoesNotReadIsNamedAndTheListStays() {
+  QString first;
+  withPlanner([&](ui::CrystalPlannerDlg& planner) {
+    planner.input(PlanInput::kRates)->selectAll();
+    QTest::keyClicks(planner.input(PlanInput::kRates), QStringLiteral("9600."));  // still 9600
+    const int rows = planner.list()->rowCount();
+    first = planner.list()->item(0, 0)->text();
+    QTest::keyClick(planner.input(PlanInput::kRates), Qt::Key_5);
+    QVERIFY(planner.note()->text().startsWith(QStringLiteral("波特率为 1 到 8 个整数")));
+    QCOMPARE(planner.list()->rowCount(), rows);
+    QCOMPARE(planner.list()->item(0, 0)->text(), first);
+    // Enter presses 使用, the default button: the first crystal of the list as it stands.
+    QTest::keyClick(planner.list(), Qt::Key_Return);
+  });
+  QCOMPARE(f_.line(res::IDC_CRYSTAL)->text() + QStringLiteral(" ✓"), first);
+}
+
+void CrystalPlannerTest::escLeavesTheCalculatorAsItWas() {
+  const QString crystal = f_.line(res::IDC_CRYSTAL)->text();
+  withPlanner([](ui::CrystalPlannerDlg& planner) { QTest::keyClick(planner.list(), Qt::Key_Escape); });
+  QCOMPARE(f_.line(res::IDC_CRYSTAL)->text(), crystal);
+}
+
+TOLMIRA_UI_TEST_MAIN(CrystalPlannerTest)
+#include "crystal_planner_test.moc"

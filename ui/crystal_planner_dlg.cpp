@@ -1,0 +1,144 @@
+#include "ui/crystal_planner_dlg.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTableWidget>
+
+#include <algorithm>
+
+#include "core/baud_table_text.h"
+#include "res/resource.h"
+
+namespace tolmira::ui {
+namespace {
+
+QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+Qt::Alignment Aligned(CellAlignment alignment) {
+  return (alignment == CellAlignment::kRight ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+}
+
+constexpr std::pair<PlanInput, int> kInputs[] = {
+    {PlanInput::kRates, res::IDC_PLAN_RATES}, {PlanInput::kFrame, res::IDC_PLAN_FRAME},
+    {PlanInput::kCrystalPpm, res::IDC_PLAN_PPM}, {PlanInput::kPeerError, res::IDC_PLAN_PEER},
+    {PlanInput::kFrom, res::IDC_PLAN_FROM}, {PlanInput::kTo, res::IDC_PLAN_TO},
+};
+
+}  // namespace
+
+CrystalPlannerDlg::CrystalPlannerDlg(QWidget* parent) : TemplateDialog(res::IDD_CRYSTAL_PLANNER, parent) {
+  QTableWidget* table = list();
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table->setSelectionMode(QAbstractItemView::SingleSelection);
+  table->verticalHeader()->setVisible(false);
+  exact()->setTextFormat(Qt::PlainText);
+  exact()->setWordWrap(true);
+  for (const auto& [which, id] : kInputs) {
+    QLineEdit* edit = input(which);
+    edit->setText(Q(view_.inputText(which)));
+    connect(edit, &QLineEdit::textChanged, this, [this, which = which](const QString& text) {
+      view_.SetInputText(which, text.toStdString());
+      Draw();
+      if (isVisible()) FitToList();
+    });
+  }
+  connect(table, &QTableWidget::cellDoubleClicked, this, [this](int, int) { OnOK(); });
+  Draw();
+}
+
+QTableWidget* CrystalPlannerDlg::list() const { return qobject_cast<QTableWidget*>(control(res::IDC_PLAN_LIST)); }
+
+QLineEdit* CrystalPlannerDlg::input(PlanInput which) const {
+  for (const auto& [input, id] : kInputs) {
+    if (input == which) return qobject_cast<QLineEdit*>(control(id));
+  }
+  return nullptr;
+}
+
+QLabel* CrystalPlannerDlg::note() const { return qobject_cast<QLabel*>(control(res::IDC_PLAN_NOTE)); }
+QLabel* CrystalPlannerDlg::exact() const { return qobject_cast<QLabel*>(control(res::IDC_PLAN_EXACT)); }
+
+bool CrystalPlannerDlg::OnInitDialog() {
+  input(PlanInput::kRates)->setFocus(Qt::TabFocusReason);
+  input(PlanInput::kRates)->selectAll();
+  return false;
+}
+
+void CrystalPlannerDlg::Draw() {
+  note()->setText(Q(view_.note()));
+  if (!view_.note().empty()) return;  // the list stays as the last inputs that read left it
+  QTableWidget* table = list();
+  table->clear();
+  table->setColumnCount(static_cast<int>(view_.columns().size()));
+  for (int c = 0; c < table->columnCount(); ++c) {
+    const TableColumn& column = view_.columns()[static_cast<std::size_t>(c)];
+    auto* header = new QTableWidgetItem(Q(column.caption));
+    header->setTextAlignment(Aligned(column.alignment));
+    table->setHorizontalHeaderItem(c, header);
+  }
+  table->setRowCount(static_cast<int>(view_.rowCount()));
+  for (std::size_t r = 0; r < view_.rowCount(); ++r) {
+    const std::span<const TableCell> cells = view_.row(r);
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+      auto* item = new QTableWidgetItem(Q(cells[c].text));
+      item->setTextAlignment(Aligned(view_.columns()[c].alignment));
+      if (cells[c].rating) {
+        const CellColour colour = RatingColour(*cells[c].rating);
+        item->setBackground(QColor(colour.red, colour.green, colour.blue));
+        item->setForeground(QColor(Qt::black));
+      }
+      if (!cells[c].tip.empty()) item->setToolTip(Q(cells[c].tip));
+      table->setItem(static_cast<int>(r), static_cast<int>(c), item);
+    }
+  }
+  if (view_.rowCount() > 0) table->setCurrentCell(0, 0);
+  table->resizeColumnsToContents();
+  table->resizeRowsToContents();
+  exact()->setText(Q(view_.exactText()));
+}
+
+void CrystalPlannerDlg::OnOK() {
+  const int row = list()->currentRow();
+  if (row < 0 || static_cast<std::size_t>(row) >= view_.rowCount()) return;
+  chosen_ = view_.crystalHz(static_cast<std::size_t>(row));
+  done(res::IDOK);
+}
+
+// The list as wide as its columns and a dozen rows high (it scrolls beyond), the controls below
+// it and the window following, as the table does.
+void CrystalPlannerDlg::FitToList() {
+  QTableWidget* table = list();
+  const int rows = std::min(table->rowCount(), 12);
+  int tall = table->horizontalHeader()->height() + 2 * table->frameWidth();
+  for (int r = 0; r < rows; ++r) tall += table->rowHeight(r);
+  const int width = table->horizontalHeader()->length() + 2 * table->frameWidth() +
+                    (table->rowCount() > rows ? table->verticalScrollBar()->sizeHint().width() : 0);
+  const QRect before = table->geometry();
+  const QSize grown = QSize(std::max(width, 1), std::max(tall, 1)) - before.size();
+  if (grown.isNull()) return;
+  table->resize(before.size() + grown);
+  for (QWidget* widget : controlsInOrder()) {
+    if (widget == table) continue;
+    if (widget->y() >= before.bottom()) {
+      // The exact frequencies below on the left, the buttons on the right.
+      const bool button = widget->x() > before.x() + before.width() / 2;
+      widget->move(widget->pos() + QPoint(button ? grown.width() : 0, grown.height()));
+      if (!button) widget->resize(table->width(), widget->height());
+    } else if (widget->geometry().right() >= before.right() - 1) {
+      widget->resize(table->width() - (widget->x() - table->x()), widget->height());
+    }
+  }
+  int right = table->geometry().right();
+  for (QWidget* widget : controlsInOrder()) right = std::max(right, widget->geometry().right());
+  setFixedSize(right + 1 + table->x(), height() + grown.height());
+}
+
+void CrystalPlannerDlg::showEvent(QShowEvent* event) {
+  FitToList();
+  TemplateDialog::showEvent(event);
+}
+
+}  // namespace tolmira::ui
