@@ -4,10 +4,12 @@
 
 #include "platform/windows/wide_text.h"
 #include "res/resource.h"
+#include "res/planner_texts.h"
 #include "res/table_texts.h"
 #include "win32/about_dlg.h"
 #include "win32/baud_table_dlg.h"
 #include "win32/calculator_app.h"
+#include "win32/crystal_planner_dlg.h"
 #include "win32/message_box.h"
 
 namespace tolmira::win32 {
@@ -43,6 +45,8 @@ BOOL CCalculatorDlg::OnInitDialog() {
     }
     AppendMenuW(menu, MF_STRING, res::IDM_BAUD_TABLE,
                 platform::Utf8ToWide(res::kTableMenuEntry).value_or(L"").c_str());
+    AppendMenuW(menu, MF_STRING, res::IDM_CRYSTAL_PLANNER,
+                platform::Utf8ToWide(res::kPlannerMenuEntry).value_or(L"").c_str());
   }
   SendMessageW(window(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
   SendMessageW(window(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
@@ -61,6 +65,11 @@ bool CCalculatorDlg::OnSysCommand(WPARAM id) {
     if (const std::optional<double> crystal = calculator_.ReadTableCrystal()) {
       CBaudTableDlg(*crystal).DoModal(window());
     }
+    return true;
+  }
+  if (Calculator::IsPlannerCommand(command)) {
+    CCrystalPlannerDlg planner;
+    if (planner.DoModal(window()) == IDOK && planner.chosen()) calculator_.UseCrystal(*planner.chosen());
     return true;
   }
   return false;  // the system's own

@@ -28,7 +28,7 @@ class Resources : public ::testing::Test {
 
 TEST_F(Resources, TemplatesStringsAndIconUnderLanguage2052) {
   EXPECT_EQ(kChinese, 2052);
-  for (const int dialog : {res::IDD_ABOUTBOX, res::IDD_CALCULATOR_DIALOG, res::IDD_BAUD_TABLE}) {
+  for (const int dialog : {res::IDD_ABOUTBOX, res::IDD_CALCULATOR_DIALOG, res::IDD_BAUD_TABLE, res::IDD_CRYSTAL_PLANNER}) {
     EXPECT_NE(FindResourceExW(module_, MAKEINTRESOURCEW(5), MAKEINTRESOURCEW(dialog), kChinese),
               nullptr)
         << dialog;  // RT_DIALOG

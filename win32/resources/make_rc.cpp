@@ -273,7 +273,9 @@ int main(int argc, char** argv) {
        << "LANGUAGE 4, 2\n\n"  // Chinese, People's Republic of China: 2052
        << "1 24 \"" << argv[3] << "\"\n"  // the application manifest
        << IDR_MAINFRAME << " ICON \"" << outDir << "/tolmira.ico\"\n\n";
-    for (const int id : {IDD_ABOUTBOX, IDD_CALCULATOR_DIALOG, IDD_BAUD_TABLE}) WriteDialog(rc, *FindDialogTemplate(id));
+    for (const int id : {IDD_ABOUTBOX, IDD_CALCULATOR_DIALOG, IDD_BAUD_TABLE, IDD_CRYSTAL_PLANNER}) {
+      WriteDialog(rc, *FindDialogTemplate(id));
+    }
     rc << "STRINGTABLE\nBEGIN\n";
     for (const int id : {IDS_ABOUTBOX, AFX_IDS_MEMORY_EXCEPTION, AFX_IDP_FAILED_TO_LAUNCH_HELP,
                          AFX_IDP_PARSE_INT, AFX_IDP_PARSE_REAL}) {

@@ -1,0 +1,75 @@
+// The crystal planner of Tolmira.exe, opened from the calculator's window menu: the rates typed,
+// the ranked list read back from its list view against the core's view, a crystal chosen with
+// 使用 into the 晶振频率 box, nothing else changed; Esc changes nothing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/crystal_plan_view.h"
+#include "platform/windows/wide_text.h"
+#include "res/resource.h"
+#include "tests/windows/window_driver.h"
+
+namespace tolmira {
+namespace {
+
+using support::WindowDriver;
+namespace r = res;
+
+const std::wstring kPlannerCaption = L"\u6676\u632F\u9009\u62E9";  // 晶振选择
+
+std::wstring Wide(const std::string& utf8) { return platform::Utf8ToWide(utf8).value(); }
+
+HWND OpenPlanner(WindowDriver& app) {
+  PostMessageW(app.calculator(), WM_SYSCOMMAND, r::IDM_CRYSTAL_PLANNER, 0);
+  return app.WaitForWindow(kPlannerCaption);
+}
+
+std::vector<std::vector<std::wstring>> Cells(const CrystalPlanView& view) {
+  std::vector<std::vector<std::wstring>> cells;
+  for (std::size_t row = 0; row < view.rowCount(); ++row) {
+    std::vector<std::wstring> line;
+    for (const TableCell& cell : view.row(row)) line.push_back(Wide(cell.text));
+    cells.push_back(line);
+  }
+  return cells;
+}
+
+TEST(Planner, TheRatesTypedRankTheCrystalsAndUsePutsOneIntoTheCalculator) {
+  WindowDriver app(support::ProgramUnderTest());
+  const std::wstring baud = app.Text(r::IDC_BAUD);
+  HWND planner = OpenPlanner(app);
+  ASSERT_NE(planner, nullptr);
+  EXPECT_EQ(app.Focus(), GetDlgItem(planner, r::IDC_PLAN_RATES));
+  const HWND list = GetDlgItem(planner, r::IDC_PLAN_LIST);
+  CrystalPlanView view;
+  EXPECT_TRUE(app.WaitFor("the starting plan", [&] { return app.ListCells(list) == Cells(view); }));
+
+  const std::string rates = "9600, 19200, 57600, 115200";
+  app.TypeInto(GetDlgItem(planner, r::IDC_PLAN_RATES), Wide(rates));
+  for (std::size_t typed = 1; typed <= rates.size(); ++typed) view.SetInputText(PlanInput::kRates, rates.substr(0, typed));
+  const auto expected = Cells(view);
+  EXPECT_TRUE(app.WaitFor("the list for the rates typed", [&] { return app.ListCells(list) == expected; }));
+  int eleven = -1;
+  for (std::size_t row = 0; row < view.rowCount(); ++row) {
+    if (view.crystalHz(row) == 11059200) eleven = static_cast<int>(row);
+  }
+  ASSERT_GE(eleven, 0);
+  EXPECT_EQ(expected[static_cast<std::size_t>(eleven)][0], Wide("11059200 ✓"));
+
+  app.SelectListRow(list, eleven);
+  app.Click(GetDlgItem(planner, IDOK));
+  ASSERT_TRUE(app.WaitUntilClosed(planner));
+  EXPECT_TRUE(app.WaitFor("the crystal in its box", [&] { return app.Text(r::IDC_CRYSTAL) == L"11059200"; }));
+  EXPECT_EQ(app.Text(r::IDC_BAUD), baud);
+
+  planner = OpenPlanner(app);
+  ASSERT_NE(planner, nullptr);
+  app.Key(VK_ESCAPE);
+  ASSERT_TRUE(app.WaitUntilClosed(planner));
+  EXPECT_EQ(app.Text(r::IDC_CRYSTAL), L"11059200");
+}
+
+}  // namespace
+}  // namespace tolmira
