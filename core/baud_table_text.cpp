@@ -11,16 +11,6 @@ namespace {
 
 constexpr char kDash[] = "—";
 
-// `pattern` with its "%1" replaced by `value` (and "%2" by `second`).
-std::string WithArgument(std::string_view pattern, std::string_view value, std::string_view second = {}) {
-  std::string text(pattern);
-  const std::size_t at = text.find("%1");
-  if (at != std::string::npos) text.replace(at, 2, value);
-  const std::size_t next = text.find("%2");
-  if (next != std::string::npos) text.replace(next, 2, second);
-  return text;
-}
-
 std::string Joined(std::span<const std::string> cells) {
   std::string line;
   for (std::size_t i = 0; i < cells.size(); ++i) line += (i == 0 ? "" : "\t") + cells[i];
@@ -29,14 +19,6 @@ std::string Joined(std::span<const std::string> cells) {
 
 bool Reached(const BaudTableRow& row) { return row.quality.reach == Reach::kReachable; }
 
-std::string RatingSign(Rating rating) {
-  switch (rating) {
-    case Rating::kGood: return res::kTableGoodSign;
-    case Rating::kMarginal: return res::kTableMarginalSign;
-    case Rating::kBad: return res::kTableBadSign;
-  }
-  return {};
-}
 
 // The best setting's star, but where even the best is bad, its cross: a sign never says better
 // than the rating does.
@@ -68,6 +50,24 @@ std::string Actual(const BaudQuality& q) { return FormatFixed(q.actualBaud, 2); 
 std::string Percent(const BaudQuality& q) { return FormatSignedPercent(q.errorPercent) + " %"; }
 
 }  // namespace
+
+std::string WithArgument(std::string_view pattern, std::string_view value, std::string_view second) {
+  std::string text(pattern);
+  const std::size_t at = text.find("%1");
+  if (at != std::string::npos) text.replace(at, 2, value);
+  const std::size_t next = text.find("%2");
+  if (next != std::string::npos) text.replace(next, 2, second);
+  return text;
+}
+
+std::string RatingSign(Rating rating) {
+  switch (rating) {
+    case Rating::kGood: return res::kTableGoodSign;
+    case Rating::kMarginal: return res::kTableMarginalSign;
+    case Rating::kBad: return res::kTableBadSign;
+  }
+  return {};
+}
 
 std::string TableCrystalLine(double crystalHz) {
   return WithArgument(res::kTableCrystalLine, FormatReal(crystalHz, 15));

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/baud_table.h"
@@ -18,6 +19,11 @@ namespace tolmira {
 inline constexpr std::size_t kTableDividerCount = std::size(kClockDividers);
 inline constexpr std::size_t kTableColumnsPerDivider = 3;  // count, U0BRG, error
 inline constexpr std::size_t kTableColumnCount = 1 + kTableDividerCount * kTableColumnsPerDivider + 1;
+
+// `pattern` with its "%1" replaced by `value` and "%2" by `second`: "分频 %1", "8" -> "分频 8"
+std::string WithArgument(std::string_view pattern, std::string_view value, std::string_view second = {});
+// The sign beside a rating, so that it never rests on colour alone: "✓", "!", "×".
+std::string RatingSign(Rating rating);
 
 // "晶振频率：20000000 Hz"
 std::string TableCrystalLine(double crystalHz);

@@ -66,25 +66,9 @@ std::string Hz(double hz) { return FormatReal(hz, 15); }
 
 std::string SettingText(const PlannedRate& rate) {
   const BaudQuality& q = rate.setting.quality;
-  if (q.reach == Reach::kTooFast) return res::kPlannerTooFast;
-  if (q.reach != Reach::kReachable) return res::kPlannerTooSlow;
+  if (q.reach == Reach::kTooFast) return res::kTableTooFast;
+  if (q.reach != Reach::kReachable) return res::kTableTooSlow;
   return FormatInteger(q.clockDivider) + " " + FormatHex(q.registerValue) + " " + Percent(q.errorPercent);
-}
-
-std::string RatingSign(Rating rating) {
-  switch (rating) {
-    case Rating::kGood: return res::kTableGoodSign;
-    case Rating::kMarginal: return res::kTableMarginalSign;
-    case Rating::kBad: return res::kTableBadSign;
-  }
-  return {};
-}
-
-std::string WithArgument(std::string_view pattern, std::string_view value) {
-  std::string text(pattern);
-  const std::size_t at = text.find("%1");
-  if (at != std::string::npos) text.replace(at, 2, value);
-  return text;
 }
 
 }  // namespace

@@ -26,8 +26,6 @@ inline constexpr char kPlannerErrorHeader[] = "最差误差";
 inline constexpr char kPlannerRateHeader[] = "%1\n分频 U0BRG 误差";  // %1 the bit rate
 inline constexpr char kPlannerFailsHeader[] = "不可行";
 inline constexpr char kPlannerNoCrystal[] = "范围内没有常备晶振。";
-inline constexpr char kPlannerTooFast[] = "太快";
-inline constexpr char kPlannerTooSlow[] = "太慢";
 
 // The exact frequencies below it.
 inline constexpr char kPlannerExactLabel[] = "每个波特率都无误差的频率：";

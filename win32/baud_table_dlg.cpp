@@ -12,37 +12,12 @@
 #include "win32/baud_table_row.h"
 #include "win32/calculator_app.h"
 #include "win32/clipboard.h"
-#include "win32/text_measure.h"
+#include "win32/list_columns.h"
 
 namespace tolmira::win32 {
 namespace {
 
 std::wstring Wide(const std::string& utf8) { return platform::Utf8ToWide(utf8).value_or(L""); }
-
-// A cell's text; the first of a new row inserts the row.
-void SetCell(HWND list, int rate, int column, std::wstring text, bool newRow) {
-  LVITEMW item{};
-  item.iItem = rate;
-  item.iSubItem = column;
-  item.pszText = text.data();
-  if (column == 0 && newRow) {
-    item.mask = LVIF_TEXT;
-    SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
-  } else {
-    SendMessageW(list, LVM_SETITEMTEXTW, static_cast<WPARAM>(rate), reinterpret_cast<LPARAM>(&item));
-  }
-}
-
-// The matrix's texts, row by row.
-std::vector<std::vector<std::wstring>> RowTexts(const BaudTableView& view) {
-  std::vector<std::vector<std::wstring>> cells;
-  for (std::size_t r = 0; r < view.rowCount(); ++r) {
-    std::vector<std::wstring> line;
-    for (const TableCell& cell : view.row(r)) line.push_back(Wide(cell.text));
-    cells.push_back(std::move(line));
-  }
-  return cells;
-}
 
 std::wstring TextOf(HWND window, int id) {
   wchar_t text[64] = {};
@@ -122,76 +97,33 @@ BOOL CBaudTableDlg::OnInitDialog() {
 }
 
 void CBaudTableDlg::Fill() {
-  std::vector<std::wstring> headers;
-  for (const TableColumn& column : view_.columns()) {
-    // A list view's header has one line: the divider and the field side by side.
-    std::wstring text = Wide(column.caption);
-    std::replace(text.begin(), text.end(), L'\n', L' ');
-    headers.push_back(text);
-  }
-  cells_ = RowTexts(view_);
-
-  // Each column as wide as the wider of its header and its widest cell, with the header's
-  // margin on either side of the text.
-  HWND header = reinterpret_cast<HWND>(SendMessageW(list_, LVM_GETHEADER, 0, 0));
-  margin_ = static_cast<int>(SendMessageW(header, HDM_GETBITMAPMARGIN, 0, 0));
-  std::vector<int> widths;
-  {
-    const TextMeasure inHeader(header);
-    for (const std::wstring& text : headers) widths.push_back(inHeader.Width(text) + 4 * margin_);
-  }
-  WidenToCells(widths);
-
+  cells_ = CellTexts(view_);
+  margin_ = CellMargin(list_);
   // Filled before it is ever shown, without the list view redrawing after each cell.
   SendMessageW(list_, WM_SETREDRAW, FALSE, 0);
-  for (std::size_t c = 0; c < headers.size(); ++c) {
-    LVCOLUMNW column{};
-    column.mask = LVCF_TEXT | LVCF_FMT | LVCF_SUBITEM | LVCF_WIDTH;
-    column.fmt = view_.columns()[c].alignment == CellAlignment::kRight ? LVCFMT_RIGHT : LVCFMT_LEFT;
-    column.cx = widths[c];
-    column.pszText = headers[c].data();
-    column.iSubItem = static_cast<int>(c);
-    SendMessageW(list_, LVM_INSERTCOLUMNW, c, reinterpret_cast<LPARAM>(&column));
-  }
+  InsertColumns(list_, view_.columns(), cells_, margin_);
   SendMessageW(list_, LVM_SETITEMCOUNT, cells_.size(), 0);
-  SetCells(true);
+  SetCells(list_, cells_, true);
   SendMessageW(list_, WM_SETREDRAW, TRUE, 0);
   filled_ = true;
 }
 
 void CBaudTableDlg::Refill() {
-  cells_ = RowTexts(view_);
+  cells_ = CellTexts(view_);
   std::vector<int> widths;
   for (std::size_t c = 0; c < view_.columns().size(); ++c) {
     widths.push_back(static_cast<int>(SendMessageW(list_, LVM_GETCOLUMNWIDTH, c, 0)));
   }
   const std::vector<int> before = widths;
-  WidenToCells(widths);
+  WidenToCells(list_, cells_, margin_, widths);
   SendMessageW(list_, WM_SETREDRAW, FALSE, 0);
   for (std::size_t c = 0; c < widths.size(); ++c) {
     if (widths[c] != before[c]) SendMessageW(list_, LVM_SETCOLUMNWIDTH, c, widths[c]);
   }
-  SetCells(false);
+  SetCells(list_, cells_, false);
   SendMessageW(list_, WM_SETREDRAW, TRUE, 0);
   InvalidateRect(list_, nullptr, FALSE);
   if (widths != before) FitTableToList(window(), list_);
-}
-
-void CBaudTableDlg::WidenToCells(std::vector<int>& widths) const {
-  const TextMeasure inList(list_);
-  for (const auto& line : cells_) {
-    for (std::size_t c = 0; c < line.size() && c < widths.size(); ++c) {
-      widths[c] = std::max(widths[c], inList.Width(line[c]) + 2 * margin_);
-    }
-  }
-}
-
-void CBaudTableDlg::SetCells(bool newRows) const {
-  for (std::size_t r = 0; r < cells_.size(); ++r) {
-    for (std::size_t c = 0; c < cells_[r].size(); ++c) {
-      SetCell(list_, static_cast<int>(r), static_cast<int>(c), cells_[r][c], newRows);
-    }
-  }
 }
 
 void CBaudTableDlg::OnBudgetEdited(int input) {

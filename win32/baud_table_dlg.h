@@ -31,10 +31,6 @@ class CBaudTableDlg : public CModalDialog {
  private:
   void Fill();
   void Refill();  // the rows' texts anew after the budget changed, columns widened as needed
-  // Each width at least as wide as its column's widest cell, with the margin either side.
-  void WidenToCells(std::vector<int>& widths) const;
-  // The cells' texts into the list; `newRows` inserts each row with its first cell.
-  void SetCells(bool newRows) const;
   void OnBudgetEdited(int input);
   LRESULT OnListNotify(NMHDR* header);
   void OnDrawItem(const DRAWITEMSTRUCT& item) const;

@@ -1,13 +1,12 @@
 #include "win32/crystal_planner_dlg.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "platform/windows/wide_text.h"
 #include "res/resource.h"
 #include "win32/baud_table_row.h"
 #include "win32/clipboard.h"
-#include "win32/text_measure.h"
+#include "win32/list_columns.h"
 
 namespace tolmira::win32 {
 namespace {
@@ -34,8 +33,7 @@ BOOL CCrystalPlannerDlg::OnInitDialog() {
   list_ = GetDlgItem(window(), res::IDC_PLAN_LIST);
   const DWORD extended = LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER;
   SendMessageW(list_, LVM_SETEXTENDEDLISTVIEWSTYLE, extended, extended);
-  margin_ = static_cast<int>(
-      SendMessageW(reinterpret_cast<HWND>(SendMessageW(list_, LVM_GETHEADER, 0, 0)), HDM_GETBITMAPMARGIN, 0, 0));
+  margin_ = CellMargin(list_);
   for (const auto& [input, id] : kInputs) {
     SetDlgItemTextW(window(), id, Wide(view_.inputText(input)).c_str());
     SendDlgItemMessageW(window(), id, EM_LIMITTEXT, 200, 0);
@@ -85,58 +83,13 @@ std::optional<INT_PTR> CCrystalPlannerDlg::OnMessage(UINT message, WPARAM wParam
 }
 
 void CCrystalPlannerDlg::Draw() {
-  cells_.clear();
-  for (std::size_t r = 0; r < view_.rowCount(); ++r) {
-    std::vector<std::wstring> line;
-    for (const TableCell& cell : view_.row(r)) line.push_back(Wide(cell.text));
-    cells_.push_back(std::move(line));
-  }
-  std::vector<std::wstring> headers;
-  for (const TableColumn& column : view_.columns()) {
-    std::wstring text = Wide(column.caption);
-    std::replace(text.begin(), text.end(), L'\n', L' ');  // a list view's header has one line
-    headers.push_back(text);
-  }
-  std::vector<int> widths;
-  {
-    const TextMeasure inHeader(reinterpret_cast<HWND>(SendMessageW(list_, LVM_GETHEADER, 0, 0)));
-    for (const std::wstring& text : headers) widths.push_back(inHeader.Width(text) + 4 * margin_);
-  }
-  {
-    const TextMeasure inList(list_);
-    for (const auto& line : cells_) {
-      for (std::size_t c = 0; c < line.size() && c < widths.size(); ++c) {
-        widths[c] = std::max(widths[c], inList.Width(line[c]) + 2 * margin_);
-      }
-    }
-  }
+  cells_ = CellTexts(view_);
   SendMessageW(list_, WM_SETREDRAW, FALSE, 0);
   SendMessageW(list_, LVM_DELETEALLITEMS, 0, 0);
   while (SendMessageW(list_, LVM_DELETECOLUMN, 0, 0) != FALSE) {
   }
-  for (std::size_t c = 0; c < headers.size(); ++c) {
-    LVCOLUMNW column{};
-    column.mask = LVCF_TEXT | LVCF_FMT | LVCF_SUBITEM | LVCF_WIDTH;
-    column.fmt = view_.columns()[c].alignment == CellAlignment::kRight ? LVCFMT_RIGHT : LVCFMT_LEFT;
-    column.cx = widths[c];
-    column.pszText = headers[c].data();
-    column.iSubItem = static_cast<int>(c);
-    SendMessageW(list_, LVM_INSERTCOLUMNW, c, reinterpret_cast<LPARAM>(&column));
-  }
-  for (std::size_t r = 0; r < cells_.size(); ++r) {
-    for (std::size_t c = 0; c < cells_[r].size(); ++c) {
-      LVITEMW item{};
-      item.iItem = static_cast<int>(r);
-      item.iSubItem = static_cast<int>(c);
-      item.pszText = cells_[r][c].data();
-      if (c == 0) {
-        item.mask = LVIF_TEXT;
-        SendMessageW(list_, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
-      } else {
-        SendMessageW(list_, LVM_SETITEMTEXTW, r, reinterpret_cast<LPARAM>(&item));
-      }
-    }
-  }
+  InsertColumns(list_, view_.columns(), cells_, margin_);
+  SetCells(list_, cells_, true);
   // The best crystal chosen to begin with, so that Enter uses it.
   if (!cells_.empty()) {
     LVITEMW first{};

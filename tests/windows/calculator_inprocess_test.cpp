@@ -15,8 +15,8 @@ namespace {
 
 struct Seen {
   bool found = false;
-  UINT aboutId = 0, tableId = 0;
-  std::wstring aboutText, tableText;
+  UINT aboutId = 0, tableId = 0, plannerId = 0;
+  std::wstring aboutText, tableText, plannerText;
   bool separatorBefore = false;
   LRESULT bigIcon = 0;
   LRESULT smallIcon = 0;
@@ -42,7 +42,7 @@ HWND CalculatorOf(DWORD thread) {
   return nullptr;
 }
 
-TEST(CalculatorInProcess, SystemMenuEndsWithTheAboutAndTableEntriesAndTheIconsAreSet) {
+TEST(CalculatorInProcess, SystemMenuEndsWithTheAboutTableAndPlannerEntriesAndTheIconsAreSet) {
   win32::CCalculatorApp app;
   const DWORD mainThread = GetCurrentThreadId();
   Seen seen;
@@ -57,12 +57,14 @@ TEST(CalculatorInProcess, SystemMenuEndsWithTheAboutAndTableEntriesAndTheIconsAr
       GetMenuStringW(menu, static_cast<UINT>(position), text, 64, MF_BYPOSITION);
       return std::wstring(text);
     };
-    seen.aboutId = GetMenuItemID(menu, count - 2);
-    seen.aboutText = textAt(count - 2);
-    seen.tableId = GetMenuItemID(menu, count - 1);
-    seen.tableText = textAt(count - 1);
+    seen.aboutId = GetMenuItemID(menu, count - 3);
+    seen.aboutText = textAt(count - 3);
+    seen.tableId = GetMenuItemID(menu, count - 2);
+    seen.tableText = textAt(count - 2);
+    seen.plannerId = GetMenuItemID(menu, count - 1);
+    seen.plannerText = textAt(count - 1);
     seen.separatorBefore =
-        (GetMenuState(menu, static_cast<UINT>(count - 3), MF_BYPOSITION) & MF_SEPARATOR) != 0;
+        (GetMenuState(menu, static_cast<UINT>(count - 4), MF_BYPOSITION) & MF_SEPARATOR) != 0;
     seen.bigIcon = SendMessageW(calculator, WM_GETICON, ICON_BIG, 0);
     seen.smallIcon = SendMessageW(calculator, WM_GETICON, ICON_SMALL, 0);
     seen.dragIcon = SendMessageW(calculator, WM_QUERYDRAGICON, 0, 0);
@@ -75,6 +77,8 @@ TEST(CalculatorInProcess, SystemMenuEndsWithTheAboutAndTableEntriesAndTheIconsAr
   EXPECT_EQ(seen.aboutText, L"\u5173\u4E8E Tolmira(&A)...");  // 关于 Tolmira(&A)...
   EXPECT_EQ(seen.tableId, res::IDM_BAUD_TABLE);
   EXPECT_EQ(seen.tableText, L"\u6CE2\u7279\u7387\u8BEF\u5DEE\u8868(&T)...");  // 波特率误差表(&T)...
+  EXPECT_EQ(seen.plannerId, res::IDM_CRYSTAL_PLANNER);
+  EXPECT_EQ(seen.plannerText, L"\u6676\u632F\u9009\u62E9(&C)...");  // 晶振选择(&C)...
   EXPECT_TRUE(seen.separatorBefore);
   EXPECT_NE(seen.bigIcon, 0);
   EXPECT_EQ(seen.smallIcon, seen.bigIcon);  // the one standard-size image for both
