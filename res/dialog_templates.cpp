@@ -69,9 +69,10 @@ constexpr ControlTemplate kPlannerControls[] = {
     {ControlKind::kStatic, IDC_PLAN_NOTE, "", 7, 55, 420, 8, kStaticNoPrefix},
     {ControlKind::kListView, IDC_PLAN_LIST, "", 7, 67, 420, 180, kBorder | kTabStop | kGroup},
     {ControlKind::kStatic, IDC_STATIC, kPlannerExactLabel, 7, 252, 420, 8, kStaticNoPrefix},
-    {ControlKind::kStatic, IDC_PLAN_EXACT, "", 7, 262, 420, 40, kStaticNoPrefix},
-    {ControlKind::kPushButton, IDOK, kPlannerUse, 320, 307, 50, 14, kDefPushButton | kTabStop | kGroup},
-    {ControlKind::kPushButton, IDCANCEL, kPlannerClose, 377, 307, 50, 14, kTabStop},
+    // Ten lines: the most exact frequencies listed.
+    {ControlKind::kStatic, IDC_PLAN_EXACT, "", 7, 262, 420, 82, kStaticNoPrefix},
+    {ControlKind::kPushButton, IDOK, kPlannerUse, 320, 349, 50, 14, kDefPushButton | kTabStop | kGroup},
+    {ControlKind::kPushButton, IDCANCEL, kPlannerClose, 377, 349, 50, 14, kTabStop},
 };
 
 constexpr DialogTemplate kTemplates[] = {
@@ -79,7 +80,7 @@ constexpr DialogTemplate kTemplates[] = {
     {IDD_CALCULATOR_DIALOG, "Tolmira", "宋体", 9, 332, 199, kCalculatorControls,
      kDialogVisible | kDialogAppWindow},
     {IDD_BAUD_TABLE, kTableCaption, "宋体", 9, 434, 306, kTableControls},
-    {IDD_CRYSTAL_PLANNER, kPlannerCaption, "宋体", 9, 434, 328, kPlannerControls},
+    {IDD_CRYSTAL_PLANNER, kPlannerCaption, "宋体", 9, 434, 370, kPlannerControls},
 };
 
 }  // namespace
