@@ -8,6 +8,7 @@
 
 #include "tests/cli/run_case.h"
 #include "tests/support/json_reader.h"
+#include "tests/support/planner_view_cases.h"
 
 namespace tolmira {
 namespace {
@@ -84,6 +85,31 @@ TEST(CliCrystalsJson, TheTenMultiplesOf18432AndTheRanking) {
   EXPECT_EQ(crystals.front()["hz"].number, 18432000);  // exact, and the highest of the exact ones
   EXPECT_TRUE(crystals.front()["worksForAll"].boolean);
   EXPECT_EQ(crystals.front()["rates"].array[1]["registerHex"].string, "0x09");
+}
+
+// The shared cases: the same ranking and exact frequencies as the core's plan, which the windows
+// are held against too.
+TEST(CliCrystalsJson, TheSharedCasesGiveTheCoresPlan) {
+  for (const support::PlannerCase& c : support::ReadPlannerCases()) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> args = {"crystals", "-f", "json", "--frame", c.texts[1], "--crystal-ppm", c.texts[2],
+                                     "--peer-error", c.texts[3], "--from", c.texts[4], "--to", c.texts[5]};
+    for (const double baud : c.request.bauds) {
+      args.push_back("--baud");
+      args.push_back(std::to_string(static_cast<long long>(baud)));
+    }
+    const auto run = RunCli(args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::optional<JsonValue> json = JsonReader::Read(run.out);
+    ASSERT_TRUE(json.has_value()) << run.out;
+    std::vector<double> ranked, exact;
+    for (const JsonValue& crystal : (*json)["crystals"].array) ranked.push_back(crystal["hz"].number);
+    for (const JsonValue& e : (*json)["exact"].array) exact.push_back(e["hz"].number);
+    if ((*json)["nextExactAbove"].kind == JsonValue::kObject) exact.push_back((*json)["nextExactAbove"]["hz"].number);
+    const CrystalPlan plan = PlanCrystals(c.request);
+    EXPECT_EQ(ranked, support::RankedCrystals(plan));
+    EXPECT_EQ(exact, support::ExactFrequencies(plan));
+  }
 }
 
 }  // namespace

@@ -4,10 +4,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
 
 #include "res/resource.h"
+#include "tests/support/planner_view_cases.h"
 #include "tests/support/qt/calculator_fixture.h"
 #include "ui/crystal_planner_dlg.h"
 
@@ -25,6 +27,19 @@ int RowOf(const QTableWidget& list, const QString& crystal) {
   return -1;
 }
 
+// The crystals of the list in its order, and the frequencies of the exact lines, as shown.
+std::vector<double> ListedCrystals(const QTableWidget& list) {
+  std::vector<double> hz;
+  for (int r = 0; r < list.rowCount(); ++r) hz.push_back(list.item(r, 0)->text().section(QLatin1Char(' '), 0, 0).toDouble());
+  return hz;
+}
+std::vector<double> ShownExact(const QString& text) {
+  std::vector<double> hz;
+  static const QRegularExpression kFrequency(QStringLiteral("(\\d+) Hz"));
+  for (auto match = kFrequency.globalMatch(text); match.hasNext();) hz.push_back(match.next().captured(1).toDouble());
+  return hz;
+}
+
 }  // namespace
 
 class CrystalPlannerTest : public QObject {
@@ -36,6 +51,7 @@ class CrystalPlannerTest : public QObject {
   void theRatesTypedRankTheCrystalsAndUsePutsOneIntoTheCalculator();
   void aRateThatDoesNotReadIsNamedAndTheListStays();
   void escLeavesTheCalculatorAsItWas();
+  void theSharedCasesGiveTheCoresPlan();
 
  private:
   // Opens the planner from the menu and hands it to `inspect`, which ends it.
@@ -119,6 +135,29 @@ void CrystalPlannerTest::escLeavesTheCalculatorAsItWas() {
   const QString crystal = f_.line(res::IDC_CRYSTAL)->text();
   withPlanner([](ui::CrystalPlannerDlg& planner) { QTest::keyClick(planner.list(), Qt::Key_Escape); });
   QCOMPARE(f_.line(res::IDC_CRYSTAL)->text(), crystal);
+}
+
+// The cases tolmira-cli and the Windows planner run too: the six inputs typed, the list and the
+// exact frequencies read back against the core's plan for the same request.
+void CrystalPlannerTest::theSharedCasesGiveTheCoresPlan() {
+  constexpr PlanInput kOrder[] = {PlanInput::kRates, PlanInput::kFrame, PlanInput::kCrystalPpm,
+                                  PlanInput::kPeerError, PlanInput::kFrom, PlanInput::kTo};
+  for (const support::PlannerCase& c : support::ReadPlannerCases()) {
+    withPlanner([&](ui::CrystalPlannerDlg& planner) {
+      for (std::size_t i = 0; i < std::size(kOrder); ++i) {
+        QLineEdit* input = planner.input(kOrder[i]);
+        input->setFocus();
+        input->selectAll();
+        QTest::keyClicks(input, Q(c.texts[i]));
+      }
+      const CrystalPlan plan = PlanCrystals(c.request);
+      const QByteArray name = QByteArray::fromStdString(c.name);
+      QVERIFY2(planner.note()->text().isEmpty(), name.constData());
+      QVERIFY2(ListedCrystals(*planner.list()) == support::RankedCrystals(plan), name.constData());
+      QVERIFY2(ShownExact(planner.exact()->text()) == support::ExactFrequencies(plan), name.constData());
+      QTest::keyClick(planner.list(), Qt::Key_Escape);
+    });
+  }
 }
 
 TOLMIRA_UI_TEST_MAIN(CrystalPlannerTest)

@@ -3,12 +3,15 @@
 // 使用 into the 晶振频率 box, nothing else changed; Esc changes nothing.
 #include <gtest/gtest.h>
 
+#include <cwchar>
+#include <cwctype>
 #include <string>
 #include <vector>
 
 #include "core/crystal_plan_view.h"
 #include "platform/windows/wide_text.h"
 #include "res/resource.h"
+#include "tests/support/planner_view_cases.h"
 #include "tests/windows/window_driver.h"
 
 namespace tolmira {
@@ -69,6 +72,37 @@ TEST(Planner, TheRatesTypedRankTheCrystalsAndUsePutsOneIntoTheCalculator) {
   app.Key(VK_ESCAPE);
   ASSERT_TRUE(app.WaitUntilClosed(planner));
   EXPECT_EQ(app.Text(r::IDC_CRYSTAL), L"11059200");
+}
+
+// The cases tolmira-cli and the Qt planner run too: the six inputs typed, the list's crystals and
+// the exact frequencies read back against the core's plan for the same request.
+TEST(Planner, TheSharedCasesGiveTheCoresPlan) {
+  const int inputs[] = {r::IDC_PLAN_RATES, r::IDC_PLAN_FRAME, r::IDC_PLAN_PPM,
+                        r::IDC_PLAN_PEER, r::IDC_PLAN_FROM, r::IDC_PLAN_TO};
+  WindowDriver app(support::ProgramUnderTest());
+  for (const support::PlannerCase& c : support::ReadPlannerCases()) {
+    SCOPED_TRACE(c.name);
+    HWND planner = OpenPlanner(app);
+    ASSERT_NE(planner, nullptr);
+    for (std::size_t i = 0; i < std::size(inputs); ++i) app.TypeInto(GetDlgItem(planner, inputs[i]), Wide(c.texts[i]));
+    const CrystalPlan plan = PlanCrystals(c.request);
+    const auto listed = [&] {
+      std::vector<double> hz;
+      for (const auto& row : app.ListCells(GetDlgItem(planner, r::IDC_PLAN_LIST))) hz.push_back(std::wcstod(row[0].c_str(), nullptr));
+      return hz;
+    };
+    EXPECT_TRUE(app.WaitFor("the ranking of the core", [&] { return listed() == support::RankedCrystals(plan); }));
+    std::vector<double> exact;
+    const std::wstring text = app.Text(GetDlgItem(planner, r::IDC_PLAN_EXACT));
+    for (std::size_t at = 0; (at = text.find(L" Hz", at)) != std::wstring::npos; at += 3) {
+      std::size_t start = at;
+      while (start > 0 && iswdigit(text[start - 1])) --start;
+      exact.push_back(std::wcstod(text.substr(start, at - start).c_str(), nullptr));
+    }
+    EXPECT_EQ(exact, support::ExactFrequencies(plan));
+    app.Key(VK_ESCAPE);
+    ASSERT_TRUE(app.WaitUntilClosed(planner));
+  }
 }
 
 }  // namespace
