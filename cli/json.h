@@ -13,7 +13,7 @@ namespace tolmira::cli {
 // cannot hold.
 std::string JsonNumber(double value);
 
-// The opening of every document: the program's version and the format's, raised whenever keys
+// The opening of every JSON output: the program's version and the format's, raised whenever keys
 // are added (2: the link budget's).
 std::string JsonHead();
 // The budget's keys, without braces: "frame": "8N1", "crystalPpm": 0, "peerErrorPercent": 0

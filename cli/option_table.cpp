@@ -260,7 +260,7 @@ for solve;
 (RFC 4180) or
 .B json
 for table and crystals.
-Every JSON document carries the keys
+Every JSON output carries the keys
 .B version
 (the program's) and
 .B formatVersion
@@ -271,7 +271,7 @@ Every JSON document carries the keys
 .B marginPercent
 and
 .B linkWorks
-were added; a document without it is of format 1), and a table row keeps every key, null where
+were added; an output without it is of format 1), and a table row keeps every key, null where
 the rate is not reached.
 CSV and text add the margin and whether the link works at the end of each row.)",
      kFormatChoices, false, 0, Format},

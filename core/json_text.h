@@ -1,4 +1,4 @@
-// The pieces of JSON text that tolmira-cli's documents and the page's module both write: strings
+// The pieces of JSON text that tolmira-cli's output and the page's module both write: strings
 // and lists. Numbers stay with each, which write them their own way.
 #pragma once
 

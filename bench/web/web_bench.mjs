@@ -1,7 +1,7 @@
 // What the page costs, measured in one run, each figure printed with "met" or "missed" against
 // its limit:
 //  - sizes: the module at most 200 KB, the site (help pages aside) at most 400 KB;
-//  - loading: the time until the crystal box takes typing (the document parsed, its boxes in
+//  - loading: the time until the crystal box takes typing (the page's markup parsed, its boxes in
 //    it), at most 1.3 x a bare page with the same controls and no script, in headless Chromium,
 //    the two loaded in turn;
 //  - the solve cycle (the count's text handed over through the page's interface, U0BRG) in

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/documents/documents.h"
+#include "cli/man_and_completions/writers.h"
 #include "cli/option_table.h"
 
 namespace tolmira::cli {
@@ -27,7 +27,7 @@ std::string Described(std::string_view text) {
 }
 
 // What follows an option that takes a value: ":message:action".
-std::string ValueSpec(const Option& option, unsigned bit) {
+std::string ValueTail(const Option& option, unsigned bit) {
   const std::string message =
       option.value.find('|') == std::string_view::npos ? ValueName(option) : std::string(option.name);
   if (option.takesFile) return ":" + message + ":_files";
@@ -35,11 +35,11 @@ std::string ValueSpec(const Option& option, unsigned bit) {
   return ":" + message + ":" + (choices.empty() ? "" : "(" + std::string(choices) + ")");
 }
 
-// One _arguments spec: '(-f --format)'{-f+,--format=}'[output format]:format:(text json)'.
-std::string Spec(const Option& option, unsigned bit) {
+// One option as _arguments takes it: '(-f --format)'{-f+,--format=}'[output format]:format:(text json)'.
+std::string ArgumentOf(const Option& option, unsigned bit) {
   const bool help = option.apply == nullptr;
   const bool value = !option.value.empty();
-  const std::string tail = Described(option.summary) + (value ? Quoted(ValueSpec(option, bit)) : "");
+  const std::string tail = Described(option.summary) + (value ? Quoted(ValueTail(option, bit)) : "");
   const std::string longName = "--" + std::string(option.name) + (value ? "=" : "");
   std::string exclusion;
   if (help) {
@@ -57,7 +57,7 @@ std::string Spec(const Option& option, unsigned bit) {
 std::string ArgumentsCall(const std::string& first, unsigned bit) {
   std::string text = "    _arguments" + first;
   for (const Option& option : Options()) {
-    if ((option.commands & bit) != 0) text += " \\\n      " + Spec(option, bit);
+    if ((option.commands & bit) != 0) text += " \\\n      " + ArgumentOf(option, bit);
   }
   return text + "\n";
 }

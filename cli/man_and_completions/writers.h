@@ -1,6 +1,6 @@
-// tolmira-cli's documents written from its option table when it is built: the manual page's
-// option list and the bash, zsh and fish completions, so that none of them can drift from the
-// parser.
+// tolmira-cli's manual page and shell completions, written from its option table when it is
+// built: the manual page's option list and the bash, zsh and fish completions, so that none of
+// them can drift from the parser.
 #pragma once
 
 #include <string>
@@ -18,7 +18,7 @@ std::string BashCompletion();
 std::string ZshCompletion();
 std::string FishCompletion();
 
-// What the documents share: the commands of a mask by name ("solve code"), and whether an option
+// What the writers share: the commands of a mask by name ("solve code"), and whether an option
 // takes a value from a fixed set of words for `command`, which it returns ("" where not).
 std::string CommandNames(unsigned commands);
 std::string_view ChoicesFor(const Option& option, unsigned commandBit);

@@ -1,5 +1,5 @@
 // Writes tolmira-cli's manual page and shell completions from its option table, at build time:
-//   make_cli_documents MANUAL_TEMPLATE MANUAL BASH ZSH FISH
+//   make_cli_manual MANUAL_TEMPLATE MANUAL BASH ZSH FISH
 // Each file is written beside its place and renamed over it, so a failed build leaves no half.
 #include <cstdio>
 #include <filesystem>
@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "cli/documents/documents.h"
+#include "cli/man_and_completions/writers.h"
 
 namespace {
 
@@ -20,13 +20,13 @@ bool Write(const std::string& path, const std::string& text) {
     out << text;
     out.close();
     if (!out) {
-      std::cerr << "make_cli_documents: cannot write " << partial << "\n";
+      std::cerr << "make_cli_manual: cannot write " << partial << "\n";
       return false;
     }
   }
   std::error_code error;
   std::filesystem::rename(partial, path, error);
-  if (error) std::cerr << "make_cli_documents: cannot rename " << partial << ": " << error.message() << "\n";
+  if (error) std::cerr << "make_cli_manual: cannot rename " << partial << ": " << error.message() << "\n";
   return !error;
 }
 
@@ -34,14 +34,14 @@ bool Write(const std::string& path, const std::string& text) {
 
 int main(int argc, char** argv) {
   if (argc != 6) {
-    std::cerr << "usage: make_cli_documents MANUAL_TEMPLATE MANUAL BASH ZSH FISH\n";
+    std::cerr << "usage: make_cli_manual MANUAL_TEMPLATE MANUAL BASH ZSH FISH\n";
     return 2;
   }
   std::ifstream in(argv[1], std::ios::binary);
   std::stringstream page;
   page << in.rdbuf();
   if (!in) {
-    std::cerr << "make_cli_documents: cannot read " << argv[1] << "\n";
+    std::cerr << "make_cli_manual: cannot read " << argv[1] << "\n";
     return 1;
   }
   using namespace tolmira::cli;

@@ -2,7 +2,7 @@
 // option its choices or file names.
 #include <string>
 
-#include "cli/documents/documents.h"
+#include "cli/man_and_completions/writers.h"
 #include "cli/option_table.h"
 
 namespace tolmira::cli {

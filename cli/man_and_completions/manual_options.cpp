@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/documents/documents.h"
+#include "cli/man_and_completions/writers.h"
 #include "cli/option_table.h"
 #include "res/version.h"
 

@@ -1,4 +1,4 @@
-#include "cli/documents/documents.h"
+#include "cli/man_and_completions/writers.h"
 #include "cli/option_table.h"
 
 namespace tolmira::cli {
