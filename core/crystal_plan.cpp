@@ -141,7 +141,8 @@ CrystalPlan RankCrystals(const PlanRequest& request) {
   for (const double hz : res::kStandardCrystals) {
     if (hz >= request.fromHz && hz <= request.toHz) plan.crystals.push_back(PlanOne(hz, request));
   }
-  std::stable_sort(plan.crystals.begin(), plan.crystals.end(), [](const PlannedCrystal& a, const PlannedCrystal& b) {
+  // A total order (no two crystals share a frequency), so the sort need not be stable.
+  std::sort(plan.crystals.begin(), plan.crystals.end(), [](const PlannedCrystal& a, const PlannedCrystal& b) {
     if (a.allWork != b.allWork) return a.allWork;
     if (a.worstMarginPercent() != b.worstMarginPercent()) return a.worstMarginPercent() > b.worstMarginPercent();
     const double errorA = std::fabs(a.worstErrorPercent());

@@ -94,6 +94,20 @@ const budget = table.controls.flatMap((control, index) => {
           `aria-label="${escape(control.name)}" spellcheck="false" autocomplete="off" accesskey="${label.key}"></label>`];
 });
 
+// The planner's inputs likewise, with the view's starting texts.
+const planner = core.Template(resources.IDD_CRYSTAL_PLANNER);
+const plannerStart = core.PlannerOpen().inputs;
+const plannerEdits = planner.controls.filter((c) => c.kind === 'edit');
+const plannerInputs = plannerEdits.map((control, which) => {
+  const index = planner.controls.indexOf(control);
+  const label = Caption(planner.controls[index - 1].text, false);
+  budgetCss.push(`#planner input[data-id="${control.id}"] { width: ${across(control.cx)}; }`);
+  return `<label><span>${label.html}</span><input type="text" data-id="${control.id}" value="${escape(plannerStart[which])}" ` +
+         `aria-label="${escape(control.name)}" spellcheck="false" autocomplete="off" accesskey="${label.key}"></label>`;
+});
+const plannerText = (id) => Caption(planner.controls.find((c) => c.id === id).text, false).html;
+const plannerExactLabel = planner.controls.find((c, i) => c.kind === 'static' && planner.controls[i + 1]?.id === resources.IDC_PLAN_EXACT);
+
 let page = readFileSync(templatePath, 'utf8');
 const fill = (marker, html) => {
   if (!page.includes(marker)) throw new Error(`${templatePath} has no ${marker}`);
@@ -107,6 +121,11 @@ fill('@TABLE_CAPTION@', escape(table.caption));
 fill('@BUDGET@', budget.join('\n'));
 fill('@TABLE_COPY@', tableButton(resources.IDC_TABLE_COPY));
 fill('@TABLE_CLOSE@', tableButton(resources.IDCANCEL));
+fill('@PLANNER_CAPTION@', escape(planner.caption));
+fill('@PLANNER_INPUTS@', plannerInputs.join('\n'));
+fill('@PLANNER_EXACT_LABEL@', escape(plannerExactLabel.text));
+fill('@PLANNER_USE@', plannerText(resources.IDOK));
+fill('@PLANNER_CLOSE@', plannerText(resources.IDCANCEL));
 
 // Written whole, then put in place, so that a failed build leaves no half page behind.
 const layout = `${[...main.css, ...aboutBox.css, ...budgetCss].join('\n')}\n`;

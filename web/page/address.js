@@ -1,9 +1,10 @@
-// The page's state in its address: the four boxes and the table's inputs in the fragment, kept
-// as they change, so that a link gives the same setting. A fragment is only ever read as texts
+// The page's state in its address: the four boxes and the inputs of the table and of the planner
+// in the fragment, kept as they change, so that a link gives the same setting. A fragment is only ever read as texts
 // for the boxes; one that does not parse is ignored, with a note.
 'use strict';
 (function (Tolmira) {
-  const kKeys = ['crystal', 'baud', 'brg', 'divider', 'frame', 'ppm', 'peer', 'table'];
+  const kKeys = ['crystal', 'baud', 'brg', 'divider', 'frame', 'ppm', 'peer', 'table',
+                 'rates', 'pframe', 'pppm', 'ppeer', 'from', 'to', 'planner'];
   const kLongest = 1000;  // characters of one value; the boxes read 31 bytes anyway
 
   // The fragment's values by key; null where it does not parse, {} where there is none.

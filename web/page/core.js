@@ -13,16 +13,22 @@
     return instance.exports;
   }
 
+  // The copy in tolmira-module.js is gzip'd; the browser inflates it, with no request made.
+  async function Inflate(packed) {
+    const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'));
+    return new Uint8Array(await new Response(stream).arrayBuffer());
+  }
+
   function EmbeddedBytes() {
     return new Promise((resolve, reject) => {
       const script = document.createElement('script');
       script.src = 'tolmira-module.js';
       script.onload = () => {
-        const text = atob(globalThis.tolmiraModuleBase64);
-        const bytes = new Uint8Array(text.length);
-        for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
-        delete globalThis.tolmiraModuleBase64;
-        resolve(bytes);
+        const text = atob(globalThis.tolmiraModuleGzip);
+        delete globalThis.tolmiraModuleGzip;
+        const packed = new Uint8Array(text.length);
+        for (let i = 0; i < text.length; i++) packed[i] = text.charCodeAt(i);
+        Inflate(packed).then(resolve, reject);
       };
       script.onerror = () => reject(new Error('tolmira-module.js did not load'));
       document.head.append(script);
@@ -88,6 +94,19 @@
       const json = this.Utf8(this.x.tolmira_table_input(which, room === 0 ? 0 : bytes.length));
       return json ? JSON.parse(json) : null;
     }
+
+    // The crystal planner as the core's view of it, opened with its starting texts, then after
+    // input `which` (in the order rates, frame, ppm, other end's error, from, to) became `text`.
+    PlannerOpen() { return JSON.parse(this.Utf8(this.x.tolmira_planner_open())); }
+    PlannerInput(which, text) {
+      const bytes = new TextEncoder().encode(text);
+      const room = this.x.tolmira_input_bytes(bytes.length);
+      if (room !== 0) new Uint8Array(this.x.memory.buffer, room, bytes.length).set(bytes);
+      const json = this.Utf8(this.x.tolmira_planner_input(which, room === 0 ? 0 : bytes.length));
+      return json ? JSON.parse(json) : null;
+    }
+    // 使用 on a row: its crystal into the calculator's box (read back as after a command).
+    PlannerUse(row) { return this.x.tolmira_planner_use(row) === 1; }
 
     // A text in code-page-936 bytes, as the window's code box holds it.
     Gbk(text) {

@@ -43,6 +43,7 @@
     }
     const messages = new Tolmira.Messages($('#message'), $('#status'));
     let table = null;
+    let planner = null;
     let calculator = null;
     const remember = () => {
       if (!calculator) return;
@@ -54,11 +55,16 @@
         [values.frame, values.ppm, values.peer] = table.budget;
         if (table.open) values.table = '1';
       }
+      if (planner) {
+        [values.rates, values.pframe, values.pppm, values.ppeer, values.from, values.to] = planner.texts;
+        if (planner.open) values.planner = '1';
+      }
       Tolmira.WriteAddress(values);
     };
     calculator = new Tolmira.Calculator(core, $('#calculator .surface'), messages, remember);
     $(`#about [data-id="${Tolmira.resources.IDOK}"]`).addEventListener('click', () => $('#about').close());
     table = new Tolmira.BaudTable(core, $('#table'), calculator, remember);
+    planner = new Tolmira.Planner(core, $('#planner'), calculator, remember);
 
     const address = Tolmira.ReadAddress(location.hash);
     if (address === null) {
@@ -69,13 +75,16 @@
         if (address[key] !== undefined) calculator.SetText(id, address[key]);
       }
       table.budget = [address.frame, address.ppm, address.peer];
+      planner.texts = [address.rates, address.pframe, address.pppm, address.ppeer, address.from, address.to];
       if (address.table === '1') table.Open();
+      if (address.planner === '1') planner.Open();
     }
     remember();
 
     $('#copy-code').addEventListener('click', () => Tolmira.Copy(calculator.Text(ids.code), $('#status')));
     $('#download').addEventListener('click', () => Download(core, calculator));
     $('#open-table').addEventListener('click', () => table.Open());
+    $('#open-planner').addEventListener('click', () => planner.Open());
     $('#open-about').addEventListener('click', (event) => {
       event.preventDefault();
       OpenAbout();
@@ -86,7 +95,9 @@
       event.preventDefault();
       const r = Tolmira.resources;
       const dialog = $('#about').open ? r.IDD_ABOUTBOX
-        : table.open && $('#table').contains(document.activeElement) ? r.IDD_BAUD_TABLE : r.IDD_CALCULATOR_DIALOG;
+        : table.open && $('#table').contains(document.activeElement) ? r.IDD_BAUD_TABLE
+          : planner.open && $('#planner').contains(document.activeElement) ? r.IDD_CRYSTAL_PLANNER
+            : r.IDD_CALCULATOR_DIALOG;
       const page = $('#message').open ? core.MessageHelpPage() : core.HelpPage(core.Template(dialog).help);
       open(`help/${page}`, '_blank', 'noopener');
     });
