@@ -58,7 +58,11 @@ rmSync(bare, { recursive: true });
 console.log(`first box accepting input: ${median(ours).toFixed(1)} ms against ${median(bareTimes).toFixed(1)} ms ` +
             `bare, medians of ${loads}: ${verdict(median(ours) / median(bareTimes), 1.3)}`);
 
-// The solve cycle.
+// The solve cycle. This process and core_bench both on one processor, the first this process may
+// use: on a virtual machine one processor may run half again as fast as another, which a ratio
+// of two runs on different ones would take for the code's.
+const cpu = readFileSync('/proc/self/status', 'utf8').match(/^Cpus_allowed_list:\s*(\d+)/m)[1];
+execFileSync('taskset', ['-a', '-p', '-c', cpu, String(process.pid)], { stdio: 'ignore' });
 const context = vm.createContext({ TextDecoder, TextEncoder, WebAssembly, console, Uint8Array, Uint16Array });
 for (const script of ['wasi.js', 'core.js']) vm.runInContext(readFileSync(`${site}/${script}`, 'utf8'), context);
 const core = await vm.runInContext('Tolmira.CoreFromBytes', context)(readFileSync(`${site}/tolmira.wasm`));
@@ -78,7 +82,7 @@ for (let r = 0; r < 5; r++) {
   runs.push(Number(process.hrtime.bigint() - start) / cycles);
 }
 const nativeOut = `${tmpdir()}/tolmira-core-bench-${process.pid}.json`;
-execFileSync(coreBench, ['--benchmark_filter=^BM_SolveCycle$', `--benchmark_out=${nativeOut}`,
+execFileSync('taskset', ['-c', cpu, coreBench, '--benchmark_filter=^BM_SolveCycle$', `--benchmark_out=${nativeOut}`,
                          '--benchmark_out_format=json', '--benchmark_repetitions=5', '--benchmark_min_time=0.2'],
              { stdio: 'ignore' });
 const native = JSON.parse(readFileSync(nativeOut, 'utf8'));
