@@ -60,6 +60,46 @@ test('the rates typed rank the crystals as the core does, and 使用 puts one in
   await site.close();
 });
 
+test('the planner by keyboard alone: its inputs, the list and its buttons in Tab order, F1 to its page', async () => {
+  const site = await OpenSite(browser);
+  const { page, context } = site;
+  const opener = page.locator('#open-planner');
+  await opener.focus();
+  await page.keyboard.press('Enter');
+  const focused = () => page.evaluate(() => {
+    const at = document.activeElement;
+    return at.closest('#planner .inputs') ? `input ${[...document.querySelectorAll('#planner .inputs input')].indexOf(at)}`
+      : at.tagName === 'TABLE' ? 'list' : at.textContent;
+  });
+  const order = [await focused()];
+  for (let i = 0; i < 8; i++) {
+    await page.keyboard.press('Tab');
+    order.push(await focused());
+  }
+  assert.deepEqual(order, ['input 0', 'input 1', 'input 2', 'input 3', 'input 4', 'input 5', 'list', '使用(U)', '关闭']);
+  const [help] = await Promise.all([context.waitForEvent('page'), page.keyboard.press('F1')]);
+  await help.waitForLoadState();
+  assert.equal(new URL(help.url()).pathname.split('/').slice(-2).join('/'), 'help/crystals.html');
+  await help.close();
+  // 关闭 gives the focus back to the button that opened the planner.
+  await page.keyboard.press('Enter');
+  assert.equal(await page.isHidden('#planner'), true);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'open-planner');
+  // From the list: the second row by the arrow keys, Enter, and the focus in the crystal box.
+  await page.keyboard.press('Enter');
+  for (let i = 0; i < 6; i++) await page.keyboard.press('Tab');
+  const list = page.locator('#planner table');
+  assert.equal(await focused(), 'list');
+  await page.keyboard.press('ArrowDown');
+  assert.equal(await list.getAttribute('aria-activedescendant'), await page.locator('#planner tbody tr').nth(1).getAttribute('id'));
+  const second = await page.locator('#planner tbody tr').nth(1).getAttribute('data-crystal');
+  await page.keyboard.press('Enter');
+  assert.equal(await page.inputValue(box(ids.crystal)), second);
+  assert.equal(await page.evaluate(() => document.activeElement.dataset.id), String(ids.crystal));
+  assert.deepEqual(site.errors, []);
+  await site.close();
+});
+
 test('an input the planner cannot read is named and the list stays', async () => {
   const site = await OpenSite(browser, 'file', { hash: '#rates=9600&planner=1' });
   const { page } = site;

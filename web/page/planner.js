@@ -52,6 +52,8 @@
 
     // Opens the planner: the inputs keep what they hold, and the view is told each.
     Open() {
+      // Where the focus goes back to on 关闭, as a closed dialog gives it back.
+      if (!this.section.contains(document.activeElement)) this.returnTo = document.activeElement;
       let view = this.core.PlannerOpen();
       this.inputs.forEach((input, which) => {
         if (input.value !== view.inputs[which]) view = this.core.PlannerInput(which, input.value);
@@ -64,17 +66,19 @@
       this.inputs[0].select();
     }
 
-    Close() {
+    Close(focus = this.returnTo) {
       this.isOpen = false;
       this.section.hidden = true;
       this.onChange();
+      if (focus && focus.isConnected) focus.focus();
     }
 
-    // The crystal of the selected row into the calculator's box, and the planner closed.
+    // The crystal of the selected row into the calculator's box, and the planner closed with the
+    // focus in that box.
     Use() {
       if (!this.core.PlannerUse(this.selected)) return;
       this.calculator.Show();
-      this.Close();
+      this.Close(this.calculator.box(Tolmira.resources.IDC_CRYSTAL));
     }
 
     Select(row) {
