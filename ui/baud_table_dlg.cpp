@@ -9,11 +9,11 @@
 #include <QLineEdit>
 #include <QTableWidget>
 
-#include <algorithm>
 #include <vector>
 
 #include "core/baud_table_text.h"
 #include "res/resource.h"
+#include "ui/fit_to_list.h"
 
 namespace tolmira::ui {
 namespace {
@@ -108,23 +108,7 @@ void BaudTableDlg::FitToTable() {
   QTableWidget* list = table();
   const QSize wanted(list->horizontalHeader()->length() + 2 * list->frameWidth(),
                      list->horizontalHeader()->height() + list->verticalHeader()->length() + 2 * list->frameWidth());
-  const QRect before = list->geometry();
-  const QSize grown = wanted - before.size();
-  if (grown.isNull()) return;
-  list->setMinimumSize(0, 0);
-  list->resize(wanted);
-  for (QWidget* widget : controlsInOrder()) {
-    if (widget == list) continue;
-    if (widget->y() >= before.bottom()) {
-      widget->move(widget->pos() + QPoint(grown.width(), grown.height()));  // 复制 and 关闭
-    } else if (widget->geometry().right() >= before.right() - 1 || widget == control(res::IDC_TABLE_CRYSTAL)) {
-      widget->resize(list->width() - (widget->x() - list->x()), widget->height());  // the lines above
-    }
-  }
-  // No narrower than the lines above the list need.
-  int right = list->geometry().right();
-  for (QWidget* widget : controlsInOrder()) right = std::max(right, widget->geometry().right());
-  setFixedSize(right + 1 + list->x(), height() + grown.height());
+  FitDialogToList(*this, list, wanted, {control(res::IDC_TABLE_CRYSTAL)});
 }
 
 void BaudTableDlg::showEvent(QShowEvent* event) {

@@ -10,6 +10,7 @@
 
 #include "core/baud_table_text.h"
 #include "res/resource.h"
+#include "ui/fit_to_list.h"
 
 namespace tolmira::ui {
 namespace {
@@ -111,29 +112,12 @@ void CrystalPlannerDlg::OnOK() {
 // it and the window following, as the table does.
 void CrystalPlannerDlg::FitToList() {
   QTableWidget* table = list();
-  const int rows = std::min(table->rowCount(), 12);
+  const int rows = std::min(table->rowCount(), 12);  // more scroll
   int tall = table->horizontalHeader()->height() + 2 * table->frameWidth();
   for (int r = 0; r < rows; ++r) tall += table->rowHeight(r);
   const int width = table->horizontalHeader()->length() + 2 * table->frameWidth() +
                     (table->rowCount() > rows ? table->verticalScrollBar()->sizeHint().width() : 0);
-  const QRect before = table->geometry();
-  const QSize grown = QSize(std::max(width, 1), std::max(tall, 1)) - before.size();
-  if (grown.isNull()) return;
-  table->resize(before.size() + grown);
-  for (QWidget* widget : controlsInOrder()) {
-    if (widget == table) continue;
-    if (widget->y() >= before.bottom()) {
-      // The exact frequencies below on the left, the buttons on the right.
-      const bool button = widget->x() > before.x() + before.width() / 2;
-      widget->move(widget->pos() + QPoint(button ? grown.width() : 0, grown.height()));
-      if (!button) widget->resize(table->width(), widget->height());
-    } else if (widget->geometry().right() >= before.right() - 1) {
-      widget->resize(table->width() - (widget->x() - table->x()), widget->height());
-    }
-  }
-  int right = table->geometry().right();
-  for (QWidget* widget : controlsInOrder()) right = std::max(right, widget->geometry().right());
-  setFixedSize(right + 1 + table->x(), height() + grown.height());
+  FitDialogToList(*this, table, QSize(width, tall));
 }
 
 void CrystalPlannerDlg::showEvent(QShowEvent* event) {

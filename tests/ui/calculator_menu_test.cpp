@@ -10,6 +10,7 @@
 
 #include "res/resource.h"
 #include "tests/support/qt/calculator_fixture.h"
+#include "tests/support/qt/laid_out.h"
 #include "ui/baud_table_dlg.h"
 
 using namespace tolmira;
@@ -161,6 +162,7 @@ void CalculatorMenuTest::tableIsAMatrixThatFitsTheWindow() {
     // Every row and column in view at the default size.
     QCOMPARE(table->verticalScrollBar()->maximum(), 0);
     QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
+    support::ExpectLaidOutAroundList(dialog, table);
 
     table->selectRow(10);
     QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);

@@ -5,12 +5,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 
 #include "res/resource.h"
 #include "tests/support/planner_view_cases.h"
 #include "tests/support/qt/calculator_fixture.h"
+#include "tests/support/qt/laid_out.h"
 #include "ui/crystal_planner_dlg.h"
 
 using namespace tolmira;
@@ -51,6 +53,7 @@ class CrystalPlannerTest : public QObject {
   void theRatesTypedRankTheCrystalsAndUsePutsOneIntoTheCalculator();
   void aRateThatDoesNotReadIsNamedAndTheListStays();
   void escLeavesTheCalculatorAsItWas();
+  void theListShowsEveryColumnAndADozenRows();
   void theSharedCasesGiveTheCoresPlan();
 
  private:
@@ -71,6 +74,33 @@ class CrystalPlannerTest : public QObject {
   }
   support::CalculatorFixture f_;
 };
+
+// The window grows around its list: every column in view, a dozen rows and the rest by scrolling;
+// more rates, more columns and a wider window; fewer, a narrower list under the same inputs.
+void CrystalPlannerTest::theListShowsEveryColumnAndADozenRows() {
+  withPlanner([&](ui::CrystalPlannerDlg& planner) {
+    QTableWidget* list = planner.list();
+    const auto check = [&] {
+      QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
+      QCOMPARE(list->rowAt(list->viewport()->height() - 1), 11);
+      QVERIFY(list->verticalScrollBar()->maximum() > 0);
+      support::ExpectLaidOutAroundList(planner, list);
+    };
+    check();
+    const int wide = list->width();
+    QLineEdit* rates = planner.input(PlanInput::kRates);
+    rates->selectAll();
+    QTest::keyClicks(rates, QStringLiteral("1200 2400 4800 9600 19200 38400 57600 115200"));
+    check();
+    QVERIFY(list->width() > wide);
+    QVERIFY(planner.width() >= list->geometry().right());
+    rates->selectAll();
+    QTest::keyClicks(rates, QStringLiteral("9600"));
+    check();
+    QVERIFY(list->width() < wide);
+    planner.reject();
+  });
+}
 
 void CrystalPlannerTest::theRatesTypedRankTheCrystalsAndUsePutsOneIntoTheCalculator() {
   const QString baud = f_.line(res::IDC_BAUD)->text();
