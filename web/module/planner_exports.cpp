@@ -4,29 +4,21 @@
 #include <optional>
 #include <string>
 
-#include "core/baud_table_text.h"
 #include "core/crystal_plan_view.h"
 #include "core/json_text.h"
 #include "core/number_writing.h"
 #include "res/planner_texts.h"
 #include "web/module/module_state.h"
+#include "web/module/view_json.h"
 
 namespace tolmira::web {
 namespace {
 
 std::optional<CrystalPlanView> planner;
 
-// The view: its inputs' texts and note, the columns with their alignment, each row's cells
-// (text, rating, -1 for none, and tip) and crystal, and the exact frequencies.
+// The view: its inputs' texts and note, the columns, each row's cells and crystal, the ratings'
+// colours, and the exact frequencies.
 std::string ViewJson(const CrystalPlanView& v) {
-  const auto column = [](const TableColumn& c) {
-    return "{\"caption\":" + JsonString(c.caption) + ",\"align\":" +
-           (c.alignment == CellAlignment::kRight ? "\"right\"" : "\"left\"") + "}";
-  };
-  const auto cell = [](const TableCell& c) {
-    return "{\"text\":" + JsonString(c.text) + ",\"rating\":" +
-           std::to_string(c.rating ? static_cast<int>(*c.rating) : -1) + ",\"tip\":" + JsonString(c.tip) + "}";
-  };
   std::string inputs = "[";
   for (std::size_t i = 0; i < kPlanInputCount; ++i) {
     inputs += (i ? "," : "") + JsonString(v.inputText(static_cast<PlanInput>(i)));
@@ -34,16 +26,11 @@ std::string ViewJson(const CrystalPlanView& v) {
   std::string rows = "[";
   for (std::size_t r = 0; r < v.rowCount(); ++r) {
     rows += (r ? "," : "") + std::string("{\"crystal\":") + JsonString(FormatReal(v.crystalHz(r), 15)) +
-            ",\"cells\":" + JsonList(v.row(r), cell) + "}";
+            ",\"cells\":" + CellsJson(v.row(r)) + "}";
   }
-  const auto colour = [](Rating rating) {
-    const CellColour c = RatingColour(rating);
-    return "[" + std::to_string(c.red) + "," + std::to_string(c.green) + "," + std::to_string(c.blue) + "]";
-  };
   return "{\"caption\":" + JsonString(res::kPlannerCaption) + ",\"inputs\":" + inputs + "],\"note\":" +
-         JsonString(v.note()) + ",\"columns\":" + JsonList(v.columns(), column) + ",\"rows\":" + rows +
-         "],\"exact\":" + JsonString(v.exactText()) + ",\"colours\":[" + colour(Rating::kGood) + "," +
-         colour(Rating::kMarginal) + "," + colour(Rating::kBad) + "]}";
+         JsonString(v.note()) + ",\"columns\":" + ColumnsJson(v.columns()) + ",\"rows\":" + rows +
+         "],\"exact\":" + JsonString(v.exactText()) + ",\"colours\":" + ColoursJson() + "}";
 }
 
 }  // namespace

@@ -4,43 +4,28 @@
 #include <optional>
 #include <string>
 
-#include "core/baud_table_text.h"
 #include "core/baud_table_view.h"
 #include "core/json_text.h"
 #include "res/table_texts.h"
 #include "web/module/module_state.h"
+#include "web/module/view_json.h"
 
 namespace tolmira::web {
 namespace {
 
 std::optional<BaudTableView> view;
 
-std::string ColourJson(Rating rating) {
-  const CellColour colour = RatingColour(rating);
-  return "[" + std::to_string(colour.red) + "," + std::to_string(colour.green) + "," +
-         std::to_string(colour.blue) + "]";
-}
-
-// The view: its heading, the inputs' texts and note, the columns with their alignment, each
-// cell's text, rating (-1 for none) and tip, the ratings' colours, and what Copy gives.
+// The view: its heading, the inputs' texts and note, the columns, the cells, the ratings'
+// colours, and what Copy gives.
 std::string ViewJson(const BaudTableView& v) {
-  const auto column = [](const TableColumn& c) {
-    return "{\"caption\":" + JsonString(c.caption) + ",\"align\":" +
-           (c.alignment == CellAlignment::kRight ? "\"right\"" : "\"left\"") + "}";
-  };
-  const auto cell = [](const TableCell& c) {
-    return "{\"text\":" + JsonString(c.text) + ",\"rating\":" +
-           std::to_string(c.rating ? static_cast<int>(*c.rating) : -1) + ",\"tip\":" + JsonString(c.tip) + "}";
-  };
   std::string rows = "[";
-  for (std::size_t r = 0; r < v.rowCount(); ++r) rows += (r ? "," : "") + JsonList(v.row(r), cell);
+  for (std::size_t r = 0; r < v.rowCount(); ++r) rows += (r ? "," : "") + CellsJson(v.row(r));
   const std::string budget = "[" + JsonString(v.budgetText(BudgetInput::kFrame)) + "," +
                              JsonString(v.budgetText(BudgetInput::kCrystalPpm)) + "," +
                              JsonString(v.budgetText(BudgetInput::kPeerError)) + "]";
   return "{\"caption\":" + JsonString(res::kTableCaption) + ",\"heading\":" + JsonString(v.heading()) +
          ",\"budget\":" + budget + ",\"note\":" + JsonString(v.note()) + ",\"columns\":" +
-         JsonList(v.columns(), column) + ",\"rows\":" + rows + "],\"colours\":[" + ColourJson(Rating::kGood) +
-         "," + ColourJson(Rating::kMarginal) + "," + ColourJson(Rating::kBad) + "],\"copy\":" +
+         ColumnsJson(v.columns()) + ",\"rows\":" + rows + "],\"colours\":" + ColoursJson() + ",\"copy\":" +
          JsonString(v.CopyText({})) + "}";
 }
 

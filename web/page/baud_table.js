@@ -60,34 +60,7 @@
       this.crystalLine.textContent = table.heading;
       this.note.textContent = table.note;
       this.copyText = table.copy;
-      const head = document.createElement('tr');
-      for (const column of table.columns) {
-        const cell = document.createElement('th');
-        cell.scope = 'col';
-        cell.textContent = column.caption;
-        cell.className = column.align;
-        head.append(cell);
-      }
-      const body = document.createDocumentFragment();
-      for (const rate of table.rows) {
-        const row = document.createElement('tr');
-        rate.forEach((value, i) => {
-          const cell = document.createElement(i === 0 ? 'th' : 'td');
-          if (i === 0) cell.scope = 'row';
-          cell.textContent = value.text;
-          cell.className = table.columns[i].align;
-          if (value.rating >= 0) {
-            const [red, green, blue] = table.colours[value.rating];
-            cell.style.backgroundColor = `rgb(${red}, ${green}, ${blue})`;
-            cell.dataset.rating = String(value.rating);
-          }
-          if (value.tip) cell.title = value.tip;
-          row.append(cell);
-        });
-        body.append(row);
-      }
-      this.grid.querySelector('thead').replaceChildren(head);
-      this.grid.querySelector('tbody').replaceChildren(body);
+      Tolmira.DrawGrid(this.grid, table, table.rows);
     }
   }
 

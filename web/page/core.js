@@ -69,10 +69,7 @@
     Accept() { return this.x.tolmira_accept() === 1; }
     HelpPage(context) { return this.Utf8(this.x.tolmira_help_page(context)); }
 
-    Template(id) {
-      const json = this.Utf8(this.x.tolmira_template(id));
-      return json ? JSON.parse(json) : null;
-    }
+    Template(id) { return this.JsonOrNull(this.x.tolmira_template(id)); }
 
     // The resource numbers by their names in res/resource.h.
     Resources() { return JSON.parse(this.Utf8(this.x.tolmira_resources())); }
@@ -80,31 +77,16 @@
 
     // The bit-rate table for the crystal box, as the core's view of it; null where the crystal's
     // text was rejected (its message waits, as after a command).
-    TableOpen() {
-      const json = this.Utf8(this.x.tolmira_table_open());
-      return json ? JSON.parse(json) : null;
-    }
+    TableOpen() { return this.JsonOrNull(this.x.tolmira_table_open()); }
 
     // The open table after the text of budget input `which` (0 the frame, 1 the ppm, 2 the other
     // end's error) became `text`.
-    TableInput(which, text) {
-      const bytes = new TextEncoder().encode(text);
-      const room = this.x.tolmira_input_bytes(bytes.length);
-      if (room !== 0) new Uint8Array(this.x.memory.buffer, room, bytes.length).set(bytes);
-      const json = this.Utf8(this.x.tolmira_table_input(which, room === 0 ? 0 : bytes.length));
-      return json ? JSON.parse(json) : null;
-    }
+    TableInput(which, text) { return this.JsonOrNull(this.x.tolmira_table_input(which, this.PutUtf8(text))); }
 
     // The crystal planner as the core's view of it, opened with its starting texts, then after
     // input `which` (in the order rates, frame, ppm, other end's error, from, to) became `text`.
-    PlannerOpen() { return JSON.parse(this.Utf8(this.x.tolmira_planner_open())); }
-    PlannerInput(which, text) {
-      const bytes = new TextEncoder().encode(text);
-      const room = this.x.tolmira_input_bytes(bytes.length);
-      if (room !== 0) new Uint8Array(this.x.memory.buffer, room, bytes.length).set(bytes);
-      const json = this.Utf8(this.x.tolmira_planner_input(which, room === 0 ? 0 : bytes.length));
-      return json ? JSON.parse(json) : null;
-    }
+    PlannerOpen() { return this.JsonOrNull(this.x.tolmira_planner_open()); }
+    PlannerInput(which, text) { return this.JsonOrNull(this.x.tolmira_planner_input(which, this.PutUtf8(text))); }
     // 使用 on a row: its crystal into the calculator's box (read back as after a command).
     PlannerUse(row) { return this.x.tolmira_planner_use(row) === 1; }
 
@@ -124,6 +106,21 @@
         text += String.fromCharCode.apply(null, units.subarray(i, i + 8192));
       }
       return text;
+    }
+
+    // `text` as UTF-8 in the module's input room; its length there, 0 where the room cannot hold it.
+    PutUtf8(text) {
+      const bytes = new TextEncoder().encode(text);
+      const room = this.x.tolmira_input_bytes(bytes.length);
+      if (room === 0) return 0;
+      new Uint8Array(this.x.memory.buffer, room, bytes.length).set(bytes);
+      return bytes.length;
+    }
+
+    // The module's JSON answer at `at`; null where it gave none.
+    JsonOrNull(at) {
+      const json = this.Utf8(at);
+      return json ? JSON.parse(json) : null;
     }
 
     Utf8(at) {

@@ -95,37 +95,11 @@
       if (!view) return;
       this.note.textContent = view.note;
       if (view.note) return;  // the list stays as the last inputs that read left it
-      const head = document.createElement('tr');
-      for (const column of view.columns) {
-        const cell = document.createElement('th');
-        cell.scope = 'col';
-        cell.textContent = column.caption;
-        cell.className = column.align;
-        head.append(cell);
-      }
-      const body = document.createDocumentFragment();
-      for (const rate of view.rows) {
-        const row = document.createElement('tr');
-        row.dataset.crystal = rate.crystal;
-        row.id = `planner-row-${body.childElementCount}`;
+      Tolmira.DrawGrid(this.grid, view, view.rows.map((rate) => rate.cells), (row, index) => {
+        row.dataset.crystal = view.rows[index].crystal;
+        row.id = `planner-row-${index}`;
         row.setAttribute('aria-selected', 'false');
-        rate.cells.forEach((value, i) => {
-          const cell = document.createElement(i === 0 ? 'th' : 'td');
-          if (i === 0) cell.scope = 'row';
-          cell.textContent = value.text;
-          cell.className = view.columns[i].align;
-          if (value.rating >= 0) {
-            const [red, green, blue] = view.colours[value.rating];
-            cell.style.backgroundColor = `rgb(${red}, ${green}, ${blue})`;
-            cell.dataset.rating = String(value.rating);
-          }
-          if (value.tip) cell.title = value.tip;
-          row.append(cell);
-        });
-        body.append(row);
-      }
-      this.grid.querySelector('thead').replaceChildren(head);
-      this.grid.querySelector('tbody').replaceChildren(body);
+      });
       this.exact.textContent = view.exact;
       this.selected = 0;
       this.Select(0);
