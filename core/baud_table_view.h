@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <utility>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,8 +16,17 @@
 
 #include "core/baud_table.h"
 #include "core/link_budget_input.h"
+#include "res/resource.h"
 
 namespace tolmira {
+
+// Each input of the link budget and its box in the table's template (103), in the order of
+// BudgetInput.
+inline constexpr std::pair<BudgetInput, int> kBudgetInputControls[3] = {
+    {BudgetInput::kFrame, res::IDC_TABLE_FRAME},
+    {BudgetInput::kCrystalPpm, res::IDC_TABLE_PPM},
+    {BudgetInput::kPeerError, res::IDC_TABLE_PEER},
+};
 
 enum class CellAlignment { kLeft, kRight };
 

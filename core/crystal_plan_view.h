@@ -9,15 +9,23 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/baud_table_view.h"
 #include "core/crystal_plan.h"
+#include "res/resource.h"
 
 namespace tolmira {
 
 enum class PlanInput { kRates, kFrame, kCrystalPpm, kPeerError, kFrom, kTo };
 inline constexpr std::size_t kPlanInputCount = 6;
+// Each input and its box in the planner's template (104), in the order above.
+inline constexpr std::pair<PlanInput, int> kPlanInputControls[kPlanInputCount] = {
+    {PlanInput::kRates, res::IDC_PLAN_RATES}, {PlanInput::kFrame, res::IDC_PLAN_FRAME},
+    {PlanInput::kCrystalPpm, res::IDC_PLAN_PPM}, {PlanInput::kPeerError, res::IDC_PLAN_PEER},
+    {PlanInput::kFrom, res::IDC_PLAN_FROM}, {PlanInput::kTo, res::IDC_PLAN_TO},
+};
 
 class CrystalPlanView {
  public:

@@ -11,41 +11,14 @@
 
 #include <vector>
 
-#include "core/baud_table_text.h"
 #include "res/resource.h"
 #include "ui/fit_to_list.h"
+#include "ui/view_list.h"
 
 namespace tolmira::ui {
 namespace {
 
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
-
-Qt::Alignment Aligned(CellAlignment alignment) {
-  return (alignment == CellAlignment::kRight ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
-}
-
-QTableWidgetItem* Item(const TableCell& cell, CellAlignment alignment) {
-  auto* item = new QTableWidgetItem(Q(cell.text));
-  item->setTextAlignment(Aligned(alignment));
-  if (cell.rating) {
-    const CellColour colour = RatingColour(*cell.rating);
-    item->setBackground(QColor(colour.red, colour.green, colour.blue));
-    item->setForeground(QColor(Qt::black));  // legible on the light colours in any style
-  }
-  if (!cell.tip.empty()) item->setToolTip(Q(cell.tip));
-  return item;
-}
-
-constexpr BudgetInput kInputs[] = {BudgetInput::kFrame, BudgetInput::kCrystalPpm, BudgetInput::kPeerError};
-
-int InputId(BudgetInput which) {
-  switch (which) {
-    case BudgetInput::kFrame: return res::IDC_TABLE_FRAME;
-    case BudgetInput::kCrystalPpm: return res::IDC_TABLE_PPM;
-    case BudgetInput::kPeerError: return res::IDC_TABLE_PEER;
-  }
-  return res::IDC_TABLE_FRAME;
-}
 
 }  // namespace
 
@@ -55,17 +28,11 @@ BaudTableDlg::BaudTableDlg(double crystalHz, QWidget* parent)
   list->setEditTriggers(QAbstractItemView::NoEditTriggers);
   list->setSelectionBehavior(QAbstractItemView::SelectRows);
   list->verticalHeader()->setVisible(false);
-  list->setColumnCount(static_cast<int>(view_.columns().size()));
-  for (int c = 0; c < list->columnCount(); ++c) {
-    const TableColumn& column = view_.columns()[static_cast<std::size_t>(c)];
-    auto* header = new QTableWidgetItem(Q(column.caption));
-    header->setTextAlignment(Aligned(column.alignment));
-    list->setHorizontalHeaderItem(c, header);
-  }
+  SetColumns(*list, view_.columns());
   list->setRowCount(static_cast<int>(view_.rowCount()));
   qobject_cast<QLabel*>(control(res::IDC_TABLE_CRYSTAL))->setText(Q(view_.heading()));
-  for (const BudgetInput which : kInputs) {
-    QLineEdit* edit = input(which);
+  for (const auto& [which, id] : kBudgetInputControls) {
+    auto* edit = qobject_cast<QLineEdit*>(control(id));
     edit->setText(Q(view_.budgetText(which)));
     connect(edit, &QLineEdit::textChanged, this, [this, which](const QString& text) { OnBudgetEdited(which, text); });
   }
@@ -76,7 +43,9 @@ BaudTableDlg::BaudTableDlg(double crystalHz, QWidget* parent)
 
 QTableWidget* BaudTableDlg::table() const { return qobject_cast<QTableWidget*>(control(res::IDC_TABLE_LIST)); }
 
-QLineEdit* BaudTableDlg::input(BudgetInput which) const { return qobject_cast<QLineEdit*>(control(InputId(which))); }
+QLineEdit* BaudTableDlg::input(BudgetInput which) const {
+  return qobject_cast<QLineEdit*>(control(kBudgetInputControls[static_cast<std::size_t>(which)].second));
+}
 
 QLabel* BaudTableDlg::budgetNote() const { return qobject_cast<QLabel*>(control(res::IDC_TABLE_NOTE)); }
 
@@ -87,12 +56,7 @@ bool BaudTableDlg::OnInitDialog() {
 
 void BaudTableDlg::Draw() {
   QTableWidget* list = table();
-  for (std::size_t r = 0; r < view_.rowCount(); ++r) {
-    const std::span<const TableCell> cells = view_.row(r);
-    for (std::size_t c = 0; c < cells.size(); ++c) {
-      list->setItem(static_cast<int>(r), static_cast<int>(c), Item(cells[c], view_.columns()[c].alignment));
-    }
-  }
+  for (std::size_t r = 0; r < view_.rowCount(); ++r) SetRow(*list, static_cast<int>(r), view_.row(r), view_.columns());
   list->resizeColumnsToContents();
   list->resizeRowsToContents();
 }

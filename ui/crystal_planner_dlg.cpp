@@ -8,24 +8,14 @@
 
 #include <algorithm>
 
-#include "core/baud_table_text.h"
 #include "res/resource.h"
 #include "ui/fit_to_list.h"
+#include "ui/view_list.h"
 
 namespace tolmira::ui {
 namespace {
 
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
-
-Qt::Alignment Aligned(CellAlignment alignment) {
-  return (alignment == CellAlignment::kRight ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
-}
-
-constexpr std::pair<PlanInput, int> kInputs[] = {
-    {PlanInput::kRates, res::IDC_PLAN_RATES}, {PlanInput::kFrame, res::IDC_PLAN_FRAME},
-    {PlanInput::kCrystalPpm, res::IDC_PLAN_PPM}, {PlanInput::kPeerError, res::IDC_PLAN_PEER},
-    {PlanInput::kFrom, res::IDC_PLAN_FROM}, {PlanInput::kTo, res::IDC_PLAN_TO},
-};
 
 }  // namespace
 
@@ -37,7 +27,7 @@ CrystalPlannerDlg::CrystalPlannerDlg(QWidget* parent) : TemplateDialog(res::IDD_
   table->verticalHeader()->setVisible(false);
   exact()->setTextFormat(Qt::PlainText);
   exact()->setWordWrap(true);
-  for (const auto& [which, id] : kInputs) {
+  for (const auto& [which, id] : kPlanInputControls) {
     QLineEdit* edit = input(which);
     edit->setText(Q(view_.inputText(which)));
     connect(edit, &QLineEdit::textChanged, this, [this, which = which](const QString& text) {
@@ -53,10 +43,7 @@ CrystalPlannerDlg::CrystalPlannerDlg(QWidget* parent) : TemplateDialog(res::IDD_
 QTableWidget* CrystalPlannerDlg::list() const { return qobject_cast<QTableWidget*>(control(res::IDC_PLAN_LIST)); }
 
 QLineEdit* CrystalPlannerDlg::input(PlanInput which) const {
-  for (const auto& [input, id] : kInputs) {
-    if (input == which) return qobject_cast<QLineEdit*>(control(id));
-  }
-  return nullptr;
+  return qobject_cast<QLineEdit*>(control(kPlanInputControls[static_cast<std::size_t>(which)].second));
 }
 
 QLabel* CrystalPlannerDlg::note() const { return qobject_cast<QLabel*>(control(res::IDC_PLAN_NOTE)); }
@@ -73,28 +60,9 @@ void CrystalPlannerDlg::Draw() {
   if (!view_.note().empty()) return;  // the list stays as the last inputs that read left it
   QTableWidget* table = list();
   table->clear();
-  table->setColumnCount(static_cast<int>(view_.columns().size()));
-  for (int c = 0; c < table->columnCount(); ++c) {
-    const TableColumn& column = view_.columns()[static_cast<std::size_t>(c)];
-    auto* header = new QTableWidgetItem(Q(column.caption));
-    header->setTextAlignment(Aligned(column.alignment));
-    table->setHorizontalHeaderItem(c, header);
-  }
+  SetColumns(*table, view_.columns());
   table->setRowCount(static_cast<int>(view_.rowCount()));
-  for (std::size_t r = 0; r < view_.rowCount(); ++r) {
-    const std::span<const TableCell> cells = view_.row(r);
-    for (std::size_t c = 0; c < cells.size(); ++c) {
-      auto* item = new QTableWidgetItem(Q(cells[c].text));
-      item->setTextAlignment(Aligned(view_.columns()[c].alignment));
-      if (cells[c].rating) {
-        const CellColour colour = RatingColour(*cells[c].rating);
-        item->setBackground(QColor(colour.red, colour.green, colour.blue));
-        item->setForeground(QColor(Qt::black));
-      }
-      if (!cells[c].tip.empty()) item->setToolTip(Q(cells[c].tip));
-      table->setItem(static_cast<int>(r), static_cast<int>(c), item);
-    }
-  }
+  for (std::size_t r = 0; r < view_.rowCount(); ++r) SetRow(*table, static_cast<int>(r), view_.row(r), view_.columns());
   if (view_.rowCount() > 0) table->setCurrentCell(0, 0);
   table->resizeColumnsToContents();
   table->resizeRowsToContents();

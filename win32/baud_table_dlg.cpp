@@ -25,29 +25,22 @@ std::wstring TextOf(HWND window, int id) {
   return text;
 }
 
-BudgetInput InputOf(int id) {
-  return id == res::IDC_TABLE_FRAME ? BudgetInput::kFrame
-         : id == res::IDC_TABLE_PPM ? BudgetInput::kCrystalPpm
-                                    : BudgetInput::kPeerError;
-}
-
-constexpr int kInputs[] = {res::IDC_TABLE_FRAME, res::IDC_TABLE_PPM, res::IDC_TABLE_PEER};
-
 }  // namespace
 
 CBaudTableDlg::CBaudTableDlg(double crystalHz) : CModalDialog(res::IDD_BAUD_TABLE), view_(crystalHz) {}
 
 bool CBaudTableDlg::OnCommand(int id, int notification) {
-  switch (id) {
-    case res::IDC_TABLE_COPY: Copy(); return true;
-    case res::IDC_TABLE_FRAME:
-    case res::IDC_TABLE_PPM:
-    case res::IDC_TABLE_PEER:
-      if (notification != EN_CHANGE) return false;
-      OnBudgetEdited(id);
-      return true;
-    default: return false;
+  if (id == res::IDC_TABLE_COPY) {
+    Copy();
+    return true;
   }
+  for (const auto& [input, inputId] : kBudgetInputControls) {
+    if (id != inputId) continue;
+    if (notification != EN_CHANGE) return false;
+    OnBudgetEdited(input, id);
+    return true;
+  }
+  return false;
 }
 
 std::optional<INT_PTR> CBaudTableDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -75,9 +68,9 @@ BOOL CBaudTableDlg::OnInitDialog() {
   SetDlgItemTextW(window(), res::IDC_TABLE_CRYSTAL, Wide(view_.heading()).c_str());
   const DWORD extended = LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER;
   SendMessageW(list_, LVM_SETEXTENDEDLISTVIEWSTYLE, extended, extended);
-  for (const int input : kInputs) {
-    SetDlgItemTextW(window(), input, Wide(view_.budgetText(InputOf(input))).c_str());
-    SendDlgItemMessageW(window(), input, EM_LIMITTEXT, 16, 0);
+  for (const auto& [input, id] : kBudgetInputControls) {
+    SetDlgItemTextW(window(), id, Wide(view_.budgetText(input)).c_str());
+    SendDlgItemMessageW(window(), id, EM_LIMITTEXT, 16, 0);
   }
   Fill();
   FitTableToList(window(), list_);
@@ -126,9 +119,9 @@ void CBaudTableDlg::Refill() {
   if (widths != before) FitTableToList(window(), list_);
 }
 
-void CBaudTableDlg::OnBudgetEdited(int input) {
+void CBaudTableDlg::OnBudgetEdited(BudgetInput input, int id) {
   if (!filled_) return;  // the inputs' first texts, set before the list is
-  view_.SetBudgetText(InputOf(input), platform::WideToUtf8(TextOf(window(), input)));
+  view_.SetBudgetText(input, platform::WideToUtf8(TextOf(window(), id)));
   // A text out of range is named with what the input accepts; the table stays as it was.
   SetDlgItemTextW(window(), res::IDC_TABLE_NOTE, Wide(view_.note()).c_str());
   Refill();

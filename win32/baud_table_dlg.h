@@ -31,7 +31,7 @@ class CBaudTableDlg : public CModalDialog {
  private:
   void Fill();
   void Refill();  // the rows' texts anew after the budget changed, columns widened as needed
-  void OnBudgetEdited(int input);
+  void OnBudgetEdited(BudgetInput input, int id);
   LRESULT OnListNotify(NMHDR* header);
   void OnDrawItem(const DRAWITEMSTRUCT& item) const;
   void Copy() const;

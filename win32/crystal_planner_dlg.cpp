@@ -13,12 +13,6 @@ namespace {
 
 std::wstring Wide(const std::string& utf8) { return platform::Utf8ToWide(utf8).value_or(L""); }
 
-constexpr std::pair<PlanInput, int> kInputs[] = {
-    {PlanInput::kRates, res::IDC_PLAN_RATES}, {PlanInput::kFrame, res::IDC_PLAN_FRAME},
-    {PlanInput::kCrystalPpm, res::IDC_PLAN_PPM}, {PlanInput::kPeerError, res::IDC_PLAN_PEER},
-    {PlanInput::kFrom, res::IDC_PLAN_FROM}, {PlanInput::kTo, res::IDC_PLAN_TO},
-};
-
 std::wstring TextOf(HWND window, int id) {
   wchar_t text[256] = {};
   GetDlgItemTextW(window, id, text, 256);
@@ -34,7 +28,7 @@ BOOL CCrystalPlannerDlg::OnInitDialog() {
   const DWORD extended = LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER;
   SendMessageW(list_, LVM_SETEXTENDEDLISTVIEWSTYLE, extended, extended);
   margin_ = CellMargin(list_);
-  for (const auto& [input, id] : kInputs) {
+  for (const auto& [input, id] : kPlanInputControls) {
     SetDlgItemTextW(window(), id, Wide(view_.inputText(input)).c_str());
     SendDlgItemMessageW(window(), id, EM_LIMITTEXT, 200, 0);
   }
@@ -49,7 +43,7 @@ BOOL CCrystalPlannerDlg::OnInitDialog() {
 }
 
 bool CCrystalPlannerDlg::OnCommand(int id, int notification) {
-  for (const auto& [input, inputId] : kInputs) {
+  for (const auto& [input, inputId] : kPlanInputControls) {
     if (id != inputId) continue;
     if (notification != EN_CHANGE) return false;
     if (!filled_) return true;  // the inputs' first texts, set before the list is
