@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/figure_ties.h"
 #include "core/ieee.h"
 #include "core/uart_settings.h"
 
@@ -80,9 +81,12 @@ LinkVerdict JudgeLink(const BaudQuality& quality, const LinkBudget& budget) {
 }
 
 Rating RateSetting(const BaudQuality& quality, const LinkVerdict& verdict, const LinkBudget& budget) {
-  if (!BudgetGiven(budget)) return RateError(quality);
-  if (!verdict.works) return Rating::kBad;
-  return verdict.marginPercent >= kGoodMarginPercent ? Rating::kGood : Rating::kMarginal;
+  const Rating byError = RateError(quality);
+  if (!BudgetGiven(budget)) return byError;
+  const Rating byMargin = !verdict.works                               ? Rating::kBad
+                          : verdict.marginPercent >= kGoodMarginPercent ? Rating::kGood
+                                                                        : Rating::kMarginal;
+  return Worse(byError, byMargin);
 }
 
 std::vector<BaudTableRow> BaudTable(double crystalHz, std::span<const double> baudRates,
@@ -90,8 +94,8 @@ std::vector<BaudTableRow> BaudTable(double crystalHz, std::span<const double> ba
   const bool given = BudgetGiven(budget);
   // Whether `a` suits the link better than `b`.
   const auto better = [given](const BaudTableRow& a, const BaudTableRow& b) {
-    return given ? a.link.marginPercent > b.link.marginPercent
-                 : std::fabs(a.quality.errorPercent) < std::fabs(b.quality.errorPercent);
+    return given ? Above(a.link.marginPercent, b.link.marginPercent)
+                 : Above(std::fabs(b.quality.errorPercent), std::fabs(a.quality.errorPercent));
   };
   std::vector<BaudTableRow> rows;
   rows.reserve(baudRates.size() * dividers.size());

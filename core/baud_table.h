@@ -55,16 +55,22 @@ BaudQuality RateQuality(double crystalHz, std::int32_t clockDivider, double want
 BaudQuality RecordQuality(const UartSettings& settings);
 
 // The error's rating: within 0.5 % fine, within 2 % usable, otherwise (or unreachable) bad.
+// Ordered from best to worst, so that the worse of two is the larger.
 enum class Rating { kGood, kMarginal, kBad };
+inline Rating Worse(Rating a, Rating b) { return a > b ? a : b; }
 Rating RateError(const BaudQuality& quality);
 
 // Whether the link works at this setting; one that does not reach its bit rate never does
 // (margin 0).
 LinkVerdict JudgeLink(const BaudQuality& quality, const LinkBudget& budget);
 
-// The rating under a budget: by the error alone (RateError) when none is given; otherwise good
-// where the link works with at least kGoodMarginPercent to spare, marginal where it works with
-// less, bad where it does not.
+// The rating under a budget: by the error alone (RateError) when none is given; otherwise the
+// worse of that and the link's, which is good where the link works with at least
+// kGoodMarginPercent to spare, marginal where it works with less, bad where it does not. A
+// tolerance only takes margin away, so giving one never makes a rating better.
+//   +2.12 %, no budget -> bad;   +2.12 %, 8N1 against ±1 ppm -> still bad (its error)
+//   +1.73 %, 8N1 against ±0.5 % (2.3 % to spare) -> marginal (its error)
+//   +0.16 %, 9E1 against ±3.4 % (0.09 % to spare) -> marginal (its margin)
 inline constexpr double kGoodMarginPercent = 1.0;
 Rating RateSetting(const BaudQuality& quality, const LinkVerdict& verdict, const LinkBudget& budget);
 

@@ -5,6 +5,7 @@
 #include <limits>
 #include <numeric>
 
+#include "core/figure_ties.h"
 #include "res/standard_crystals.h"
 
 namespace tolmira {
@@ -44,8 +45,8 @@ PlannedCrystal PlanOne(double hz, const PlanRequest& request) {
   for (std::size_t i = 1; i < crystal.rates.size(); ++i) {
     const PlannedRate& candidate = crystal.rates[i];
     const PlannedRate& worst = crystal.rates[crystal.worst];
-    if (MarginOf(candidate) < MarginOf(worst) ||
-        (MarginOf(candidate) == MarginOf(worst) && ErrorOf(candidate) > ErrorOf(worst))) {
+    const bool tied = Tied(MarginOf(candidate), MarginOf(worst));
+    if ((!tied && MarginOf(candidate) < MarginOf(worst)) || (tied && Above(ErrorOf(candidate), ErrorOf(worst)))) {
       crystal.worst = i;
     }
   }
@@ -72,9 +73,15 @@ double PlannedCrystal::worstErrorPercent() const {
   double largest = 0;
   for (const PlannedRate& rate : rates) {
     if (rate.setting.quality.reach != Reach::kReachable) return std::numeric_limits<double>::infinity();
-    if (std::fabs(rate.setting.quality.errorPercent) > std::fabs(largest)) largest = rate.setting.quality.errorPercent;
+    if (Above(std::fabs(rate.setting.quality.errorPercent), std::fabs(largest))) largest = rate.setting.quality.errorPercent;
   }
   return largest;
+}
+
+Rating PlannedCrystal::rating() const {
+  Rating lowest = Rating::kGood;
+  for (const PlannedRate& rate : rates) lowest = Worse(lowest, rate.setting.rating);
+  return lowest;
 }
 
 PlanCheck CheckPlanRequest(const PlanRequest& request) {
@@ -122,7 +129,7 @@ void FindExactFrequencies(const PlanRequest& request, CrystalPlan& plan) {
     exact.standard = std::find(std::begin(res::kStandardCrystals), std::end(res::kStandardCrystals), exact.hz) !=
                      std::end(res::kStandardCrystals);
     if (exact.hz > request.toHz) {
-      if (plan.exact.empty()) plan.nextExactAbove = exact;
+      if (plan.exact.empty() && exact.hz <= kHighestPlannedHz) plan.nextExactAbove = exact;
       return;
     }
     plan.exact.push_back(std::move(exact));
@@ -141,15 +148,35 @@ CrystalPlan RankCrystals(const PlanRequest& request) {
   for (const double hz : res::kStandardCrystals) {
     if (hz >= request.fromHz && hz <= request.toHz) plan.crystals.push_back(PlanOne(hz, request));
   }
+  // Ties taken as equal before the sort compares exactly, so that its order stays a strict one.
+  std::vector<double> margins;
+  std::vector<double> errors;
+  for (const PlannedCrystal& crystal : plan.crystals) {
+    margins.push_back(crystal.worstMarginPercent());
+    errors.push_back(std::fabs(crystal.worstErrorPercent()));
+  }
+  margins = TieClasses(margins);
+  errors = TieClasses(errors);
+  struct Ranked {
+    bool allWork;
+    double margin, error, hz;
+    std::size_t at;
+  };
+  std::vector<Ranked> ranked;
+  for (std::size_t i = 0; i < plan.crystals.size(); ++i) {
+    ranked.push_back({plan.crystals[i].allWork, margins[i], errors[i], plan.crystals[i].hz, i});
+  }
   // A total order (no two crystals share a frequency), so the sort need not be stable.
-  std::sort(plan.crystals.begin(), plan.crystals.end(), [](const PlannedCrystal& a, const PlannedCrystal& b) {
+  std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
     if (a.allWork != b.allWork) return a.allWork;
-    if (a.worstMarginPercent() != b.worstMarginPercent()) return a.worstMarginPercent() > b.worstMarginPercent();
-    const double errorA = std::fabs(a.worstErrorPercent());
-    const double errorB = std::fabs(b.worstErrorPercent());
-    if (errorA != errorB) return errorA < errorB;
+    if (a.margin != b.margin) return a.margin > b.margin;
+    if (a.error != b.error) return a.error < b.error;
     return a.hz > b.hz;
   });
+  std::vector<PlannedCrystal> sorted;
+  sorted.reserve(ranked.size());
+  for (const Ranked& r : ranked) sorted.push_back(std::move(plan.crystals[r.at]));
+  plan.crystals = std::move(sorted);
   return plan;
 }
 

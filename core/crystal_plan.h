@@ -55,8 +55,8 @@ struct PlannedCrystal {
   bool allWork = false;
   double worstMarginPercent() const;
   double worstErrorPercent() const;  // the largest error in magnitude, with its sign
-  // How the table rates the worst rate's setting.
-  Rating rating() const { return rates[worst].setting.rating; }
+  // The worst of the rates' ratings, as the table rates each rate's setting.
+  Rating rating() const;
 };
 
 struct ExactFrequency {
@@ -69,10 +69,11 @@ struct ExactFrequency {
 struct CrystalPlan {
   // The standard crystals within the range: those on which every rate works first, then the
   // others; each group by its worst margin, then its worst error, then the higher frequency.
+  // Margins and errors that tie (figure_ties.h) count as equal.
   std::vector<PlannedCrystal> crystals;
   // The frequencies in the range at which every rate is exact, lowest first, at most ten.
   std::vector<ExactFrequency> exact;
-  // Where none lies in the range: the lowest above it, if any exists.
+  // Where none lies in the range: the lowest above it, if one exists up to 2^31 Hz.
   std::optional<ExactFrequency> nextExactAbove;
 };
 

@@ -152,6 +152,23 @@ TEST(BaudTable, UnderABudgetTheLargestMarginIsBestEvenWhereNoLinkWorks) {
   EXPECT_EQ(best->rating, Rating::kBad);
 }
 
+// Margins that are exactly equal tie, whichever roundings reached them: the first divider keeps
+// the mark. At 2.4 GHz and 250000 bit/s, divider 125 counts 5 (24/25 of the rate) and divider 96
+// counts 6 (25/24 of it); with our tolerance equal to the other end's (100 ppm, 0.01 %) each
+// one's ratios are the other's inverted, so their worst margins are one exact value.
+TEST(BaudTable, ExactlyEqualMarginsKeepTheFirstDivider) {
+  const double one[] = {250000};
+  const std::int32_t dividers[] = {125, 96};
+  const LinkBudget budget{Frame{}, 100, 0.01};
+  const auto rows = BaudTable(2.4e9, one, dividers, budget);
+  ASSERT_EQ(rows.size(), 2U);
+  EXPECT_EQ(rows[0].quality.count, 5);
+  EXPECT_EQ(rows[1].quality.count, 6);
+  EXPECT_NEAR(rows[0].link.marginPercent, rows[1].link.marginPercent, 1e-12);
+  EXPECT_TRUE(rows[0].best);
+  EXPECT_FALSE(rows[1].best);
+}
+
 TEST(BaudTable, ARateNoDividerReachesHasNoBest) {
   const double rates[] = {9600};
   for (const BaudTableRow& row : BaudTable(32768, rates)) {

@@ -84,8 +84,9 @@ TEST(BaudTableView, TheInputsStartAtTheDefaultsAndKeepTheLastBudgetAccepted) {
   view.SetBudgetText(BudgetInput::kCrystalPpm, "");
   view.SetBudgetText(BudgetInput::kPeerError, "1");
   EXPECT_EQ(view.note(), "");
-  // 8N1 against ±1 %: 1.0173 / 0.99 = 102.76 % against 104.58 %, a margin over 1 %.
-  EXPECT_EQ(view.row(5)[6].text, "+1.73 % ✓");
+  // 8N1 against ±1 %: 1.0173 / 0.99 = 102.76 % against 104.58 %, a margin over 1 %; the error of
+  // 1.73 % still makes it no better than usable.
+  EXPECT_EQ(view.row(5)[6].text, "+1.73 % !");
 }
 
 TEST(BaudTableView, CopyTakesTheSelectedRowsOrEveryOne) {

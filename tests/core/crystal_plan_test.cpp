@@ -59,6 +59,36 @@ TEST(CrystalPlan, ExactFrequenciesAboveTheRangeAreNamed) {
   for (const ExactFrequency& exact : wide.exact) EXPECT_LE(exact.hz, 16.0 * 32 * 256 * 300);
 }
 
+TEST(CrystalPlan, NoExactFrequencyAbove2To31IsNamed) {
+  // 16 x 134217729 = 2147483664 Hz, just beyond 2^31; 2^31 itself would need 2^35 Hz.
+  for (const double baud : {134217729.0, 2147483648.0}) {
+    const CrystalPlan plan = PlanCrystals(Request({baud}));
+    EXPECT_TRUE(plan.exact.empty()) << baud;
+    EXPECT_FALSE(plan.nextExactAbove.has_value()) << baud;
+  }
+  // 134217728 x 16 = 2^31 Hz exactly is the highest that is named.
+  const CrystalPlan highest = PlanCrystals(Request({134217728}));
+  ASSERT_TRUE(highest.nextExactAbove.has_value());
+  EXPECT_EQ(highest.nextExactAbove->hz, 2147483648.0);
+}
+
+// Margins and errors that are exactly equal compare equal, whichever roundings reached them.
+TEST(CrystalPlan, ExactTiesRankByTheNextFigure) {
+  // 250000 bit/s: 25 MHz at count 6 is 25/24 of the rate (+4.17 %), 19.2 MHz at count 5 is 24/25
+  // of it (-4.00 %). Against an exact other end both margins are Rfast - 25/24 = 160/153 - 25/24
+  // (5/1224, 0.41 %), one as ours / theirs and one as theirs / ours: the smaller error leads.
+  const CrystalPlan plan = PlanCrystals(Request({250000}, 19200000, 25000000));
+  ASSERT_GE(plan.crystals.size(), 2U);
+  const auto at = [&](double hz) {
+    return std::find_if(plan.crystals.begin(), plan.crystals.end(), [hz](const PlannedCrystal& c) { return c.hz == hz; });
+  };
+  ASSERT_NE(at(25000000), plan.crystals.end());
+  ASSERT_NE(at(19200000), plan.crystals.end());
+  EXPECT_NEAR(at(25000000)->worstMarginPercent(), 100.0 * 5 / 1224, 1e-12);
+  EXPECT_NEAR(at(19200000)->worstMarginPercent(), 100.0 * 5 / 1224, 1e-12);
+  EXPECT_LT(at(19200000), at(25000000));
+}
+
 TEST(CrystalPlan, ElevenPointZeroFiveNineTwoRanksAmongTheBest) {
   const CrystalPlan plan = PlanCrystals(Request({9600, 19200, 57600, 115200}));
   ASSERT_FALSE(plan.crystals.empty());

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <span>
 
 #include "core/baud_table.h"
 #include "core/link_budget.h"
@@ -95,7 +96,7 @@ TEST(LinkBudget, ASettingThatDoesNotReachNeverWorks) {
 }
 
 // Without a tolerance or an other end's error the ratings are the error's, whatever the frame;
-// with one they are the link's.
+// with one they are the worse of the error's and the link's.
 TEST(LinkBudget, RatingsFollowTheBudgetOnlyWhenOneIsGiven) {
   for (const LinkBudget& none : {LinkBudget{}, LinkBudget{*ParseFrame("9O2"), 0, 0}}) {
     EXPECT_FALSE(BudgetGiven(none));
@@ -116,9 +117,10 @@ TEST(LinkBudget, RatingsFollowTheBudgetOnlyWhenOneIsGiven) {
     EXPECT_EQ(rows[i].best, i == 0) << kClockDividers[i];
   }
   EXPECT_EQ(RateError(rows[1].quality), Rating::kMarginal) << "usable by its error alone";
-  // Loose enough, a 1.73 % error is good: 8N1 against ±0.5 % leaves 2.3 %.
+  // Loose enough for a good margin, a 1.73 % error stays what its error makes it: 8N1 against
+  // ±0.5 % leaves 2.3 %, and the setting is still only usable.
   const LinkBudget loose{*ParseFrame("8N1"), 0, 0.5};
-  EXPECT_EQ(BaudTable(20000000, std::vector<double>{9600}, kClockDividers, loose)[1].rating, Rating::kGood);
+  EXPECT_EQ(BaudTable(20000000, std::vector<double>{9600}, kClockDividers, loose)[1].rating, Rating::kMarginal);
   // Too tight for any divider: every one bad, the largest margin still the best (divider 1).
   const LinkBudget impossible{*ParseFrame("9E1"), 0, 4};
   const std::vector<BaudTableRow> failing = BaudTable(20000000, std::vector<double>{9600}, kClockDividers, impossible);
@@ -126,6 +128,32 @@ TEST(LinkBudget, RatingsFollowTheBudgetOnlyWhenOneIsGiven) {
     EXPECT_EQ(failing[i].best, i == 0) << kClockDividers[i];
     EXPECT_EQ(failing[i].rating, Rating::kBad);
   }
+}
+
+// A tolerance only takes margin away: along budgets each at least as strict as the one before,
+// no setting's rating ever gets better. 32 MHz at 115200 (+2.12 %, divider 1) is bad by its
+// error, and stays bad under ±1 ppm, which leaves it a margin of over 2 %.
+TEST(LinkBudget, AToleranceNeverMakesARatingBetter) {
+  const LinkBudget stricter[] = {{Frame{}, 0, 0}, {Frame{}, 1, 0}, {Frame{}, 100, 0.5},
+                                 {*ParseFrame("9E1"), 100, 1.5}, {*ParseFrame("9E1"), 1000, 3}};
+  for (const double crystal : {4000000.0, 8000000.0, 11059200.0, 20000000.0, 32000000.0}) {
+    std::vector<BaudTableRow> before = BaudTable(crystal, kCommonBaudRates, kClockDividers, stricter[0]);
+    for (const LinkBudget& budget : std::span(stricter).subspan(1)) {
+      const std::vector<BaudTableRow> after = BaudTable(crystal, kCommonBaudRates, kClockDividers, budget);
+      for (std::size_t i = 0; i < after.size(); ++i) {
+        EXPECT_GE(after[i].rating, before[i].rating)
+            << crystal << " " << after[i].quality.wantedBaud << " divider " << after[i].quality.clockDivider
+            << " under " << FrameName(budget.frame) << " " << budget.crystalPpm << " ppm " << budget.peerErrorPercent;
+      }
+      before = after;
+    }
+  }
+  const double one[] = {115200};
+  const LinkBudget slight{Frame{}, 1, 0};
+  const BaudTableRow row = BaudTable(32000000, one, kClockDividers, slight)[0];
+  EXPECT_TRUE(row.link.works);
+  EXPECT_GT(row.link.marginPercent, 2);
+  EXPECT_EQ(row.rating, Rating::kBad);
 }
 
 TEST(LinkBudget, TheInputsAndTheirRanges) {
