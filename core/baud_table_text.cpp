@@ -99,6 +99,8 @@ std::string TableErrorText(const BaudTableRow& row) {
   return (Reached(row) ? Percent(row.quality) : ReachName(row.quality.reach)) + " " + Sign(row);
 }
 
+std::string TableErrorSign(const BaudTableRow& row) { return Sign(row); }
+
 std::string TableActualTip(const BaudTableRow& row) {
   return Reached(row) ? WithArgument(res::kTableActualTip, Actual(row.quality)) : std::string();
 }

@@ -40,6 +40,7 @@ std::string TableBaudText(const BaudTableRow& row);  // "9600": the table lists 
 std::string TableCountText(const BaudTableRow& row);
 std::string TableRegisterText(const BaudTableRow& row);
 std::string TableErrorText(const BaudTableRow& row);
+std::string TableErrorSign(const BaudTableRow& row);  // the sign that ends TableErrorText: "★"
 std::string TableActualTip(const BaudTableRow& row);  // empty where the setting does not reach
 // The setting's verdict under the table's budget of that frame; empty where it does not reach.
 //   20 MHz, 115200, divider 1, 8N1 against ±1 % -> "8N1 余量 2.19 %"

@@ -1,67 +1,84 @@
 #include "core/baud_table_view.h"
 
+#include <array>
+
 #include "core/baud_table_text.h"
 
 namespace tolmira {
 namespace {
 
 constexpr std::size_t kColumnsPerDivider = 3;
+constexpr std::array<int, kBudgetInputCount> kBudgetControls = [] {
+  std::array<int, kBudgetInputCount> controls{};
+  for (std::size_t i = 0; i < kBudgetInputCount; ++i) controls[i] = kBudgetInputControls[i].second;
+  return controls;
+}();
 
 }  // namespace
 
-BaudTableView::BaudTableView(double crystalHz)
-    : crystalHz_(crystalHz),
-      heading_(TableCrystalLine(crystalHz)),
-      budgetTexts_{FrameName(Frame{}), "0", "0"} {
-  const std::vector<std::string> captions = TableHeaders();
-  for (std::size_t c = 0; c < captions.size(); ++c) {
-    const bool words = c + 1 == captions.size();  // the best setting
-    columns_.push_back({captions[c], words ? CellAlignment::kLeft : CellAlignment::kRight});
-  }
-  Rate();
-}
-
-const std::string& BaudTableView::budgetText(BudgetInput input) const {
-  return budgetTexts_[static_cast<std::size_t>(input)];
+BaudTableView::BaudTableView(double crystalHz, BudgetTexts* shared)
+    : WindowView(res::IDD_BAUD_TABLE, kBudgetControls, shared != nullptr ? *shared : StartingBudgetTexts(),
+                 res::IDC_TABLE_NOTE, res::IDC_TABLE_COPY),
+      crystalHz_(crystalHz),
+      shared_(shared),
+      heading_(TableCrystalLine(crystalHz)) {
+  Rate();  // the starting budget's table, which a budget that does not read leaves standing
+  Follow();
 }
 
 void BaudTableView::SetBudgetText(BudgetInput input, std::string_view text) {
-  budgetTexts_[static_cast<std::size_t>(input)] = std::string(text);
-  const BudgetReading reading = ReadBudget(budgetTexts_[0], budgetTexts_[1], budgetTexts_[2]);
-  note_ = reading.budget ? std::string() : reading.message;
-  if (!reading.budget) return;
-  budget_ = *reading.budget;
-  Rate();
+  SetInputText(static_cast<std::size_t>(input), text);
+}
+
+std::vector<std::string> BaudTableView::Read() {
+  BudgetTexts texts;
+  for (std::size_t i = 0; i < kBudgetInputCount; ++i) texts[i] = inputText(i);
+  if (shared_ != nullptr) *shared_ = texts;
+  const BudgetReading reading = ReadBudget(texts);
+  if (reading.budget) {
+    budget_ = *reading.budget;
+    Rate();
+  }
+  return {reading.messages.begin(), reading.messages.end()};
 }
 
 void BaudTableView::Rate() {
   settings_ = BaudTable(crystalHz_, kCommonBaudRates, kClockDividers, budget_);
-  cells_.clear();
-  cells_.reserve(rowCount() * columns_.size());
+  std::vector<TableColumn> columns;
+  const std::vector<std::string> captions = TableHeaders();
+  for (std::size_t c = 0; c < captions.size(); ++c) {
+    const bool words = c + 1 == captions.size();  // the best setting
+    columns.push_back({captions[c], words ? CellAlignment::kLeft : CellAlignment::kRight});
+  }
+  std::vector<TableCell> cells;
+  cells.reserve(rowCount() * columns.size());
   for (std::size_t rate = 0; rate < rowCount(); ++rate) {
     const std::span<const BaudTableRow> of = settings(rate);
-    cells_.push_back({TableBaudText(of.front()), std::nullopt, {}});
+    cells.push_back({TableBaudText(of.front()), std::nullopt, {}, {}});
     for (const BaudTableRow& setting : of) {
-      cells_.push_back({TableCountText(setting), setting.rating, {}});
-      cells_.push_back({TableRegisterText(setting), setting.rating, {}});
-      cells_.push_back({TableErrorText(setting), setting.rating, TableErrorTip(setting, budget_.frame)});
+      cells.push_back({TableCountText(setting), setting.rating, {}, {}});
+      cells.push_back({TableRegisterText(setting), setting.rating, {}, {}});
+      cells.push_back({TableErrorText(setting), setting.rating, TableErrorTip(setting, budget_.frame), TableErrorSign(setting)});
     }
     const BaudTableRow* best = BestRow(of);
-    cells_.push_back({TableBestText(of), best ? std::optional(best->rating) : std::optional(Rating::kBad), {}});
+    const Rating rating = best ? best->rating : Rating::kBad;
+    cells.push_back({TableBestText(of), rating, {}, best ? RatingSign(rating) : std::string()});
   }
   static_assert(1 + kDividersShown * kColumnsPerDivider + 1 == kTableColumnCount);
-}
-
-std::span<const TableCell> BaudTableView::row(std::size_t rate) const {
-  return std::span<const TableCell>(cells_).subspan(rate * columns_.size(), columns_.size());
+  SetList(0, res::IDC_TABLE_LIST, std::move(columns), std::move(cells), std::size(kCommonBaudRates));  // the whole matrix
 }
 
 std::span<const BaudTableRow> BaudTableView::settings(std::size_t rate) const {
   return std::span<const BaudTableRow>(settings_).subspan(rate * kDividersShown, kDividersShown);
 }
 
-std::string BaudTableView::CopyText(std::span<const int> selectedRows) const {
-  return TableCopyText(settings_, selectedRows, budget_.frame);
+std::optional<std::string> BaudTableView::ListCopyText(std::size_t, std::span<const int> rows) const {
+  return TableCopyText(settings_, rows, budget_.frame);
+}
+
+std::string BaudTableView::CopyRows(std::span<const int> selectedRows) const {
+  const std::vector<int> rows(selectedRows.begin(), selectedRows.end());
+  return WindowView::CopyText(std::span<const std::vector<int>>(&rows, 1));
 }
 
 }  // namespace tolmira

@@ -1,21 +1,21 @@
 // The bit-rate table window's behaviour, the same in every front end: for the crystal the
 // calculator read for it, the matrix of the common bit rates and the three dividers with what
 // each cell says, how it is rated and aligned and what its tooltip tells, the best setting of
-// each rate, and the link budget's three inputs with the texts they start from, the last budget
-// they gave and the line that names a text out of range. Qt, Win32 and the page draw this and
-// send the inputs' texts back; nothing else.
+// each rate, and the link budget's three inputs, which follow as every window's inputs do
+// (core/window_view.h). Qt, Win32 and the page draw this and send the inputs' texts back;
+// nothing else.
 #pragma once
 
 #include <cstddef>
-#include <optional>
-#include <utility>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/baud_table.h"
 #include "core/link_budget_input.h"
+#include "core/window_view.h"
 #include "res/resource.h"
 
 namespace tolmira {
@@ -28,65 +28,54 @@ inline constexpr std::pair<BudgetInput, int> kBudgetInputControls[3] = {
     {BudgetInput::kPeerError, res::IDC_TABLE_PEER},
 };
 
-enum class CellAlignment { kLeft, kRight };
-
-struct TableColumn {
-  std::string caption;  // "分频 1\n计数": two lines where the header has room for them
-  CellAlignment alignment;  // of the caption and of every cell below it
-};
-
-struct TableCell {
-  std::string text;
-  std::optional<Rating> rating;  // the colour behind it (RatingColour); none for the bit rate
-  std::string tip;               // "" where it has none
-};
-
-class BaudTableView {
+class BaudTableView : public WindowView {
  public:
-  // The table for `crystalHz` (Calculator::ReadTableCrystal), under the inputs' starting texts.
-  explicit BaudTableView(double crystalHz);
+  // The table for `crystalHz` (Calculator::ReadTableCrystal), its budget's inputs starting from
+  // `shared` (the budget the program's windows share: what is typed here is written back to it)
+  // or, without one, from the starting texts 8N1, 0, 0.
+  explicit BaudTableView(double crystalHz, BudgetTexts* shared = nullptr);
 
   // "晶振频率：20000000 Hz"
   const std::string& heading() const { return heading_; }
 
-  // One input of the link budget: its text, "8N1", "0" and "0" to begin with. Setting one rates
-  // the table anew when all three are accepted; otherwise note() names what the refused input
-  // accepts and the table stays as the last budget accepted left it.
+  // One input of the link budget. Setting one rates the table anew when all three read;
+  // otherwise note() names each refused input and the table stays as the last budget read left it.
   //   kCrystalPpm "100"    -> rated against ±100 ppm, note ""
-  //   kFrame "8X1"         -> note "帧格式为数据位 7、8 或 9，...", the cells as they were
-  const std::string& budgetText(BudgetInput input) const;
+  //   kFrame "8X1"         -> note "帧格式为数据位 7、8 或 9，...\n列表仍按上次可读的输入：帧格式 8N1"
+  const std::string& budgetText(BudgetInput input) const { return inputText(static_cast<std::size_t>(input)); }
   void SetBudgetText(BudgetInput input, std::string_view text);
-  const std::string& note() const { return note_; }
   const LinkBudget& budget() const { return budget_; }
 
   // The columns: the bit rate, the count, U0BRG and error of each divider, the best setting.
   // Every number stands to the right, the best setting's words to the left.
-  std::span<const TableColumn> columns() const { return columns_; }
+  std::span<const TableColumn> columns() const { return lists()[0].columns; }
   std::size_t rowCount() const { return settings_.size() / kDividersShown; }
   // A bit rate's row, a cell a column:
   //   20 MHz, 9600: "9600"; "130", "0x81", "+0.16 % ★" (good, tip "实际波特率 9615.38\n8N1 余量
   //   4.41 %"); "16", "0x0F", "+1.73 % !" (marginal); ...; "分频 1 ✓" (good)
-  std::span<const TableCell> row(std::size_t rate) const;
+  std::span<const TableCell> row(std::size_t rate) const { return lists()[0].row(rate); }
   // The settings behind the row, one per divider in column order.
   std::span<const BaudTableRow> settings(std::size_t rate) const;
 
-  // What 复制 puts on the clipboard: the long form of the rows given (every row where none is),
-  // a line each setting, '\n' ended.
-  std::string CopyText(std::span<const int> selectedRows) const;
+  // What 复制 puts on the clipboard: the budget's inputs, then the long form of the rows given
+  // (every row where none is), a line each setting, '\n' ended.
+  std::string CopyRows(std::span<const int> selectedRows) const;
 
   static constexpr std::size_t kDividersShown = std::size(kClockDividers);
+
+ protected:
+  std::vector<std::string> Read() override;
+  std::string CopyPreamble() const override { return heading_ + "\n"; }
+  std::optional<std::string> ListCopyText(std::size_t list, std::span<const int> rows) const override;
 
  private:
   void Rate();
 
   double crystalHz_;
+  BudgetTexts* shared_;
   std::string heading_;
-  std::string budgetTexts_[3];
-  std::string note_;
   LinkBudget budget_;
-  std::vector<TableColumn> columns_;
   std::vector<BaudTableRow> settings_;
-  std::vector<TableCell> cells_;  // row after row
 };
 
 }  // namespace tolmira

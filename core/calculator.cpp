@@ -41,18 +41,6 @@ std::optional<double> Calculator::ReadTableCrystal() {
   return settings_.crystalHz;
 }
 
-bool Calculator::IsAboutCommand(unsigned command) {
-  return (command & 0xFFF0U) == res::IDM_ABOUTBOX;
-}
-
-bool Calculator::IsTableCommand(unsigned command) {
-  return (command & 0xFFF0U) == res::IDM_BAUD_TABLE;
-}
-
-bool Calculator::IsPlannerCommand(unsigned command) {
-  return (command & 0xFFF0U) == res::IDM_CRYSTAL_PLANNER;
-}
-
 void Calculator::UseCrystal(double crystalHz) {
   host_.SetFieldText(res::IDC_CRYSTAL, FormatReal(crystalHz, 15));
 }

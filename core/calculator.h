@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/field_host.h"
+#include "core/link_budget_input.h"
 #include "core/uart_settings.h"
 
 namespace tolmira {
@@ -39,13 +40,9 @@ class Calculator {
   // was rejected (its message has been shown).
   std::optional<double> ReadTableCrystal();
 
-  // Whether a window-menu command opens the About box: 0x0010 to 0x001F, whatever the low bits
-  // that the system may add.
-  static bool IsAboutCommand(unsigned command);
-  // Whether it opens the bit-rate error table: 0x0020 to 0x002F likewise.
-  static bool IsTableCommand(unsigned command);
-  // Whether it opens the crystal planner: 0x0030 to 0x003F likewise.
-  static bool IsPlannerCommand(unsigned command);
+  // The link budget's texts, which every window that takes a budget starts from and writes
+  // back to while the program runs (the window menu's commands: res/window_list.h).
+  BudgetTexts& budgetTexts() { return budgetTexts_; }
 
   // 使用 in the crystal planner: the crystal into the 晶振频率 box, in the box's own format; the
   // record and every other box stay as they are until a command reads them.
@@ -55,6 +52,7 @@ class Calculator {
   FieldHost& host_;
   UartSettings settings_{};
   std::string codeText_;
+  BudgetTexts budgetTexts_ = StartingBudgetTexts();
 };
 
 }  // namespace tolmira

@@ -1,5 +1,7 @@
 #include "core/crystal_plan_view.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -39,7 +41,8 @@ std::optional<std::vector<double>> ReadRates(std::string_view text) {
     const std::optional<double> rate = ReadQuantity(word);
     word.clear();
     if (!rate) return false;
-    rates.push_back(*rate);
+    // A rate typed twice is read once.
+    if (std::find(rates.begin(), rates.end(), *rate) == rates.end()) rates.push_back(*rate);
     return true;
   };
   while (!text.empty()) {
@@ -71,79 +74,127 @@ std::string SettingText(const PlannedRate& rate) {
   return FormatInteger(q.clockDivider) + " " + FormatHex(q.registerValue) + " " + Percent(q.errorPercent);
 }
 
-}  // namespace
+constexpr std::array<int, kPlanInputCount> kPlanControls = [] {
+  std::array<int, kPlanInputCount> controls{};
+  for (std::size_t i = 0; i < kPlanInputCount; ++i) controls[i] = kPlanInputControls[i].second;
+  return controls;
+}();
 
-CrystalPlanView::CrystalPlanView()
-    : texts_{res::kPlannerStartRates, FrameName(Frame{}), "0", "0", res::kPlannerStartFrom, res::kPlannerStartTo} {
-  SetInputText(PlanInput::kRates, texts_[0]);
+// A dozen crystals in view, and half the exact frequencies; the rest by scrolling.
+constexpr std::size_t kRankedRowsShown = 12;
+constexpr std::size_t kExactRowsShown = 5;
+
+std::vector<std::string> StartingTexts(const BudgetTexts* shared) {
+  const BudgetTexts budget = shared != nullptr ? *shared : StartingBudgetTexts();
+  return {res::kPlannerStartRates, budget[0], budget[1], budget[2], res::kPlannerStartFrom, res::kPlannerStartTo};
 }
 
-void CrystalPlanView::SetInputText(PlanInput input, std::string_view text) {
-  texts_[static_cast<std::size_t>(input)] = std::string(text);
+}  // namespace
+
+CrystalPlanView::CrystalPlanView(BudgetTexts* shared)
+    : WindowView(res::IDD_CRYSTAL_PLANNER, kPlanControls, StartingTexts(shared), res::IDC_PLAN_NOTE, res::IDC_PLAN_COPY),
+      shared_(shared) {
+  Follow();
+}
+
+std::vector<std::string> CrystalPlanView::Read() {
+  BudgetTexts budgetTexts;
+  for (std::size_t i = 0; i < kBudgetInputCount; ++i) budgetTexts[i] = WindowView::inputText(1 + i);
+  if (shared_ != nullptr) *shared_ = budgetTexts;
+  std::vector<std::string> refusals(kPlanInputCount);
+  const auto refuse = [&](PlanInput input, std::string_view message) {
+    refusals[static_cast<std::size_t>(input)] = std::string(message);
+  };
   PlanRequest request;
   const std::optional<std::vector<double>> rates = ReadRates(inputText(PlanInput::kRates));
-  const BudgetReading budget = ReadBudget(inputText(PlanInput::kFrame), inputText(PlanInput::kCrystalPpm),
-                                          inputText(PlanInput::kPeerError));
-  const std::optional<double> from = ReadBound(inputText(PlanInput::kFrom), request.fromHz);
-  const std::optional<double> to = ReadBound(inputText(PlanInput::kTo), request.toHz);
   if (rates) request.bauds = *rates;
+  const PlanCheck rateCheck = CheckPlanRequest(request);
+  if (!rates || rateCheck.problem == PlanProblem::kNoRate || rateCheck.problem == PlanProblem::kTooManyRates ||
+      rateCheck.problem == PlanProblem::kNotARate) {
+    refuse(PlanInput::kRates, res::kPlannerRatesRange);
+  }
+  const BudgetReading budget = ReadBudget(budgetTexts);
+  for (std::size_t i = 0; i < kBudgetInputCount; ++i) refusals[1 + i] = budget.messages[i];
   if (budget.budget) request.budget = *budget.budget;
-  if (from) request.fromHz = *from;
-  if (to) request.toHz = *to;
-  const PlanCheck check = CheckPlanRequest(request);
-  if (!rates || (check.problem != PlanProblem::kNone && check.problem != PlanProblem::kRangeOutside &&
-                 check.problem != PlanProblem::kRangeEmpty)) {
-    note_ = res::kPlannerRatesRange;
-  } else if (!budget.budget) {
-    note_ = budget.message;
-  } else if (!from || !to || check.problem == PlanProblem::kRangeOutside) {
-    note_ = res::kPlannerHzRange;
-  } else if (check.problem == PlanProblem::kRangeEmpty) {
-    note_ = res::kPlannerEmptyRange;
-  } else {
-    note_.clear();
+  // Each bound on its own, then the two together.
+  const auto bound = [&](PlanInput input, double blank) -> std::optional<double> {
+    const std::optional<double> read = ReadBound(inputText(input), blank);
+    PlanRequest alone;
+    alone.bauds = {1};
+    if (read) alone.fromHz = alone.toHz = *read;
+    if (!read || CheckPlanRequest(alone).problem != PlanProblem::kNone) {
+      refuse(input, res::kPlannerHzRange);
+      return std::nullopt;
+    }
+    return read;
+  };
+  const std::optional<double> from = bound(PlanInput::kFrom, request.fromHz);
+  const std::optional<double> to = bound(PlanInput::kTo, request.toHz);
+  if (from && to && *from > *to) {
+    refuse(PlanInput::kFrom, res::kPlannerEmptyRange);
+    refuse(PlanInput::kTo, res::kPlannerEmptyRange);
+  }
+  if (std::all_of(refusals.begin(), refusals.end(), [](const std::string& r) { return r.empty(); })) {
+    request.fromHz = *from;
+    request.toHz = *to;
     request_ = request;
     Plan();
   }
+  return refusals;
 }
 
 void CrystalPlanView::Plan() {
   plan_ = PlanCrystals(request_);
-  columns_ = {{res::kPlannerCrystalHeader, CellAlignment::kRight},
-              {res::kPlannerMarginHeader, CellAlignment::kRight},
-              {res::kPlannerErrorHeader, CellAlignment::kRight}};
+  std::vector<TableColumn> columns = {{res::kPlannerCrystalHeader, CellAlignment::kRight},
+                                      {res::kPlannerMarginHeader, CellAlignment::kRight},
+                                      {res::kPlannerErrorHeader, CellAlignment::kRight}};
   for (const double baud : request_.bauds) {
-    columns_.push_back({WithArgument(res::kPlannerRateHeader, Hz(baud)), CellAlignment::kRight});
+    columns.push_back({WithArgument(res::kPlannerRateHeader, Hz(baud)), CellAlignment::kRight});
   }
-  columns_.push_back({res::kPlannerFailsHeader, CellAlignment::kLeft});
-  cells_.clear();
+  columns.push_back({res::kPlannerFailsHeader, CellAlignment::kLeft});
+  std::vector<TableCell> cells;
   for (const PlannedCrystal& crystal : plan_.crystals) {
     const bool reached = std::isfinite(crystal.worstMarginPercent());
-    cells_.push_back({Hz(crystal.hz) + " " + RatingSign(crystal.rating()), crystal.rating(), {}});
-    cells_.push_back({reached ? Percent(crystal.worstMarginPercent()) : "—", crystal.rating(), {}});
-    cells_.push_back({reached ? Percent(crystal.worstErrorPercent()) : "—", crystal.rating(), {}});
+    const std::string sign = RatingSign(crystal.rating());
+    cells.push_back({Hz(crystal.hz) + " " + sign, crystal.rating(), {}, sign});
+    cells.push_back({reached ? Percent(crystal.worstMarginPercent()) : "—", crystal.rating(), {}, {}});
+    cells.push_back({reached ? Percent(crystal.worstErrorPercent()) : "—", crystal.rating(), {}, {}});
     std::string failing;
     for (std::size_t i = 0; i < crystal.rates.size(); ++i) {
       const PlannedRate& rate = crystal.rates[i];
-      cells_.push_back({SettingText(rate), rate.setting.rating,
-                        TableErrorTip(rate.setting, request_.budget.frame)});
+      cells.push_back({SettingText(rate), rate.setting.rating, TableErrorTip(rate.setting, request_.budget.frame), {}});
       if (!rate.works) failing += (failing.empty() ? "" : "、") + Hz(request_.bauds[i]);
     }
-    cells_.push_back({failing, std::nullopt, {}});
+    cells.push_back({failing, std::nullopt, {}, {}});
   }
+  SetList(kRankedList, res::IDC_PLAN_LIST, std::move(columns), std::move(cells), kRankedRowsShown);
+
   const auto line = [](const ExactFrequency& exact) {
     return Hz(exact.hz) + " Hz" + (exact.standard ? res::kPlannerStandard : "");
   };
-  exactText_.clear();
-  for (const ExactFrequency& exact : plan_.exact) exactText_ += (exactText_.empty() ? "" : "\n") + line(exact);
+  std::vector<TableCell> exact;
+  for (const ExactFrequency& frequency : plan_.exact) exact.push_back({line(frequency), std::nullopt, {}, {}});
   if (plan_.exact.empty()) {
-    exactText_ = plan_.nextExactAbove ? res::kPlannerNoExact + line(*plan_.nextExactAbove)
-                                      : std::string(res::kPlannerNoExactAtAll);
+    exact.push_back({plan_.nextExactAbove ? res::kPlannerNoExact + line(*plan_.nextExactAbove)
+                                          : std::string(res::kPlannerNoExactAtAll),
+                     std::nullopt, {}, {}});
   }
+  SetList(kExactList, res::IDC_PLAN_EXACT, {{res::kPlannerExactHeader, CellAlignment::kLeft}}, std::move(exact),
+          kExactRowsShown);
 }
 
-std::span<const TableCell> CrystalPlanView::row(std::size_t crystal) const {
-  return std::span<const TableCell>(cells_).subspan(crystal * columns_.size(), columns_.size());
+std::string CrystalPlanView::exactText() const {
+  std::string text;
+  const ViewList& exact = lists()[kExactList];
+  for (std::size_t r = 0; r < exact.rowCount(); ++r) text += (r ? "\n" : "") + exact.row(r)[0].text;
+  return text;
+}
+
+std::optional<double> CrystalPlanView::RowCrystal(std::size_t list, std::size_t row) const {
+  if (list == kRankedList) return plan_.crystals[row].hz;
+  if (!plan_.exact.empty()) return plan_.exact[row].hz;
+  if (plan_.nextExactAbove) return plan_.nextExactAbove->hz;
+  return std::nullopt;
 }
 
 }  // namespace tolmira

@@ -1,8 +1,8 @@
 // The crystal planner window's behaviour, the same in every front end, as the bit-rate table's
 // view is for the table: the inputs (the bit rates, the link budget, the range) with their
-// starting texts, the line that names an input it cannot read, the ranked crystals as rated
-// cells under their columns, the exact frequencies below them, and the crystal a row stands for,
-// which 使用 puts into the calculator.
+// starting texts, following as every window's inputs do (core/window_view.h), the ranked
+// crystals as rated cells under their columns, the exact frequencies below them as a list of
+// their own, and the crystal a row of either stands for, which 使用 puts into the calculator.
 #pragma once
 
 #include <cstddef>
@@ -14,6 +14,8 @@
 
 #include "core/baud_table_view.h"
 #include "core/crystal_plan.h"
+#include "core/link_budget_input.h"
+#include "core/window_view.h"
 #include "res/resource.h"
 
 namespace tolmira {
@@ -27,42 +29,47 @@ inline constexpr std::pair<PlanInput, int> kPlanInputControls[kPlanInputCount] =
     {PlanInput::kFrom, res::IDC_PLAN_FROM}, {PlanInput::kTo, res::IDC_PLAN_TO},
 };
 
-class CrystalPlanView {
+class CrystalPlanView : public WindowView {
  public:
-  // Planned for the starting texts: 9600 and 115200, 8N1 against an exact other end, 1M to 50M.
-  CrystalPlanView();
+  // Planned for the starting texts: 9600 and 115200 against an exact other end, 1M to 50M; the
+  // link budget's three inputs start from `shared` where it is given (and what is typed into
+  // them is written back to it), else 8N1, 0, 0.
+  explicit CrystalPlanView(BudgetTexts* shared = nullptr);
 
-  // An input's text. Setting one plans anew when every input reads; otherwise note() names
-  // what the first one that does not accepts, and the list stays as it was.
+  // An input's text. Setting one plans anew when every input reads; otherwise note() names what
+  // each one that does not accepts, and the lists stay as they were.
   //   kRates "9600 115.2k 10400" -> three rates   kRates "9600.5" -> note "波特率为 1 到 8 个整数，..."
-  //   kFrom "" -> 1 MHz, the default             kTo "20M" -> up to 20 MHz
-  const std::string& inputText(PlanInput input) const { return texts_[static_cast<std::size_t>(input)]; }
-  void SetInputText(PlanInput input, std::string_view text);
-  const std::string& note() const { return note_; }
+  //   kRates "9600 9600" -> one rate              kFrom "" -> 1 MHz, the default   kTo "20M" -> up to 20 MHz
+  const std::string& inputText(PlanInput input) const { return WindowView::inputText(static_cast<std::size_t>(input)); }
+  void SetInputText(PlanInput input, std::string_view text) { WindowView::SetInputText(static_cast<std::size_t>(input), text); }
 
-  // The columns: the crystal, its worst margin and error, one for each rate, what fails.
-  std::span<const TableColumn> columns() const { return columns_; }
+  // The ranked list's columns: the crystal, its worst margin and error, one for each rate, what fails.
+  std::span<const TableColumn> columns() const { return lists()[0].columns; }
   std::size_t rowCount() const { return plan_.crystals.size(); }
   //   11.0592 MHz for 9600, 115200: "11059200 ✓", "+4.58 %", "+0.00 %", "1 0x47 +0.00 %",
-  //   "1 0x05 +0.00 %", ""; the crystal's cell rated as the table rates its worst rate
-  std::span<const TableCell> row(std::size_t crystal) const;
+  //   "1 0x05 +0.00 %", ""; the crystal's cell rated by the worst of its rates' ratings
+  std::span<const TableCell> row(std::size_t crystal) const { return lists()[0].row(crystal); }
   double crystalHz(std::size_t crystal) const { return plan_.crystals[crystal].hz; }
-  // The exact frequencies, a line each: "11059200 Hz（常备）"; or the lowest above the range.
-  const std::string& exactText() const { return exactText_; }
+  // The exact frequencies (the second list), a line each: "11059200 Hz（常备）"; or the lowest
+  // above the range.
+  std::string exactText() const;
 
   const PlanRequest& request() const { return request_; }
   const CrystalPlan& plan() const { return plan_; }
 
+  static constexpr std::size_t kRankedList = 0;
+  static constexpr std::size_t kExactList = 1;
+
+ protected:
+  std::vector<std::string> Read() override;
+  std::optional<double> RowCrystal(std::size_t list, std::size_t row) const override;
+
  private:
   void Plan();
 
-  std::string texts_[kPlanInputCount];
-  std::string note_;
+  BudgetTexts* shared_;
   PlanRequest request_;
   CrystalPlan plan_;
-  std::vector<TableColumn> columns_;
-  std::vector<TableCell> cells_;  // row after row
-  std::string exactText_;
 };
 
 }  // namespace tolmira

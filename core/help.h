@@ -7,6 +7,7 @@
 
 #include "res/resource.h"
 #include "res/string_table.h"
+#include "res/window_list.h"
 
 namespace tolmira::help {
 
@@ -21,19 +22,40 @@ constexpr unsigned MessageContext(int stringId) {
   return kMessageBase + static_cast<unsigned>(stringId);
 }
 
-// The help book's page for a context, one page per window and message; the contents page for
-// any other.
-//   131174 -> "calculator.html"   258321 -> "number.html"   7 -> "index.html"
+// The help book's page for a context, one page per window (the calculator's, and each of the
+// list of windows) and message; the contents page for any other.
+//   131174 -> "calculator.html"   131175 -> "table.html"   258321 -> "number.html"   7 -> "index.html"
 constexpr std::string_view BookPage(unsigned context) {
+  for (const res::WindowEntry& window : res::kWindows) {
+    if (context == DialogContext(window.templateId)) return window.bookPage;
+  }
   switch (context) {
     case DialogContext(res::IDD_CALCULATOR_DIALOG): return "calculator.html";
-    case DialogContext(res::IDD_ABOUTBOX): return "about.html";
-    case DialogContext(res::IDD_BAUD_TABLE): return "table.html";
-    case DialogContext(res::IDD_CRYSTAL_PLANNER): return "crystals.html";
     case MessageContext(res::AFX_IDP_PARSE_REAL): return "number.html";
     case MessageContext(res::AFX_IDP_PARSE_INT): return "integer.html";
     default: return "index.html";
   }
+}
+
+// What a platform offers F1, which RouteHelp tries in this order.
+class HelpEngines {
+ public:
+  virtual ~HelpEngines() = default;
+  // The old help engine's file beside the program at `context`; false where it is not there or
+  // does not open.
+  virtual bool OpenHelpFile(unsigned context) = 0;
+  // The help book's page; false where the book is not there or nothing can show it.
+  virtual bool OpenBookPage(std::string_view page, unsigned context) = 0;
+  // 启动帮助失败。 over the window in front.
+  virtual void ShowHelpFailed() = 0;
+};
+
+// F1 on every platform: the help file at the context, or else the book's page for it, or else
+// the warning.
+inline void RouteHelp(HelpEngines& engines, unsigned context) {
+  if (engines.OpenHelpFile(context)) return;
+  if (engines.OpenBookPage(BookPage(context), context)) return;
+  engines.ShowHelpFailed();
 }
 
 // The executable's path with the extension of its name (from the last dot that is not its

@@ -33,23 +33,31 @@ std::optional<double> ReadPeerError(std::string_view text) {
   return ReadNumber(text, kMaxPeerErrorPercent);
 }
 
+BudgetTexts StartingBudgetTexts() { return {FrameName(Frame{}), "0", "0"}; }
+
 BudgetReading ReadBudget(std::string_view frame, std::string_view ppm, std::string_view peer) {
   BudgetReading reading;
   LinkBudget budget;
   frame = Trimmed(frame);
-  if (!frame.empty()) {
-    const std::optional<Frame> read = ParseFrame(frame);
-    if (!read) return {std::nullopt, BudgetInput::kFrame, res::kTableFrameRange};
-    budget.frame = *read;
-  }
+  const std::optional<Frame> readFrame = frame.empty() ? std::optional(Frame{}) : ParseFrame(frame);
   const std::optional<double> tolerance = ReadCrystalPpm(ppm);
-  if (!tolerance) return {std::nullopt, BudgetInput::kCrystalPpm, res::kTablePpmRange};
-  budget.crystalPpm = *tolerance;
   const std::optional<double> other = ReadPeerError(peer);
-  if (!other) return {std::nullopt, BudgetInput::kPeerError, res::kTablePeerRange};
-  budget.peerErrorPercent = *other;
+  if (readFrame) budget.frame = *readFrame;
+  if (tolerance) budget.crystalPpm = *tolerance;
+  if (other) budget.peerErrorPercent = *other;
+  if (!readFrame) reading.messages[0] = res::kTableFrameRange;
+  if (!tolerance) reading.messages[1] = res::kTablePpmRange;
+  if (!other) reading.messages[2] = res::kTablePeerRange;
+  for (std::size_t i = 0; i < kBudgetInputCount; ++i) {
+    if (reading.messages[i].empty()) continue;
+    reading.refused = static_cast<BudgetInput>(i);
+    reading.message = reading.messages[i];
+    return reading;
+  }
   reading.budget = budget;
   return reading;
 }
+
+BudgetReading ReadBudget(const BudgetTexts& texts) { return ReadBudget(texts[0], texts[1], texts[2]); }
 
 }  // namespace tolmira

@@ -35,7 +35,8 @@ constexpr ControlTemplate kCalculatorControls[] = {
 };
 
 // The bit-rate error table. The window sizes the list and itself to the list's contents when it
-// opens, so that every row and column shows at any DPI; these are the sizes to start from.
+// opens, so that every row and column shows at any DPI; these are the sizes to start from. The
+// note has room for three lines: each input it cannot read, and what the list still stands for.
 constexpr ControlTemplate kTableControls[] = {
     {ControlKind::kStatic, IDC_TABLE_CRYSTAL, "", 7, 7, 300, 8, kStaticNoPrefix},
     // The link budget: each label's letter reaches the input after it.
@@ -45,14 +46,14 @@ constexpr ControlTemplate kTableControls[] = {
     {ControlKind::kEdit, IDC_TABLE_PPM, "", 166, 20, 40, 12, kNumberEdit},
     {ControlKind::kStatic, IDC_STATIC, kTablePeerLabel, 212, 22, 68, 8, 0},
     {ControlKind::kEdit, IDC_TABLE_PEER, "", 282, 20, 34, 12, kNumberEdit},
-    {ControlKind::kStatic, IDC_TABLE_NOTE, "", 7, 36, 420, 8, kStaticNoPrefix},
-    {ControlKind::kListView, IDC_TABLE_LIST, "", 7, 48, 420, 230, kBorder | kTabStop | kGroup},
-    {ControlKind::kPushButton, IDC_TABLE_COPY, kTableCopy, 320, 285, 50, 14, kTabStop | kGroup},
-    {ControlKind::kPushButton, IDCANCEL, kTableClose, 377, 285, 50, 14, kDefPushButton | kTabStop},
+    {ControlKind::kStatic, IDC_TABLE_NOTE, "", 7, 36, 420, 24, kStaticNoPrefix},
+    {ControlKind::kListView, IDC_TABLE_LIST, "", 7, 64, 420, 230, kBorder | kTabStop | kGroup},
+    {ControlKind::kPushButton, IDC_TABLE_COPY, kTableCopy, 320, 301, 50, 14, kTabStop | kGroup},
+    {ControlKind::kPushButton, IDCANCEL, kTableClose, 377, 301, 50, 14, kDefPushButton | kTabStop},
 };
 
-// The crystal planner. Like the table, the window sizes the list and itself to the list's
-// contents; these are the sizes to start from.
+// The crystal planner. Like the table, the window sizes the lists and itself to their contents;
+// these are the sizes to start from. The note has room for four lines.
 constexpr ControlTemplate kPlannerControls[] = {
     {ControlKind::kStatic, IDC_STATIC, kPlannerRatesLabel, 7, 9, 46, 8, 0},
     {ControlKind::kEdit, IDC_PLAN_RATES, "", 54, 7, 200, 12, kBorder | kTabStop | kEditAutoHScroll | kGroup},
@@ -66,21 +67,21 @@ constexpr ControlTemplate kPlannerControls[] = {
     {ControlKind::kEdit, IDC_PLAN_FROM, "", 54, 39, 50, 12, kNumberEdit},
     {ControlKind::kStatic, IDC_STATIC, kPlannerToLabel, 110, 41, 24, 8, 0},
     {ControlKind::kEdit, IDC_PLAN_TO, "", 136, 39, 50, 12, kNumberEdit},
-    {ControlKind::kStatic, IDC_PLAN_NOTE, "", 7, 55, 420, 8, kStaticNoPrefix},
-    {ControlKind::kListView, IDC_PLAN_LIST, "", 7, 67, 420, 180, kBorder | kTabStop | kGroup},
-    {ControlKind::kStatic, IDC_STATIC, kPlannerExactLabel, 7, 252, 420, 8, kStaticNoPrefix},
-    // Ten lines: the most exact frequencies listed.
-    {ControlKind::kStatic, IDC_PLAN_EXACT, "", 7, 262, 420, 82, kStaticNoPrefix},
-    {ControlKind::kPushButton, IDOK, kPlannerUse, 320, 349, 50, 14, kDefPushButton | kTabStop | kGroup},
-    {ControlKind::kPushButton, IDCANCEL, kPlannerClose, 377, 349, 50, 14, kTabStop},
+    {ControlKind::kStatic, IDC_PLAN_NOTE, "", 7, 55, 420, 32, kStaticNoPrefix},
+    {ControlKind::kListView, IDC_PLAN_LIST, "", 7, 91, 420, 180, kBorder | kTabStop | kGroup},
+    // The exact frequencies, which 使用 takes as it takes a crystal.
+    {ControlKind::kListView, IDC_PLAN_EXACT, "", 7, 277, 420, 66, kBorder | kTabStop | kGroup},
+    {ControlKind::kPushButton, IDC_PLAN_COPY, kPlannerCopy, 263, 350, 50, 14, kTabStop | kGroup},
+    {ControlKind::kPushButton, IDOK, kPlannerUse, 320, 350, 50, 14, kDefPushButton | kTabStop},
+    {ControlKind::kPushButton, IDCANCEL, kPlannerClose, 377, 350, 50, 14, kTabStop},
 };
 
 constexpr DialogTemplate kTemplates[] = {
     {IDD_ABOUTBOX, "关于 Tolmira", "宋体", 9, 235, 55, kAboutControls},
     {IDD_CALCULATOR_DIALOG, "Tolmira", "宋体", 9, 332, 199, kCalculatorControls,
      kDialogVisible | kDialogAppWindow},
-    {IDD_BAUD_TABLE, kTableCaption, "宋体", 9, 434, 306, kTableControls},
-    {IDD_CRYSTAL_PLANNER, kPlannerCaption, "宋体", 9, 434, 370, kPlannerControls},
+    {IDD_BAUD_TABLE, kTableCaption, "宋体", 9, 434, 322, kTableControls, kDialogResizable},
+    {IDD_CRYSTAL_PLANNER, kPlannerCaption, "宋体", 9, 434, 371, kPlannerControls, kDialogResizable},
 };
 
 }  // namespace

@@ -42,6 +42,7 @@ struct ControlTemplate {
 enum DialogStyle : unsigned {
   kDialogVisible = 1U << 0,    // visible once created
   kDialogAppWindow = 1U << 1,  // a task-bar button of its own
+  kDialogResizable = 1U << 2,  // a sizing border: the user may make it larger, its lists taking the room
 };
 
 struct DialogTemplate {

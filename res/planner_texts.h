@@ -3,7 +3,6 @@
 
 namespace tolmira::res {
 
-inline constexpr char kPlannerMenuEntry[] = "晶振选择(&C)...";
 inline constexpr char kPlannerCaption[] = "晶振选择";
 
 // The inputs: the bit rates the board needs, the link budget as in the table, the range.
@@ -15,7 +14,7 @@ inline constexpr char kPlannerStartFrom[] = "1M";
 inline constexpr char kPlannerStartTo[] = "50M";
 // What an input accepts, for the line below them when it holds a text it does not.
 inline constexpr char kPlannerRatesRange[] =
-    "波特率为 1 到 8 个整数，每个 1 到 2147483648，用逗号或空格隔开，可带单位 k，例如 9600, 115200。";
+    "波特率为 1 到 8 个整数，每个 1 到 2147483648，用逗号或空格隔开，可带单位 k 或 M，例如 9600, 115200。";
 inline constexpr char kPlannerHzRange[] = "频率为 1 到 2147483648 Hz，可带单位 k 或 M，例如 1M、18.432M。";
 inline constexpr char kPlannerEmptyRange[] = "起始频率不能高于终止频率。";
 
@@ -28,11 +27,12 @@ inline constexpr char kPlannerFailsHeader[] = "不可行";
 inline constexpr char kPlannerNoCrystal[] = "范围内没有常备晶振。";
 
 // The exact frequencies below it.
-inline constexpr char kPlannerExactLabel[] = "每个波特率都无误差的频率：";
+inline constexpr char kPlannerExactHeader[] = "每个波特率都无误差的频率";
 inline constexpr char kPlannerStandard[] = "（常备）";
 inline constexpr char kPlannerNoExact[] = "范围内没有；范围以上最低：";
 inline constexpr char kPlannerNoExactAtAll[] = "没有。";
 
+inline constexpr char kPlannerCopy[] = "复制";
 inline constexpr char kPlannerUse[] = "使用(&U)";
 inline constexpr char kPlannerClose[] = "关闭";
 

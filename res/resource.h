@@ -56,6 +56,7 @@ inline constexpr int IDC_PLAN_TO = 1035;
 inline constexpr int IDC_PLAN_NOTE = 1036;   // what an input it cannot read accepts
 inline constexpr int IDC_PLAN_LIST = 1037;   // the ranked crystals
 inline constexpr int IDC_PLAN_EXACT = 1038;  // the exact frequencies
+inline constexpr int IDC_PLAN_COPY = 1039;
 
 // Controls without an id of their own (labels, icons).
 inline constexpr int IDC_STATIC = -1;

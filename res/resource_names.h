@@ -45,6 +45,7 @@ inline constexpr ResourceName kResourceNames[] = {
     {"IDC_PLAN_NOTE", IDC_PLAN_NOTE},
     {"IDC_PLAN_LIST", IDC_PLAN_LIST},
     {"IDC_PLAN_EXACT", IDC_PLAN_EXACT},
+    {"IDC_PLAN_COPY", IDC_PLAN_COPY},
 };
 
 }  // namespace tolmira::res

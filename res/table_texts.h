@@ -3,7 +3,6 @@
 
 namespace tolmira::res {
 
-inline constexpr char kTableMenuEntry[] = "波特率误差表(&T)...";
 inline constexpr char kTableCaption[] = "波特率误差表";
 inline constexpr char kTableCrystalLine[] = "晶振频率：%1 Hz";  // %1: the crystal frequency
 
@@ -48,6 +47,9 @@ inline constexpr char kTableGoodSign[] = "✓";
 inline constexpr char kTableMarginalSign[] = "!";
 inline constexpr char kTableBadSign[] = "×";
 inline constexpr char kTableBestSign[] = "★";
+
+// Below the inputs of any window while one of them does not read.
+inline constexpr char kStaleLists[] = "列表仍按上次可读的输入：%1";  // %1: "晶振容差 ±ppm 0"
 
 inline constexpr char kTableCopy[] = "复制";
 inline constexpr char kTableClose[] = "关闭";

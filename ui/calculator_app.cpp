@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLibraryInfo>
 
+#include "core/help.h"
 #include "res/resource.h"
 #include "res/string_table.h"
 #include "res/version.h"
@@ -57,18 +58,40 @@ unsigned CCalculatorApp::CurrentHelpContext() const {
   return HelpContextAt(front);
 }
 
-void CCalculatorApp::OnHelp() {
-  const unsigned context = CurrentHelpContext();
-  const QString path = HelpFilePath(applicationFilePath());
-  if (QFileInfo::exists(path) && helpOpener_ && helpOpener_(path, context)) return;
-  // No help file of the old kind: the book's page for the window in front.
-  const QString book = helpBook_.isNull() ? HelpBookFolder(applicationDirPath()) : helpBook_;
-  if (!book.isEmpty()) {
-    const QString page = HelpBookPage(book, context);
-    if (QFileInfo::exists(page) && helpOpener_ && helpOpener_(page, context)) return;
+namespace {
+
+// The desktop's opener over the help file beside the program and the help book's folder.
+class DesktopHelp : public help::HelpEngines {
+ public:
+  DesktopHelp(const HelpOpener& opener, QString helpFile, QString book)
+      : opener_(opener), helpFile_(std::move(helpFile)), book_(std::move(book)) {}
+
+  bool OpenHelpFile(unsigned context) override {
+    return QFileInfo::exists(helpFile_) && opener_ && opener_(helpFile_, context);
   }
-  QWidget* owner = activeModalWidget() != nullptr ? activeModalWidget() : activeWindow();
-  ShowWarning(owner, res::AFX_IDP_FAILED_TO_LAUNCH_HELP);
+  bool OpenBookPage(std::string_view page, unsigned context) override {
+    if (book_.isEmpty()) return false;
+    const QString path = book_ + QLatin1Char('/') + QString::fromLatin1(page.data(), static_cast<qsizetype>(page.size()));
+    return QFileInfo::exists(path) && opener_ && opener_(path, context);
+  }
+  void ShowHelpFailed() override {
+    QWidget* owner = QApplication::activeModalWidget() != nullptr ? QApplication::activeModalWidget()
+                                                                  : QApplication::activeWindow();
+    ShowWarning(owner, res::AFX_IDP_FAILED_TO_LAUNCH_HELP);
+  }
+
+ private:
+  const HelpOpener& opener_;
+  QString helpFile_;
+  QString book_;
+};
+
+}  // namespace
+
+void CCalculatorApp::OnHelp() {
+  DesktopHelp engines(helpOpener_, HelpFilePath(applicationFilePath()),
+                      helpBook_.isNull() ? HelpBookFolder(applicationDirPath()) : helpBook_);
+  help::RouteHelp(engines, CurrentHelpContext());
 }
 
 bool CCalculatorApp::eventFilter(QObject* watched, QEvent* event) {

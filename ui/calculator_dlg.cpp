@@ -14,8 +14,7 @@
 
 #include "res/resource.h"
 #include "res/string_table.h"
-#include "res/planner_texts.h"
-#include "res/table_texts.h"
+#include "res/window_list.h"
 #include "ui/about_dlg.h"
 #include "ui/app_icon.h"
 #include "ui/baud_table_dlg.h"
@@ -64,34 +63,46 @@ void CCalculatorDlg::OnOK() {
   if (calculator_.Accept()) done(res::IDOK);
 }
 
-void CCalculatorDlg::OnBaudTable() {
-  if (const std::optional<double> crystal = calculator_.ReadTableCrystal()) {
-    BaudTableDlg table(*crystal, this);
-    table.exec();
-  }
-}
-
 void CCalculatorDlg::OnSysCommand(unsigned id) {
-  if (Calculator::IsAboutCommand(id)) {
-    CAboutDlg about(this);
-    about.DoModal();
-  } else if (Calculator::IsTableCommand(id)) {
-    OnBaudTable();
-  } else if (Calculator::IsPlannerCommand(id)) {
-    CrystalPlannerDlg planner(this);
-    if (planner.DoModal() == res::IDOK && planner.chosen()) calculator_.UseCrystal(*planner.chosen());
+  if (const res::WindowEntry* window = res::WindowForCommand(id)) OpenWindow(*window);
+}
+
+// Each window of the list, opened over the calculator with what it needs from it.
+void CCalculatorDlg::OpenWindow(const res::WindowEntry& window) {
+  switch (window.templateId) {
+    case res::IDD_ABOUTBOX: {
+      CAboutDlg about(this);
+      about.DoModal();
+      break;
+    }
+    case res::IDD_BAUD_TABLE:
+      if (const std::optional<double> crystal = calculator_.ReadTableCrystal()) {
+        BaudTableDlg table(*crystal, calculator_.budgetTexts(), this);
+        table.DoModal();
+      }
+      break;
+    case res::IDD_CRYSTAL_PLANNER: {
+      CrystalPlannerDlg planner(calculator_.budgetTexts(), this);
+      if (planner.DoModal() == res::IDOK && planner.chosen()) calculator_.UseCrystal(*planner.chosen());
+      break;
+    }
+    default: break;
   }
 }
 
-// The platform has no window menu for programs; the About entry lives in the window's own
-// menu instead, reached by a right click outside the edit boxes or from the keyboard. Opened
-// from the keyboard, its first entry is highlighted, so that Enter chooses it at once.
+// The platform has no window menu for programs; its entries, one for each of the list of
+// windows, live in the window's own menu instead, reached by a right click outside the edit
+// boxes or from the keyboard. Opened from the keyboard, its first entry is highlighted, so that
+// Enter chooses it at once.
 void CCalculatorDlg::ShowWindowMenu(const QPoint& globalPos, bool fromKeyboard) {
-  const QString about = GbkToQString(res::StringResource(res::IDS_ABOUTBOX));
   QMenu menu(this);
-  if (!about.isEmpty()) menu.addAction(about, this, [this] { OnSysCommand(res::IDM_ABOUTBOX); });
-  menu.addAction(QString::fromUtf8(res::kTableMenuEntry), this, [this] { OnSysCommand(res::IDM_BAUD_TABLE); });
-  menu.addAction(QString::fromUtf8(res::kPlannerMenuEntry), this, [this] { OnSysCommand(res::IDM_CRYSTAL_PLANNER); });
+  for (const res::WindowEntry& window : res::kWindows) {
+    const QString text = window.menuString != 0 ? GbkToQString(res::StringResource(window.menuString))
+                                                : QString::fromUtf8(window.menuText.data(),
+                                                                    static_cast<qsizetype>(window.menuText.size()));
+    if (text.isEmpty()) continue;
+    menu.addAction(text, this, [this, command = window.command] { OnSysCommand(command); });
+  }
   if (fromKeyboard) {
     QTimer::singleShot(0, &menu, [&menu] { menu.setActiveAction(menu.actions().constFirst()); });
   }

@@ -8,6 +8,7 @@
 
 #include "core/calculator.h"
 #include "core/field_host.h"
+#include "res/window_list.h"
 #include "ui/template_dialog.h"
 
 class QMenu;
@@ -23,7 +24,7 @@ class CCalculatorDlg : public TemplateDialog, public FieldHost {
   const UartSettings& settings() const { return calculator_.settings(); }
   const std::string& codeText() const { return calculator_.codeText(); }
 
-  // Window-menu commands: 0x0010 to 0x001F open the About box.
+  // Window-menu commands: each opens its window of the list (res/window_list.h).
   void OnSysCommand(unsigned id);
 
   // FieldHost over the five boxes, in code-page-936 bytes.
@@ -39,7 +40,7 @@ class CCalculatorDlg : public TemplateDialog, public FieldHost {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void OnBaudTable();
+  void OpenWindow(const res::WindowEntry& window);
   void ShowWindowMenu(const QPoint& globalPos, bool fromKeyboard);
   void ShowWindowMenuFromKeyboard();
 

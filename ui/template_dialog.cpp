@@ -46,11 +46,17 @@ void TemplateDialog::Build(const res::DialogTemplate& dialogTemplate, const Dial
                                    static_cast<qsizetype>(dialogTemplate.caption.size())));
   setFont(TemplateFont(dialogTemplate));
   setProperty(kHelpContextProperty, help::DialogContext(templateId_));
-  // A fixed frame with caption and close box; no minimise or maximise box.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                 Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(units.ToPixelsX(dialogTemplate.cx), units.ToPixelsY(dialogTemplate.cy));
+  // A frame with caption and close box; no minimise or maximise box; fixed unless the template
+  // lets the user size it.
+  const bool resizable = (dialogTemplate.styles & res::kDialogResizable) != 0;
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint | (resizable ? Qt::WindowFlags() : Qt::MSWindowsFixedSizeDialogHint));
+  const QSize client(units.ToPixelsX(dialogTemplate.cx), units.ToPixelsY(dialogTemplate.cy));
+  if (resizable) {
+    resize(client);
+  } else {
+    setFixedSize(client);
+  }
   setSizeGripEnabled(false);
 
   // Created in template order, which makes it the tab order.

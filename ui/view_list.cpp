@@ -1,23 +1,101 @@
 #include "ui/view_list.h"
 
 #include <QColor>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QPainter>
 #include <QString>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 
 #include "core/baud_table_text.h"
+#include "res/table_texts.h"
 
 namespace tolmira::ui {
 namespace {
 
-QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
+QString Q(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+
+constexpr int kSignRole = Qt::UserRole + 1;
 
 Qt::Alignment Aligned(CellAlignment alignment) {
   return (alignment == CellAlignment::kRight ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
 }
 
+// A font that draws every sign as the symbol it is: the dialog's CJK font draws some of them as
+// marks that hardly show.
+QFont SignFont(const QFont& base) {
+  static const QString family = [] {
+    for (const QString& candidate : {QStringLiteral("DejaVu Sans"), QStringLiteral("Segoe UI Symbol")}) {
+      if (QFontDatabase::families().contains(candidate)) return candidate;
+    }
+    return QString();
+  }();
+  QFont font = base;
+  if (!family.isEmpty()) font.setFamilies({family});
+  return font;
+}
+
+// Draws a cell's text without its sign, then the sign centred in a slot as wide as the widest
+// sign, at the cell's end.
+class SignedCells : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const QString sign = index.data(kSignRole).toString();
+    if (sign.isEmpty()) {
+      QStyledItemDelegate::paint(painter, option, index);
+      return;
+    }
+    QStyleOptionViewItem plain = option;
+    initStyleOption(&plain, index);
+    const int slot = SlotWidth(option.font);
+    QString text = plain.text;
+    text.chop(sign.size());
+    plain.text = text.trimmed();
+    plain.rect.setRight(plain.rect.right() - slot);
+    // The background across the whole cell, then the text beside the slot.
+    QStyleOptionViewItem whole = option;
+    initStyleOption(&whole, index);
+    whole.text.clear();
+    QStyledItemDelegate::paint(painter, whole, index);
+    plain.backgroundBrush = Qt::NoBrush;
+    plain.state &= ~QStyle::State_HasFocus;
+    QStyledItemDelegate::paint(painter, plain, index);
+    painter->save();
+    painter->setFont(SignFont(option.font));
+    painter->setPen(index.data(Qt::ForegroundRole).value<QColor>());
+    const QRect box(option.rect.right() - slot + 1, option.rect.top(), slot, option.rect.height());
+    painter->drawText(box, Qt::AlignCenter, sign);
+    painter->restore();
+  }
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    const QString sign = index.data(kSignRole).toString();
+    if (!sign.isEmpty()) {
+      size.rwidth() += SlotWidth(option.font) - QFontMetrics(option.font).horizontalAdvance(sign);
+    }
+    return size;
+  }
+
+ private:
+  static int SlotWidth(const QFont& font) {
+    const QFontMetrics metrics(SignFont(font));
+    int widest = 0;
+    for (const char* sign : {res::kTableBestSign, res::kTableGoodSign, res::kTableMarginalSign, res::kTableBadSign}) {
+      widest = std::max(widest, metrics.horizontalAdvance(QString::fromUtf8(sign)));
+    }
+    return widest + metrics.horizontalAdvance(QLatin1Char(' '));
+  }
+};
+
 }  // namespace
 
 void SetColumns(QTableWidget& list, std::span<const TableColumn> columns) {
+  if (dynamic_cast<SignedCells*>(list.itemDelegate()) == nullptr) list.setItemDelegate(new SignedCells(&list));
   list.setColumnCount(static_cast<int>(columns.size()));
   for (std::size_t c = 0; c < columns.size(); ++c) {
     auto* header = new QTableWidgetItem(Q(columns[c].caption));
@@ -30,14 +108,26 @@ void SetRow(QTableWidget& list, int row, std::span<const TableCell> cells, std::
   for (std::size_t c = 0; c < cells.size(); ++c) {
     auto* item = new QTableWidgetItem(Q(cells[c].text));
     item->setTextAlignment(Aligned(columns[c].alignment));
+    item->setForeground(QColor(Qt::black));  // legible on the light colours in any style
     if (cells[c].rating) {
       const CellColour colour = RatingColour(*cells[c].rating);
       item->setBackground(QColor(colour.red, colour.green, colour.blue));
-      item->setForeground(QColor(Qt::black));  // legible on the light colours in any style
     }
     if (!cells[c].tip.empty()) item->setToolTip(Q(cells[c].tip));
+    if (!cells[c].sign.empty()) item->setData(kSignRole, Q(cells[c].sign));
     list.setItem(row, static_cast<int>(c), item);
   }
+}
+
+void FillList(QTableWidget& widget, const ViewList& list) {
+  widget.setUpdatesEnabled(false);
+  if (widget.columnCount() != static_cast<int>(list.columns.size())) widget.clear();
+  SetColumns(widget, list.columns);
+  widget.setRowCount(static_cast<int>(list.rowCount()));
+  for (std::size_t r = 0; r < list.rowCount(); ++r) SetRow(widget, static_cast<int>(r), list.row(r), list.columns);
+  widget.resizeColumnsToContents();
+  widget.resizeRowsToContents();
+  widget.setUpdatesEnabled(true);
 }
 
 }  // namespace tolmira::ui

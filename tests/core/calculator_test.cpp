@@ -127,21 +127,5 @@ TEST(Calculator, TheTableGetsTheCrystalOnlyWhenEveryTextIsAccepted) {
   EXPECT_EQ(host.Messages().size(), 1U);
 }
 
-TEST(Calculator, TheWindowMenuCommandsOfTheAboutAndTableEntries) {
-  struct Case {
-    unsigned command;
-    bool about, table;
-  };
-  const Case cases[] = {
-      {0x0010, true, false}, {0x0013, true, false}, {0x001F, true, false},  // with the low bits
-      {0x0020, false, true}, {0x002F, false, true},
-      {0x0000, false, false}, {0x0030, false, false},                       // neither
-      {0xF060, false, false}, {0xF010, false, false}, {0xF020, false, false}};  // the system's own
-  for (const Case& c : cases) {
-    EXPECT_EQ(Calculator::IsAboutCommand(c.command), c.about) << std::hex << c.command;
-    EXPECT_EQ(Calculator::IsTableCommand(c.command), c.table) << std::hex << c.command;
-  }
-}
-
 }  // namespace
 }  // namespace tolmira

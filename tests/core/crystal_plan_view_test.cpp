@@ -53,19 +53,22 @@ TEST(CrystalPlanView, RatesAsTheyAreTyped) {
 }
 
 TEST(CrystalPlanView, AnInputThatDoesNotReadIsNamedAndTheListStays) {
+  const std::string rates = "波特率为 1 到 8 个整数，每个 1 到 2147483648，用逗号或空格隔开，可带单位 k 或 M，例如 9600, 115200。";
+  const std::string hz = "频率为 1 到 2147483648 Hz，可带单位 k 或 M，例如 1M、18.432M。";
   struct Case {
     PlanInput input;
     const char* text;
-    const char* note;
+    std::string note;
   };
   const Case cases[] = {
-      {PlanInput::kRates, "9600.5", "波特率为 1 到 8 个整数，每个 1 到 2147483648，用逗号或空格隔开，可带单位 k，例如 9600, 115200。"},
-      {PlanInput::kRates, "", "波特率为 1 到 8 个整数，每个 1 到 2147483648，用逗号或空格隔开，可带单位 k，例如 9600, 115200。"},
-      {PlanInput::kRates, "1 2 3 4 5 6 7 8 9", "波特率为 1 到 8 个整数，每个 1 到 2147483648，用逗号或空格隔开，可带单位 k，例如 9600, 115200。"},
-      {PlanInput::kFrame, "8X1", "帧格式为数据位 7、8 或 9，校验 N、E 或 O，停止位 1 或 2，例如 8N1。"},
-      {PlanInput::kFrom, "abc", "频率为 1 到 2147483648 Hz，可带单位 k 或 M，例如 1M、18.432M。"},
-      {PlanInput::kTo, "3000M", "频率为 1 到 2147483648 Hz，可带单位 k 或 M，例如 1M、18.432M。"},
-      {PlanInput::kFrom, "60M", "起始频率不能高于终止频率。"},
+      {PlanInput::kRates, "9600.5", rates + "\n列表仍按上次可读的输入：波特率 9600, 115200"},
+      {PlanInput::kRates, "", rates + "\n列表仍按上次可读的输入：波特率 9600, 115200"},
+      {PlanInput::kRates, "abc", rates + "\n列表仍按上次可读的输入：波特率 9600, 115200"},
+      {PlanInput::kRates, "1 2 3 4 5 6 7 8 9", rates + "\n列表仍按上次可读的输入：波特率 9600, 115200"},
+      {PlanInput::kFrame, "8X1", "帧格式为数据位 7、8 或 9，校验 N、E 或 O，停止位 1 或 2，例如 8N1。\n列表仍按上次可读的输入：帧格式 8N1"},
+      {PlanInput::kFrom, "abc", hz + "\n列表仍按上次可读的输入：频率从 1M"},
+      {PlanInput::kTo, "3000M", hz + "\n列表仍按上次可读的输入：到 50M"},
+      {PlanInput::kFrom, "60M", "起始频率不能高于终止频率。\n列表仍按上次可读的输入：频率从 1M，到 50M"},
   };
   for (const Case& c : cases) {
     CrystalPlanView view;
@@ -73,10 +76,88 @@ TEST(CrystalPlanView, AnInputThatDoesNotReadIsNamedAndTheListStays) {
     const double first = view.crystalHz(0);
     view.SetInputText(c.input, c.text);
     EXPECT_EQ(view.note(), c.note) << c.text;
+    EXPECT_TRUE(view.stale()) << c.text;
+    EXPECT_TRUE(view.inputs()[static_cast<std::size_t>(c.input)].rejected) << c.text;
     EXPECT_EQ(view.rowCount(), rows) << c.text;
     EXPECT_EQ(view.crystalHz(0), first) << c.text;
     EXPECT_EQ(view.inputText(c.input), c.text);
+    // Nothing to take while the list stands for other inputs.
+    EXPECT_EQ(view.UsedCrystal(CrystalPlanView::kRankedList, 0), std::nullopt) << c.text;
+    EXPECT_EQ(view.UsedCrystal(CrystalPlanView::kExactList, 0), std::nullopt) << c.text;
   }
+}
+
+// 频率从 50M, then 到 1M: the list stands for 50M to 50M, and 使用 takes nothing from it.
+TEST(CrystalPlanView, ARangeTurnedAroundLeavesNothingToUse) {
+  CrystalPlanView view;
+  for (const char* typed : {"5", "50", "50M"}) view.SetInputText(PlanInput::kFrom, typed);
+  ASSERT_FALSE(view.stale());
+  EXPECT_EQ(view.rowCount(), 1U);
+  EXPECT_EQ(view.UsedCrystal(CrystalPlanView::kRankedList, 0), std::optional<double>(50000000));
+  for (const char* typed : {"1", "1M"}) view.SetInputText(PlanInput::kTo, typed);
+  EXPECT_TRUE(view.stale());
+  EXPECT_TRUE(view.inputs()[4].rejected);
+  EXPECT_TRUE(view.inputs()[5].rejected);
+  EXPECT_EQ(view.note(), "起始频率不能高于终止频率。\n列表仍按上次可读的输入：频率从 50M，到 50M");
+  EXPECT_EQ(view.crystalHz(0), 50000000);
+  EXPECT_EQ(view.UsedCrystal(CrystalPlanView::kRankedList, 0), std::nullopt);
+  // 复制 copies what is shown, with the inputs it stands for.
+  EXPECT_TRUE(view.CopyText().starts_with("波特率\t9600, 115200\n帧格式\t8N1\n晶振容差 ±ppm\t0\n对端误差 ±%\t0\n"
+                                          "频率从\t50M\n到\t50M\n\n"))
+      << view.CopyText();
+}
+
+TEST(CrystalPlanView, ARateTypedTwiceIsReadOnce) {
+  CrystalPlanView view;
+  view.SetInputText(PlanInput::kRates, "9600 9600, 9.6k");
+  EXPECT_EQ(view.request().bauds, std::vector<double>{9600});
+  EXPECT_EQ(view.columns().size(), 5U);
+}
+
+// The exact frequencies are a list of their own, each taken by 使用 as a crystal is; where none
+// lies in the range, the lowest above it.
+TEST(CrystalPlanView, AnExactFrequencyIsTakenLikeACrystal) {
+  CrystalPlanView view;
+  const ViewList& exact = view.lists()[CrystalPlanView::kExactList];
+  ASSERT_EQ(exact.rowCount(), 10U);
+  EXPECT_EQ(exact.row(1)[0].text, "3686400 Hz（常备）");
+  EXPECT_EQ(view.UsedCrystal(CrystalPlanView::kExactList, 1), std::optional<double>(3686400));
+  view.SetInputText(PlanInput::kRates, "10400, 115200");
+  view.SetInputText(PlanInput::kTo, "20M");
+  ASSERT_EQ(exact.rowCount(), 1U);
+  EXPECT_EQ(exact.row(0)[0].text, "范围内没有；范围以上最低：23961600 Hz");
+  EXPECT_EQ(view.UsedCrystal(CrystalPlanView::kExactList, 0), std::optional<double>(23961600));
+  // None at all: nothing to take.
+  view.SetInputText(PlanInput::kRates, "2147483648");
+  EXPECT_EQ(exact.row(0)[0].text, "没有。");
+  EXPECT_EQ(view.UsedCrystal(CrystalPlanView::kExactList, 0), std::nullopt);
+}
+
+TEST(CrystalPlanView, TheBudgetIsTheTablesAndTheColumnsChangeWithTheRates) {
+  BudgetTexts shared{"9E1", "100", "1.5"};
+  CrystalPlanView view(&shared);
+  EXPECT_EQ(view.inputText(PlanInput::kFrame), "9E1");
+  EXPECT_EQ(view.request().budget.peerErrorPercent, 1.5);
+  view.SetInputText(PlanInput::kCrystalPpm, "50");
+  EXPECT_EQ(shared[1], "50");
+  const unsigned columns = view.columnsVersion();
+  view.SetInputText(PlanInput::kTo, "20M");
+  EXPECT_EQ(view.columnsVersion(), columns);
+  view.SetInputText(PlanInput::kRates, "9600, 115200, 10400");
+  EXPECT_NE(view.columnsVersion(), columns);
+}
+
+// A crystal is rated by the worst of its rates' ratings: 11.0592 MHz with 9600 and 115200 exact
+// (good), with 10400 too (-0.04 %, good), and as 9E1 against ±100 ppm and ±1.5 % no better.
+TEST(CrystalPlanView, ACrystalIsRatedByItsWorstRate) {
+  CrystalPlanView view;
+  view.SetInputText(PlanInput::kRates, "9600 19200 57600 115200 10400 250000");
+  std::size_t eleven = 0;
+  while (view.crystalHz(eleven) != 11059200) ++eleven;
+  Rating worst = Rating::kGood;
+  for (std::size_t c = 3; c + 1 < view.columns().size(); ++c) worst = Worse(worst, *view.row(eleven)[c].rating);
+  EXPECT_EQ(view.row(eleven)[0].rating, worst);
+  EXPECT_EQ(worst, Rating::kBad);  // 250000 at 11.0592 MHz: +10.59 %
 }
 
 }  // namespace

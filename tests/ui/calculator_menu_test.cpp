@@ -167,7 +167,8 @@ void CalculatorMenuTest::tableIsAMatrixThatFitsTheWindow() {
     table->selectRow(10);
     QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(),
-             QStringLiteral("波特率\t分频\t计数\tU0BRG\t十六进制\t实际波特率\t误差\t评价\t最佳\t帧\t余量\t链路\n"
+             QStringLiteral("晶振频率：11059200 Hz\n帧格式\t8N1\n晶振容差 ±ppm\t0\n对端误差 ±%\t0\n\n"
+                            "波特率\t分频\t计数\tU0BRG\t十六进制\t实际波特率\t误差\t评价\t最佳\t帧\t余量\t链路\n"
                             "115200\t1\t6\t5\t0x05\t115200.00\t+0.00 %\t好\t是\t8N1\t+4.58 %\t可行\n"
                             "115200\t8\t1\t0\t0x00\t86400.00\t-25.00 %\t差\t否\t8N1\t-28.76 %\t不可行\n"
                             "115200\t32\t—\t—\t—\t太快\t—\t差\t否\t8N1\t—\t不可行\n"));
@@ -219,7 +220,8 @@ void CalculatorMenuTest::tableFollowsTheLinkBudget() {
     // A negative error is named with the range, and the table stays as it was.
     dialog.input(BudgetInput::kPeerError)->selectAll();
     QTest::keyClicks(dialog.input(BudgetInput::kPeerError), QStringLiteral("-1"));
-    QCOMPARE(dialog.budgetNote()->text(), QStringLiteral("对端误差为 0 到 20 %。"));
+    QCOMPARE(dialog.budgetNote()->text(), QStringLiteral("对端误差为 0 到 20 %。\n列表仍按上次可读的输入：对端误差 ±% 3.4"));
+    QVERIFY(!table->isEnabled());  // greyed: it stands for ±3.4 %
     QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), copied);
     dialog.input(BudgetInput::kFrame)->selectAll();

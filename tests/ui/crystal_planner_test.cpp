@@ -35,10 +35,13 @@ std::vector<double> ListedCrystals(const QTableWidget& list) {
   for (int r = 0; r < list.rowCount(); ++r) hz.push_back(list.item(r, 0)->text().section(QLatin1Char(' '), 0, 0).toDouble());
   return hz;
 }
-std::vector<double> ShownExact(const QString& text) {
+std::vector<double> ShownExact(const QTableWidget& exact) {
   std::vector<double> hz;
   static const QRegularExpression kFrequency(QStringLiteral("(\\d+) Hz"));
-  for (auto match = kFrequency.globalMatch(text); match.hasNext();) hz.push_back(match.next().captured(1).toDouble());
+  for (int r = 0; r < exact.rowCount(); ++r) {
+    const QRegularExpressionMatch match = kFrequency.match(exact.item(r, 0)->text());
+    if (match.hasMatch()) hz.push_back(match.captured(1).toDouble());
+  }
   return hz;
 }
 
@@ -68,7 +71,7 @@ class CrystalPlannerTest : public QObject {
           inspect(*planner);
         },
         &f_.dialog());
-    f_.chooseFromContextMenu(2);
+    f_.pressInWindowMenu('p');  // F10, then the planner's letter
     QTRY_VERIFY(watch.fired());
     QVERIFY(seen);
   }
@@ -123,7 +126,8 @@ void CrystalPlannerTest::theRatesTypedRankTheCrystalsAndUsePutsOneIntoTheCalcula
     QCOMPARE(list->item(eleven, 0)->text(), QStringLiteral("11059200 ✓"));
     QCOMPARE(list->item(eleven, 1)->text(), list->item(0, 1)->text());
     QVERIFY(eleven < RowOf(*list, QStringLiteral("20000000")));
-    QVERIFY(planner.exact()->text().startsWith(QStringLiteral("1843200 Hz（常备）\n3686400 Hz（常备）")));
+    QCOMPARE(planner.exact()->item(0, 0)->text(), QStringLiteral("1843200 Hz（常备）"));
+    QCOMPARE(planner.exact()->item(1, 0)->text(), QStringLiteral("3686400 Hz（常备）"));
     list->setFocus();
     list->setCurrentCell(eleven, 0);
     QTest::mouseClick(qobject_cast<QPushButton*>(planner.control(res::IDOK)), Qt::LeftButton);
@@ -145,19 +149,36 @@ void CrystalPlannerTest::theRatesTypedRankTheCrystalsAndUsePutsOneIntoTheCalcula
 }
 
 void CrystalPlannerTest::aRateThatDoesNotReadIsNamedAndTheListStays() {
+  const QString crystal = f_.line(res::IDC_CRYSTAL)->text();
   QString first;
   withPlanner([&](ui::CrystalPlannerDlg& planner) {
-    planner.input(PlanInput::kRates)->selectAll();
-    QTest::keyClicks(planner.input(PlanInput::kRates), QStringLiteral("9600."));  // still 9600
+    QLineEdit* rates = planner.input(PlanInput::kRates);
+    rates->selectAll();
+    QTest::keyClicks(rates, QStringLiteral("9600."));  // still 9600
     const int rows = planner.list()->rowCount();
     first = planner.list()->item(0, 0)->text();
-    QTest::keyClick(planner.input(PlanInput::kRates), Qt::Key_5);
+    QTest::keyClick(rates, Qt::Key_5);
+    QCOMPARE(planner.note()->text(), Q(planner.view().note()));
     QVERIFY(planner.note()->text().startsWith(QStringLiteral("波特率为 1 到 8 个整数")));
+    QVERIFY(planner.note()->text().endsWith(QStringLiteral("列表仍按上次可读的输入：波特率 9600.")));
     QCOMPARE(planner.list()->rowCount(), rows);
     QCOMPARE(planner.list()->item(0, 0)->text(), first);
-    // Enter presses 使用, the default button: the first crystal of the list as it stands.
-    QTest::keyClick(planner.list(), Qt::Key_Return);
+    // The list greyed, and 使用, Enter and a double click take nothing from it.
+    QVERIFY(!planner.list()->isEnabled());
+    QVERIFY(!planner.control(res::IDOK)->isEnabled());
+    QCOMPARE(rates->property("rejected").toBool(), true);
+    QTest::keyClick(rates, Qt::Key_Return);
+    QVERIFY(planner.isVisible());
+    const QRect cell = planner.list()->visualItemRect(planner.list()->item(0, 0));
+    QTest::mouseDClick(planner.list()->viewport(), Qt::LeftButton, {}, cell.center());
+    QVERIFY(planner.isVisible());
+    // Mended, Enter presses 使用, the default button: the first crystal of the list as it stands.
+    QTest::keyClick(rates, Qt::Key_Backspace);
+    QVERIFY(planner.list()->isEnabled());
+    QCOMPARE(rates->property("rejected").toBool(), false);
+    QTest::keyClick(rates, Qt::Key_Return);
   });
+  QVERIFY(f_.line(res::IDC_CRYSTAL)->text() != crystal || first.startsWith(crystal));
   QCOMPARE(f_.line(res::IDC_CRYSTAL)->text() + QStringLiteral(" ✓"), first);
 }
 
@@ -184,7 +205,7 @@ void CrystalPlannerTest::theSharedCasesGiveTheCoresPlan() {
       const QByteArray name = QByteArray::fromStdString(c.name);
       QVERIFY2(planner.note()->text().isEmpty(), name.constData());
       QVERIFY2(ListedCrystals(*planner.list()) == support::RankedCrystals(plan), name.constData());
-      QVERIFY2(ShownExact(planner.exact()->text()) == support::ExactFrequencies(plan), name.constData());
+      QVERIFY2(ShownExact(*planner.exact()) == support::ExactFrequencies(plan), name.constData());
       QTest::keyClick(planner.list(), Qt::Key_Escape);
     });
   }

@@ -70,6 +70,20 @@ class CalculatorFixture {
     QVERIFY(!watch.fired());
   }
 
+  // Opens the window menu as a user does from the keyboard, with F10, and presses the letter of
+  // one of its entries.
+  void pressInWindowMenu(char letter) const {
+    // Back in front once the last window over it has closed, as the desktop puts it back.
+    dialog_->activateWindow();
+    QTest::qVerify(QTest::qWaitForWindowActive(dialog_.get()), "active", "the calculator in front", __FILE__, __LINE__);
+    QTimer::singleShot(0, [letter] {
+      QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr);
+      QTest::keyClick(QApplication::activePopupWidget(), letter);
+    });
+    QWidget* focus = dialog_->focusWidget() != nullptr ? dialog_->focusWidget() : dialog_.get();
+    QTest::keyClick(focus, Qt::Key_F10);
+  }
+
   // Opens the window's context menu with a right click on a button and picks entry `index`.
   void chooseFromContextMenu(int index) const {
     QTimer::singleShot(0, [index] {

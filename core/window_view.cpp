@@ -1,0 +1,134 @@
+#include "core/window_view.h"
+
+#include <algorithm>
+
+#include "core/baud_table_text.h"
+#include "res/dialog_templates.h"
+#include "res/resource.h"
+#include "res/table_texts.h"
+
+namespace tolmira {
+namespace {
+
+// A list's header and rows as tab-separated lines; a caption's line break becomes a blank.
+std::string CellsText(const ViewList& list, std::span<const int> rows) {
+  const auto line = [](auto texts) {
+    std::string out;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      if (i > 0) out += '\t';
+      std::string text(texts[i]);
+      std::replace(text.begin(), text.end(), '\n', ' ');
+      out += text;
+    }
+    return out + '\n';
+  };
+  std::vector<std::string> captions;
+  for (const TableColumn& column : list.columns) captions.push_back(column.caption);
+  std::string out = line(captions);
+  const auto addRow = [&](std::size_t r) {
+    std::vector<std::string> texts;
+    for (const TableCell& cell : list.row(r)) texts.push_back(cell.text);
+    out += line(texts);
+  };
+  if (rows.empty()) {
+    for (std::size_t r = 0; r < list.rowCount(); ++r) addRow(r);
+  } else {
+    for (const int r : rows) {
+      if (r >= 0 && static_cast<std::size_t>(r) < list.rowCount()) addRow(static_cast<std::size_t>(r));
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string_view TableCell::Plain() const {
+  std::string_view plain = text;
+  if (!sign.empty() && plain.ends_with(sign)) {
+    plain.remove_suffix(sign.size());
+    if (plain.ends_with(' ')) plain.remove_suffix(1);
+  }
+  return plain;
+}
+
+WindowView::WindowView(int templateId, std::span<const int> controls, std::span<const std::string> texts,
+                       int noteControl, int copyControl)
+    : templateId_(templateId), noteControl_(noteControl), copyControl_(copyControl) {
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    inputs_.push_back({controls[i], InputLabel(templateId, controls[i]), texts[i], texts[i], false});
+  }
+}
+
+void WindowView::SetInputText(std::size_t which, std::string_view text) {
+  if (which >= inputs_.size()) return;
+  inputs_[which].text = std::string(text);
+  Follow();
+}
+
+void WindowView::Follow() {
+  const std::vector<std::string> refusals = Read();
+  stale_ = std::any_of(refusals.begin(), refusals.end(), [](const std::string& r) { return !r.empty(); });
+  note_.clear();
+  std::string standing;
+  for (std::size_t i = 0; i < inputs_.size(); ++i) {
+    ViewInput& input = inputs_[i];
+    input.rejected = i < refusals.size() && !refusals[i].empty();
+    if (!stale_) input.lastRead = input.text;
+    if (!input.rejected) continue;
+    // Two inputs that accept the same (the two ends of a range) say it once.
+    if (note_.find(refusals[i]) == std::string::npos) note_ += refusals[i];
+    standing += (standing.empty() ? "" : "，") + input.label + " " + input.lastRead;
+  }
+  if (stale_) note_ += "\n" + WithArgument(res::kStaleLists, standing);
+}
+
+void WindowView::SetList(std::size_t which, int control, std::vector<TableColumn> columns, std::vector<TableCell> cells,
+                         std::size_t rowsShown) {
+  if (lists_.size() <= which) lists_.resize(which + 1);
+  ViewList& list = lists_[which];
+  if (list.columns != columns) ++columnsVersion_;
+  list.control = control;
+  list.columns = std::move(columns);
+  list.cells = std::move(cells);
+  list.rowsShown = rowsShown;
+  ++cellsVersion_;
+}
+
+bool WindowView::CanUse() const {
+  const res::DialogTemplate* dialog = res::FindDialogTemplate(templateId_);
+  if (dialog == nullptr) return false;
+  return std::any_of(dialog->controls.begin(), dialog->controls.end(),
+                     [](const res::ControlTemplate& c) { return c.id == res::IDOK; });
+}
+
+std::optional<double> WindowView::UsedCrystal(std::size_t list, std::size_t row) const {
+  if (stale_ || list >= lists_.size() || row >= lists_[list].rowCount()) return std::nullopt;
+  return RowCrystal(list, row);
+}
+
+std::string WindowView::CopyText(std::span<const std::vector<int>> selected) const {
+  std::string out = CopyPreamble();
+  for (const ViewInput& input : inputs_) out += input.label + "\t" + input.lastRead + "\n";
+  for (std::size_t l = 0; l < lists_.size(); ++l) {
+    const std::span<const int> rows = l < selected.size() ? std::span<const int>(selected[l]) : std::span<const int>();
+    out += "\n";
+    const std::optional<std::string> own = ListCopyText(l, rows);
+    out += own ? *own : CellsText(lists_[l], rows);
+  }
+  return out;
+}
+
+std::string InputLabel(int templateId, int control) {
+  const res::DialogTemplate* dialog = res::FindDialogTemplate(templateId);
+  if (dialog == nullptr) return {};
+  const auto at = std::find_if(dialog->controls.begin(), dialog->controls.end(),
+                               [control](const res::ControlTemplate& c) { return c.id == control; });
+  if (at == dialog->controls.begin() || at == dialog->controls.end()) return {};
+  std::string label((at - 1)->text);
+  const std::size_t key = label.find("(&");
+  if (key != std::string::npos && label.size() > key + 3 && label[key + 3] == ')') label.erase(key, 4);
+  if (label.ends_with("：")) label.resize(label.size() - std::string_view("：").size());
+  return label;
+}
+
+}  // namespace tolmira

@@ -1,0 +1,138 @@
+// A window beyond the calculator as every front end shows it, and how it follows its inputs:
+// the inputs as typed, each read or rejected; the line that names every rejected one and says,
+// while one is, that the lists still stand for the inputs last read; the lists of rated cells
+// under their columns; what 复制 copies and what 使用 takes. The views of the bit-rate table and
+// of the crystal planner are such windows; each front end follows one through one helper of its
+// own (ui/follow_view, win32/follow_view, web/page/follow_view.js) and never decides any of it.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/baud_table.h"
+
+namespace tolmira {
+
+enum class CellAlignment { kLeft, kRight };
+
+struct TableColumn {
+  std::string caption;  // "分频 1\n计数": two lines where the header has room for them
+  CellAlignment alignment;  // of the caption and of every cell below it
+  bool operator==(const TableColumn&) const = default;
+};
+
+struct TableCell {
+  std::string text;              // the whole text, its rating's sign last: "+0.16 % ★"
+  std::optional<Rating> rating;  // the colour behind it (RatingColour); none for the bit rate
+  std::string tip;               // "" where it has none
+  // The rating's sign at the end of `text` ("★", "✓", "!", "×"), which the windows draw in a slot
+  // of its own so that the numbers above each other line up; "" where the text has none.
+  std::string sign;
+  // `text` without its sign (and the blank before it).
+  std::string_view Plain() const;
+};
+
+struct ViewInput {
+  int control;           // its box in the window's template
+  std::string label;     // its name, from the label before it in the template: "晶振容差 ±ppm"
+  std::string text;      // as typed
+  std::string lastRead;  // the text the lists stand for
+  bool rejected = false;
+};
+
+struct ViewList {
+  int control = 0;  // the list's control in the template
+  std::vector<TableColumn> columns;
+  std::vector<TableCell> cells;  // row after row
+  // How many rows a window shows of it when it grows to it (it scrolls beyond them), whatever
+  // the list holds now, so that a window keeps its size while the rows come and go.
+  std::size_t rowsShown = 1;
+  std::size_t rowCount() const { return columns.empty() ? 0 : cells.size() / columns.size(); }
+  std::span<const TableCell> row(std::size_t r) const {
+    return std::span<const TableCell>(cells).subspan(r * columns.size(), columns.size());
+  }
+};
+
+class WindowView {
+ public:
+  virtual ~WindowView() = default;
+
+  int templateId() const { return templateId_; }
+  int noteControl() const { return noteControl_; }
+  int copyControl() const { return copyControl_; }
+  std::span<const ViewInput> inputs() const { return inputs_; }
+  const std::string& inputText(std::size_t which) const { return inputs_[which].text; }
+  // The text of input `which` typed. Every input is read again: where all read, the view takes
+  // them and its lists follow; otherwise each one that does not is marked rejected, note() says
+  // what each accepts and what the lists still stand for, and the lists stay as they were.
+  void SetInputText(std::size_t which, std::string_view text);
+
+  // "" while every input reads. Otherwise what each rejected input accepts, then
+  //   "列表仍按上次可读的输入：晶振容差 ±ppm 0"
+  const std::string& note() const { return note_; }
+  // Whether an input is rejected, so that the lists stand for the inputs last read: the windows
+  // grey them out, and 使用 takes nothing.
+  bool stale() const { return stale_; }
+
+  std::span<const ViewList> lists() const { return lists_; }
+  // Changes whenever a list's columns change, and only then: a window grows to its lists once
+  // for each such change, never for a text typed that changes only the cells.
+  unsigned columnsVersion() const { return columnsVersion_; }
+  // Changes whenever any list's cells change.
+  unsigned cellsVersion() const { return cellsVersion_; }
+
+  // The crystal 使用 takes from row `row` of list `list`; nothing where that row holds none or
+  // the lists are stale.
+  std::optional<double> UsedCrystal(std::size_t list, std::size_t row) const;
+  bool CanUse() const;  // whether the window has 使用 at all
+
+  // What 复制 gives, as text a spreadsheet takes: the inputs the lists stand for, a line each
+  // ("帧格式\t8N1"), then each list with its header, cells tab-separated and '\n' ended; only
+  // the rows given of a list where some are (`selected[list]`), every row where none are.
+  std::string CopyText(std::span<const std::vector<int>> selected = {}) const;
+
+ protected:
+  // The inputs are the template's boxes `controls` in order, starting from `texts`.
+  // `noteControl` shows note(), `copyControl` is 复制.
+  WindowView(int templateId, std::span<const int> controls, std::span<const std::string> texts, int noteControl,
+             int copyControl);
+
+  // Reads every input's text (inputs()[i].text): for each, "" where it reads, or else what it
+  // accepts. Where every one reads, it takes them and sets its lists.
+  virtual std::vector<std::string> Read() = 0;
+  // The crystal a row of a list stands for, where it stands for one.
+  virtual std::optional<double> RowCrystal(std::size_t /*list*/, std::size_t /*row*/) const { return std::nullopt; }
+  // A line or more that 复制 gives before the inputs ('\n' ended), where the window has one.
+  virtual std::string CopyPreamble() const { return {}; }
+  // The long form of a list for 复制 where it differs from its cells (the table's).
+  virtual std::optional<std::string> ListCopyText(std::size_t /*list*/, std::span<const int> /*rows*/) const {
+    return std::nullopt;
+  }
+
+  // Sets list `which` (made when first set); counts a change of its columns.
+  void SetList(std::size_t which, int control, std::vector<TableColumn> columns, std::vector<TableCell> cells,
+               std::size_t rowsShown);
+  // Runs Read on the inputs as they stand, for a view to call once constructed.
+  void Follow();
+
+ private:
+  int templateId_;
+  int noteControl_;
+  int copyControl_;
+  std::vector<ViewInput> inputs_;
+  std::string note_;
+  bool stale_ = false;
+  std::vector<ViewList> lists_;
+  unsigned columnsVersion_ = 0;
+  unsigned cellsVersion_ = 0;
+};
+
+// The name of box `control` in template `templateId`: the label before it, without its access
+// key and colon. "晶振容差(&P) ±ppm：" -> "晶振容差 ±ppm"
+std::string InputLabel(int templateId, int control);
+
+}  // namespace tolmira

@@ -1,0 +1,79 @@
+// The list of windows: the commands that open each, the pages of the help book they lead to, and
+// the menu's access letters, which no two items of a menu share (the Windows system menu's own
+// items among them).
+#include "res/window_list.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <set>
+#include <string>
+
+#include "core/help.h"
+#include "res/dialog_templates.h"
+#include "res/string_table.h"
+
+namespace tolmira {
+namespace {
+
+// The letter after '&' ("&&" is a plain ampersand), in upper case; 0 where there is none.
+char AccessLetter(std::string_view text) {
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != '&') continue;
+    if (text[i + 1] == '&') {
+      ++i;
+      continue;
+    }
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(text[i + 1])));
+  }
+  return 0;
+}
+
+TEST(WindowList, CommandsWithTheLowBitsTheSystemAdds) {
+  struct Case {
+    unsigned command;
+    const char* key;  // nullptr: no window
+  };
+  const Case cases[] = {{0x0010, "about"},  {0x0013, "about"}, {0x001F, "about"}, {0x0020, "table"},
+                        {0x002F, "table"},  {0x0030, "planner"}, {0x003F, "planner"}, {0x0000, nullptr},
+                        {0xF060, nullptr},  {0xF010, nullptr},  {0xF020, nullptr}};
+  for (const Case& c : cases) {
+    const res::WindowEntry* window = res::WindowForCommand(c.command);
+    if (c.key == nullptr) {
+      EXPECT_EQ(window, nullptr) << std::hex << c.command;
+    } else {
+      ASSERT_NE(window, nullptr) << std::hex << c.command;
+      EXPECT_EQ(window->key, c.key) << std::hex << c.command;
+    }
+  }
+}
+
+TEST(WindowList, EachWindowHasItsTemplateItsPageAndItsOwnKeyAndCommand) {
+  std::set<std::string_view> keys;
+  std::set<unsigned> commands;
+  for (const res::WindowEntry& window : res::kWindows) {
+    SCOPED_TRACE(window.key);
+    EXPECT_NE(res::FindDialogTemplate(window.templateId), nullptr);
+    EXPECT_EQ(help::BookPage(help::DialogContext(window.templateId)), window.bookPage);
+    EXPECT_EQ(res::WindowForTemplate(window.templateId), &window);
+    EXPECT_EQ(res::WindowForKey(window.key), &window);
+    EXPECT_TRUE(keys.insert(window.key).second);
+    EXPECT_TRUE(commands.insert(window.command).second);
+    EXPECT_EQ(window.command & 0xFU, 0U);  // the system's low bits stay free
+    EXPECT_NE(window.menuText.empty(), window.menuString == 0);
+  }
+}
+
+TEST(WindowList, NoTwoItemsOfTheMenuShareALetter) {
+  std::set<char> taken(res::kSystemMenuLetters.begin(), res::kSystemMenuLetters.end());
+  ASSERT_EQ(taken.size(), res::kSystemMenuLetters.size());
+  for (const res::WindowEntry& window : res::kWindows) {
+    const std::string_view text = window.menuString != 0 ? res::StringResource(window.menuString) : window.menuText;
+    const char letter = AccessLetter(text);
+    EXPECT_NE(letter, 0) << window.key;
+    EXPECT_TRUE(taken.insert(letter).second) << window.key << " takes " << letter << ", which another item has";
+  }
+}
+
+}  // namespace
+}  // namespace tolmira

@@ -1,0 +1,200 @@
+#include "ui/follow_view.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+
+#include <algorithm>
+
+#include "core/baud_table_text.h"
+#include "res/resource.h"
+#include "ui/template_dialog.h"
+#include "ui/view_list.h"
+
+namespace tolmira::ui {
+namespace {
+
+QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+// The light red of a bad rating behind a box whose text is rejected.
+void MarkRejected(QLineEdit& box, bool rejected, const QString& why) {
+  QPalette palette = box.parentWidget()->palette();
+  if (rejected) {
+    const CellColour bad = RatingColour(Rating::kBad);
+    palette.setColor(QPalette::Base, QColor(bad.red, bad.green, bad.blue));
+  }
+  box.setPalette(palette);
+  box.setAccessibleDescription(rejected ? why : QString());
+  box.setProperty("rejected", rejected);
+}
+
+// What a list asks for: its columns across, its rows shown down (a scroll bar beside them where
+// it holds more).
+LayoutSize WantedSize(const QTableWidget& list, std::size_t rowsShown) {
+  const int rowHeight = list.rowCount() > 0 ? list.rowHeight(0) : list.verticalHeader()->defaultSectionSize();
+  int width = list.horizontalHeader()->length() + 2 * list.frameWidth();
+  if (static_cast<std::size_t>(list.rowCount()) > rowsShown) width += list.verticalScrollBar()->sizeHint().width();
+  const int height = list.horizontalHeader()->sizeHint().height() + static_cast<int>(rowsShown) * rowHeight +
+                     2 * list.frameWidth();
+  return {width, height};
+}
+
+}  // namespace
+
+ViewFollower::ViewFollower(TemplateDialog& dialog, WindowView& view)
+    : QObject(&dialog), dialog_(dialog), view_(view) {
+  for (std::size_t i = 0; i < view_.inputs().size(); ++i) {
+    QLineEdit* box = input(i);
+    box->setText(Q(view_.inputs()[i].text));
+    connect(box, &QLineEdit::textChanged, this, [this, i](const QString& text) {
+      view_.SetInputText(i, text.toStdString());
+      Follow();
+    });
+  }
+  for (std::size_t l = 0; l < view_.lists().size(); ++l) {
+    QTableWidget* table = list(l);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->verticalHeader()->setVisible(false);
+    table->installEventFilter(this);
+    table->viewport()->installEventFilter(this);
+    connect(table, &QTableWidget::cellDoubleClicked, this, [this, l](int, int) {
+      chosenList_ = l;
+      Q_EMIT rowActivated();
+    });
+  }
+  if (auto* copy = qobject_cast<QAbstractButton*>(dialog_.control(view_.copyControl()))) {
+    connect(copy, &QAbstractButton::clicked, this, &ViewFollower::Copy);
+  }
+  if (auto* label = note()) {
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  }
+  dialog_.installEventFilter(this);
+  Follow();
+}
+
+QTableWidget* ViewFollower::list(std::size_t which) const {
+  return qobject_cast<QTableWidget*>(dialog_.control(view_.lists()[which].control));
+}
+
+QLineEdit* ViewFollower::input(std::size_t which) const {
+  return qobject_cast<QLineEdit*>(dialog_.control(view_.inputs()[which].control));
+}
+
+QLabel* ViewFollower::note() const { return qobject_cast<QLabel*>(dialog_.control(view_.noteControl())); }
+
+void ViewFollower::Follow() {
+  if (QLabel* label = note()) label->setText(Q(view_.note()));
+  for (std::size_t i = 0; i < view_.inputs().size(); ++i) {
+    MarkRejected(*input(i), view_.inputs()[i].rejected, Q(view_.note()));
+  }
+  if (drawnCells_ != view_.cellsVersion()) {
+    drawnCells_ = view_.cellsVersion();
+    for (std::size_t l = 0; l < view_.lists().size(); ++l) {
+      QTableWidget* table = list(l);
+      FillList(*table, view_.lists()[l]);
+      if (table->rowCount() > 0) table->setCurrentCell(0, 0);  // the first row chosen, for Enter
+    }
+  }
+  for (std::size_t l = 0; l < view_.lists().size(); ++l) list(l)->setEnabled(!view_.stale());
+  if (view_.CanUse()) {
+    if (auto* use = qobject_cast<QPushButton*>(dialog_.control(res::IDOK))) use->setEnabled(!view_.stale());
+  }
+  if (fittedColumns_ != view_.columnsVersion() && dialog_.isVisible()) Fit({});
+}
+
+void ViewFollower::Fit(LayoutSize extra) {
+  const QList<QWidget*>& controls = dialog_.controlsInOrder();
+  if (template_.empty()) {
+    for (QWidget* widget : controls) {
+      const LayoutRole role = qobject_cast<QTableWidget*>(widget) != nullptr  ? LayoutRole::kList
+                              : qobject_cast<QPushButton*>(widget) != nullptr ? LayoutRole::kButton
+                                                                               : LayoutRole::kOther;
+      const QRect r = widget->geometry();
+      template_.push_back({{r.x(), r.y(), r.width(), r.height()}, role});
+    }
+    templateClient_ = {dialog_.width(), dialog_.height()};
+  }
+  fittedColumns_ = view_.columnsVersion();
+  std::vector<LayoutSize> wanted;
+  for (QWidget* widget : controls) {
+    auto* table = qobject_cast<QTableWidget*>(widget);
+    if (table == nullptr) continue;
+    const auto at = std::find_if(view_.lists().begin(), view_.lists().end(),
+                                 [&](const ViewList& l) { return dialog_.control(l.control) == table; });
+    wanted.push_back(WantedSize(*table, at != view_.lists().end() ? at->rowsShown : 1));
+  }
+  const WindowLayout layout = LayOutAroundLists(template_, templateClient_, wanted, extra);
+  fitting_ = true;
+  for (qsizetype i = 0; i < controls.size(); ++i) {
+    const LayoutRect& r = layout.rects[static_cast<std::size_t>(i)];
+    controls[i]->setGeometry(r.x, r.y, r.width, r.height);
+  }
+  fitted_ = layout.fitted;
+  dialog_.setMinimumSize(fitted_.width, fitted_.height);
+  if (dialog_.size() != QSize(layout.client.width, layout.client.height)) {
+    dialog_.resize(layout.client.width, layout.client.height);
+  }
+  fitting_ = false;
+}
+
+QString ViewFollower::CopyText() const {
+  std::vector<std::vector<int>> selected;
+  for (std::size_t l = 0; l < view_.lists().size(); ++l) {
+    std::vector<int> rows;
+    for (const QModelIndex& index : list(l)->selectionModel()->selectedRows()) rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    selected.push_back(rows);
+  }
+  return Q(view_.CopyText(selected));
+}
+
+void ViewFollower::Copy() const { QApplication::clipboard()->setText(CopyText()); }
+
+std::optional<double> ViewFollower::Chosen() const {
+  const QTableWidget* table = list(chosenList_);
+  if (table->currentRow() < 0) return std::nullopt;
+  return view_.UsedCrystal(chosenList_, static_cast<std::size_t>(table->currentRow()));
+}
+
+bool ViewFollower::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &dialog_) {
+    if (event->type() == QEvent::Show && fittedColumns_ != view_.columnsVersion()) Fit({});
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+      Copy();
+      return true;
+    }
+    // A size the user gave: what it adds to the fitted size goes to the lists.
+    if (event->type() == QEvent::Resize && !fitting_ && !template_.empty()) {
+      Fit({dialog_.width() - fitted_.width, dialog_.height() - fitted_.height});
+    }
+    return false;
+  }
+  for (std::size_t l = 0; l < view_.lists().size(); ++l) {
+    QTableWidget* table = list(l);
+    if (watched != table && watched != table->viewport()) continue;
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress) chosenList_ = l;
+    // The list's own Ctrl+C copies one cell; here it copies what 复制 does.
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+      if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        if (event->type() == QEvent::KeyPress) Copy();
+        event->accept();
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+}  // namespace tolmira::ui

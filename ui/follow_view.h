@@ -1,0 +1,69 @@
+// A dialog over one of the core's window views, following it the one way every such window does
+// (core/window_view.h): each text typed into an input handed to the view; the note below the
+// inputs, each rejected box marked; the lists drawn from the view, greyed while they stand for
+// the inputs last read; the window grown to its lists (core/list_layout.h) when first shown and
+// whenever their columns change, and what the user adds by resizing it given to them; 复制 and
+// Ctrl+C giving the view's copy of what is shown; and 使用 taking the chosen row's crystal.
+#pragma once
+
+#include <QObject>
+#include <QRect>
+#include <QSize>
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "core/list_layout.h"
+#include "core/window_view.h"
+
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+
+namespace tolmira::ui {
+
+class TemplateDialog;
+
+class ViewFollower : public QObject {
+  Q_OBJECT
+
+ public:
+  // Follows `view` in `dialog` from now on; `used` runs for 使用 where it takes a crystal.
+  ViewFollower(TemplateDialog& dialog, WindowView& view);
+
+  QTableWidget* list(std::size_t which) const;
+  QLineEdit* input(std::size_t which) const;
+  QLabel* note() const;
+
+  // The view's copy of what the lists show, the rows selected in each (every row where none is).
+  QString CopyText() const;
+  void Copy() const;
+
+  // The crystal of the chosen row of the list chosen in last (the first to begin with); nothing
+  // where it holds none or the lists are stale.
+  std::optional<double> Chosen() const;
+
+ Q_SIGNALS:
+  // A double click on a row: the dialog's 使用.
+  void rowActivated();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Follow();
+  void Fit(LayoutSize extra);
+
+  TemplateDialog& dialog_;
+  WindowView& view_;
+  unsigned drawnCells_ = ~0U;
+  unsigned fittedColumns_ = ~0U;
+  std::size_t chosenList_ = 0;
+  std::vector<LayoutControl> template_;  // the controls as first placed
+  LayoutSize templateClient_;
+  LayoutSize fitted_;
+  bool fitting_ = false;
+};
+
+}  // namespace tolmira::ui
