@@ -18,7 +18,7 @@ constexpr std::array<int, kBudgetInputCount> kBudgetControls = [] {
 
 BaudTableView::BaudTableView(double crystalHz, BudgetTexts* shared)
     : WindowView(res::IDD_BAUD_TABLE, kBudgetControls, shared != nullptr ? *shared : StartingBudgetTexts(),
-                 res::IDC_TABLE_NOTE, res::IDC_TABLE_COPY),
+                 kBudgetKeys, res::IDC_TABLE_NOTE, res::IDC_TABLE_COPY, 0),
       crystalHz_(crystalHz),
       shared_(shared),
       heading_(TableCrystalLine(crystalHz)) {

@@ -66,6 +66,8 @@ class BaudTableView : public WindowView {
  protected:
   std::vector<std::string> Read() override;
   std::string CopyPreamble() const override { return heading_ + "\n"; }
+  std::vector<LabelText> labels() const override { return {{res::IDC_TABLE_CRYSTAL, heading_}}; }
+  int focusControl() const override { return res::IDC_TABLE_LIST; }  // the arrows reach the rows first
   std::optional<std::string> ListCopyText(std::size_t list, std::span<const int> rows) const override;
 
  private:

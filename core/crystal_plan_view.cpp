@@ -80,6 +80,9 @@ constexpr std::array<int, kPlanInputCount> kPlanControls = [] {
   return controls;
 }();
 
+// The inputs' names in the page's address; the budget's are the table's.
+constexpr const char* kPlanKeys[kPlanInputCount] = {"rates", kBudgetKeys[0], kBudgetKeys[1], kBudgetKeys[2], "from", "to"};
+
 // A dozen crystals in view, and half the exact frequencies; the rest by scrolling.
 constexpr std::size_t kRankedRowsShown = 12;
 constexpr std::size_t kExactRowsShown = 5;
@@ -92,7 +95,8 @@ std::vector<std::string> StartingTexts(const BudgetTexts* shared) {
 }  // namespace
 
 CrystalPlanView::CrystalPlanView(BudgetTexts* shared)
-    : WindowView(res::IDD_CRYSTAL_PLANNER, kPlanControls, StartingTexts(shared), res::IDC_PLAN_NOTE, res::IDC_PLAN_COPY),
+    : WindowView(res::IDD_CRYSTAL_PLANNER, kPlanControls, StartingTexts(shared), kPlanKeys, res::IDC_PLAN_NOTE,
+                 res::IDC_PLAN_COPY, 1),
       shared_(shared) {
   Follow();
 }

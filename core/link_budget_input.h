@@ -24,6 +24,8 @@ inline constexpr std::size_t kBudgetInputCount = 3;
 // takes a budget while the program runs, so that what is typed in one is where the next starts.
 using BudgetTexts = std::array<std::string, kBudgetInputCount>;
 BudgetTexts StartingBudgetTexts();  // "8N1", "0", "0"
+// Their names in the page's address.
+inline constexpr const char* kBudgetKeys[kBudgetInputCount] = {"frame", "ppm", "peer"};
 
 struct BudgetReading {
   std::optional<LinkBudget> budget;  // empty where an input was refused

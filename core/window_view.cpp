@@ -52,10 +52,11 @@ std::string_view TableCell::Plain() const {
 }
 
 WindowView::WindowView(int templateId, std::span<const int> controls, std::span<const std::string> texts,
-                       int noteControl, int copyControl)
+                       std::span<const char* const> keys, int noteControl, int copyControl, std::size_t sharedFrom)
     : templateId_(templateId), noteControl_(noteControl), copyControl_(copyControl) {
   for (std::size_t i = 0; i < controls.size(); ++i) {
-    inputs_.push_back({controls[i], InputLabel(templateId, controls[i]), texts[i], texts[i], false});
+    const bool shared = i >= sharedFrom && i < sharedFrom + kBudgetInputCount;
+    inputs_.push_back({controls[i], InputLabel(templateId, controls[i]), texts[i], texts[i], false, shared, keys[i]});
   }
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/baud_table.h"
+#include "core/link_budget_input.h"
 
 namespace tolmira {
 
@@ -42,6 +43,8 @@ struct ViewInput {
   std::string text;      // as typed
   std::string lastRead;  // the text the lists stand for
   bool rejected = false;
+  bool shared = false;   // one of the link budget's, which the program's windows share
+  std::string key;       // its name in the page's address: "frame", "rates"
 };
 
 struct ViewList {
@@ -79,6 +82,14 @@ class WindowView {
   bool stale() const { return stale_; }
 
   std::span<const ViewList> lists() const { return lists_; }
+  // The texts the window shows in its labels beside the note: the table's crystal line.
+  struct LabelText {
+    int control;
+    std::string text;
+  };
+  virtual std::vector<LabelText> labels() const { return {}; }
+  // The control that has the focus when the window opens: its first input, or (the table) its list.
+  virtual int focusControl() const { return inputs_.empty() ? 0 : inputs_.front().control; }
   // Changes whenever a list's columns change, and only then: a window grows to its lists once
   // for each such change, never for a text typed that changes only the cells.
   unsigned columnsVersion() const { return columnsVersion_; }
@@ -97,9 +108,10 @@ class WindowView {
 
  protected:
   // The inputs are the template's boxes `controls` in order, starting from `texts`.
-  // `noteControl` shows note(), `copyControl` is 复制.
-  WindowView(int templateId, std::span<const int> controls, std::span<const std::string> texts, int noteControl,
-             int copyControl);
+  // `noteControl` shows note(), `copyControl` is 复制; inputs `sharedFrom` to `sharedFrom` + 3 are
+  // the link budget's.
+  WindowView(int templateId, std::span<const int> controls, std::span<const std::string> texts,
+             std::span<const char* const> keys, int noteControl, int copyControl, std::size_t sharedFrom);
 
   // Reads every input's text (inputs()[i].text): for each, "" where it reads, or else what it
   // accepts. Where every one reads, it takes them and sets its lists.

@@ -75,6 +75,9 @@ ViewFollower::ViewFollower(TemplateDialog& dialog, WindowView& view)
   if (auto* copy = qobject_cast<QAbstractButton*>(dialog_.control(view_.copyControl()))) {
     connect(copy, &QAbstractButton::clicked, this, &ViewFollower::Copy);
   }
+  for (const WindowView::LabelText& label : view_.labels()) {
+    if (auto* shown = qobject_cast<QLabel*>(dialog_.control(label.control))) shown->setText(Q(label.text));
+  }
   if (auto* label = note()) {
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
@@ -107,7 +110,8 @@ void ViewFollower::Follow() {
       if (table->rowCount() > 0) table->setCurrentCell(0, 0);  // the first row chosen, for Enter
     }
   }
-  for (std::size_t l = 0; l < view_.lists().size(); ++l) list(l)->setEnabled(!view_.stale());
+  // Greyed, still to be scrolled and read, while they stand for the inputs last read.
+  for (std::size_t l = 0; l < view_.lists().size(); ++l) SetGreyed(*list(l), view_.stale());
   if (view_.CanUse()) {
     if (auto* use = qobject_cast<QPushButton*>(dialog_.control(res::IDOK))) use->setEnabled(!view_.stale());
   }

@@ -18,6 +18,11 @@ namespace {
 QString Q(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 constexpr int kSignRole = Qt::UserRole + 1;
+constexpr char kGreyedProperty[] = "tolmiraGreyed";
+
+QColor HalfWay(const QColor& a, const QColor& b) {
+  return QColor((a.red() + b.red()) / 2, (a.green() + b.green()) / 2, (a.blue() + b.blue()) / 2);
+}
 
 Qt::Alignment Aligned(CellAlignment alignment) {
   return (alignment == CellAlignment::kRight ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
@@ -46,19 +51,22 @@ class SignedCells : public QStyledItemDelegate {
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     const QString sign = index.data(kSignRole).toString();
     if (sign.isEmpty()) {
-      QStyledItemDelegate::paint(painter, option, index);
+      QStyleOptionViewItem whole = option;
+      initStyleOption(&whole, index);
+      if (Greyed(option)) Grey(whole);
+      QStyledItemDelegate::paint(painter, whole, index);
       return;
     }
     QStyleOptionViewItem plain = option;
     initStyleOption(&plain, index);
+    if (Greyed(option)) Grey(plain);
     const int slot = SlotWidth(option.font);
     QString text = plain.text;
     text.chop(sign.size());
     plain.text = text.trimmed();
     plain.rect.setRight(plain.rect.right() - slot);
     // The background across the whole cell, then the text beside the slot.
-    QStyleOptionViewItem whole = option;
-    initStyleOption(&whole, index);
+    QStyleOptionViewItem whole = plain;
     whole.text.clear();
     QStyledItemDelegate::paint(painter, whole, index);
     plain.backgroundBrush = Qt::NoBrush;
@@ -66,7 +74,7 @@ class SignedCells : public QStyledItemDelegate {
     QStyledItemDelegate::paint(painter, plain, index);
     painter->save();
     painter->setFont(SignFont(option.font));
-    painter->setPen(index.data(Qt::ForegroundRole).value<QColor>());
+    painter->setPen(plain.palette.color(QPalette::Text));
     const QRect box(option.rect.right() - slot + 1, option.rect.top(), slot, option.rect.height());
     painter->drawText(box, Qt::AlignCenter, sign);
     painter->restore();
@@ -82,6 +90,19 @@ class SignedCells : public QStyledItemDelegate {
   }
 
  private:
+  static bool Greyed(const QStyleOptionViewItem& option) {
+    return option.widget != nullptr && option.widget->property(kGreyedProperty).toBool();
+  }
+  // The colours half way to the window's, the text grey, the selection no longer shown.
+  static void Grey(QStyleOptionViewItem& option) {
+    const QColor face = option.palette.color(QPalette::Window);
+    const QColor behind = option.backgroundBrush.style() != Qt::NoBrush ? option.backgroundBrush.color()
+                                                                        : option.palette.color(QPalette::Base);
+    option.backgroundBrush = HalfWay(behind, face);
+    option.palette.setColor(QPalette::Text, option.palette.color(QPalette::Disabled, QPalette::Text));
+    option.state &= ~QStyle::State_Selected;
+  }
+
   static int SlotWidth(const QFont& font) {
     const QFontMetrics metrics(SignFont(font));
     int widest = 0;
@@ -129,5 +150,13 @@ void FillList(QTableWidget& widget, const ViewList& list) {
   widget.resizeRowsToContents();
   widget.setUpdatesEnabled(true);
 }
+
+void SetGreyed(QTableWidget& widget, bool greyed) {
+  if (IsGreyed(widget) == greyed) return;
+  widget.setProperty(kGreyedProperty, greyed);
+  widget.viewport()->update();
+}
+
+bool IsGreyed(const QTableWidget& widget) { return widget.property(kGreyedProperty).toBool(); }
 
 }  // namespace tolmira::ui

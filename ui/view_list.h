@@ -22,4 +22,8 @@ void SetRow(QTableWidget& list, int row, std::span<const TableCell> cells, std::
 // The whole list from `list`: its columns, its rows, each column as wide as its texts.
 void FillList(QTableWidget& widget, const ViewList& list);
 
+// Draws the list greyed (its colours half way to the window's, its text grey) or as it is.
+void SetGreyed(QTableWidget& widget, bool greyed);
+bool IsGreyed(const QTableWidget& widget);
+
 }  // namespace tolmira::ui

@@ -1,6 +1,6 @@
-// Writes the page's markup and its layout from the core's own dialog templates, at build time:
-// the calculator, the About box and the table's captions and inputs stand in index.html as plain
-// elements, so that the boxes take input as soon as the page is parsed, before the module has
+// Writes the page's markup and its layout from the core's own dialog templates and its list of
+// windows, at build time: the calculator, the About box and a section for each other window of
+// the list stand in index.html as plain elements, so that the boxes take input as soon as the page is parsed, before the module has
 // loaded; layout.css places each control in dialog units of the page's font; resources.js holds
 // the resource numbers the scripts name things by.
 //   node render_page.mjs tolmira.wasm index.html.in wasi.js core.js OUT_DIR
@@ -76,37 +76,73 @@ const boxes = ['IDC_CRYSTAL', 'IDC_BAUD', 'IDC_BRG', 'IDC_CLKDIV', 'IDC_CODE'].m
 const openTexts = new Map(boxes.map((box) => [box, core.BoxText(box)]));
 const calculator = core.Template(resources.IDD_CALCULATOR_DIALOG);
 const about = core.Template(resources.IDD_ABOUTBOX);
-const table = core.Template(resources.IDD_BAUD_TABLE);
 const main = Surface(calculator, openTexts);
 const aboutBox = Surface(about, new Map());
-const tableButton = (id) => Caption(table.controls.find((c) => c.id === id).text, false).html;
+const windows = core.Windows();
+const sectionCss = [];
 
-// The table's budget: each input after its label, with the text the table's view starts from,
-// as wide as the template has it.
-const startTexts = core.TableOpen().budget;
-const budgetCss = [];
-const budget = table.controls.flatMap((control, index) => {
-  if (control.kind !== 'edit') return [];
-  const label = Caption(table.controls[index - 1].text, false);
-  const which = table.controls.slice(0, index).filter((c) => c.kind === 'edit').length;
-  budgetCss.push(`#table input[data-id="${control.id}"] { width: ${across(control.cx)}; }`);
-  return [`<label><span>${label.html}</span><input type="text" data-id="${control.id}" value="${escape(startTexts[which])}" ` +
-          `aria-label="${escape(control.name)}" spellcheck="false" autocomplete="off" accesskey="${label.key}"></label>`];
-});
+// A window of the list with a view in the core, as a section below the calculator: its
+// template's controls in their order, each label with the input after it (at the width the
+// template gives it and the text the view starts from), the labels and the note the view fills,
+// each list as a grid, the buttons in a row at the end.
+function Section(entry) {
+  const template = core.Template(entry.template);
+  const view = core.WindowOpen(entry.template);
+  core.WindowClose();
+  const starting = new Map(view.inputs.map((input) => [input.control, input]));
+  const parts = [];
+  const buttons = [];
+  let inputs = [];
+  const endInputs = () => {
+    if (inputs.length) parts.push(`<p class="inputs">\n${inputs.join('\n')}\n</p>`);
+    inputs = [];
+  };
+  template.controls.forEach((control, index) => {
+    const next = template.controls[index + 1];
+    if (control.kind === 'static' && control.id < 0 && next?.kind === 'edit') return;  // its input's label
+    if (control.kind === 'edit') {
+      const label = Caption(template.controls[index - 1].text, false);
+      sectionCss.push(`#${entry.key} input[data-id="${control.id}"] { width: ${across(control.cx)}; }`);
+      const input = starting.get(control.id);
+      const shared = input.shared ? ' data-shared="true"' : '';
+      inputs.push(`<label><span>${label.html}</span><input type="text" data-id="${control.id}" ` +
+                  `data-key="${input.key}"${shared} value="${escape(input.text)}" aria-label="${escape(control.name)}" ` +
+                  `spellcheck="false" autocomplete="off" accesskey="${label.key}"></label>`);
+      return;
+    }
+    endInputs();
+    if (control.kind === 'static') {
+      if (control.id === view.noteControl) {
+        parts.push(`<p class="note" id="${entry.key}-note" data-id="${control.id}" role="status" aria-live="polite"></p>`);
+      } else if (control.id > 0) {
+        parts.push(`<p class="label" data-id="${control.id}"></p>`);
+      } else {
+        parts.push(`<p class="label">${Caption(control.text, has(control, 'staticNoPrefix')).html}</p>`);
+      }
+    } else if (control.kind === 'listView') {
+      parts.push(`<div class="grid"><table data-id="${control.id}" role="grid" tabindex="0" ` +
+                 `aria-labelledby="${entry.key}-caption"><thead></thead><tbody></tbody></table></div>`);
+    } else if (control.kind === 'pushButton') {
+      const { html } = Caption(control.text, false);
+      const role = control.id === resources.IDOK ? 'use' : control.id === resources.IDCANCEL ? 'close'
+        : control.id === view.copyControl ? 'copy' : '';
+      const classes = [role, has(control, 'defPushButton') ? 'default' : ''].filter(Boolean).join(' ');
+      buttons.push(`<button type="button" class="${classes}" data-id="${control.id}">${html}</button>`);
+    }
+  });
+  endInputs();
+  return `<section id="${entry.key}" class="window" data-template="${entry.template}" hidden ` +
+         `aria-labelledby="${entry.key}-caption">\n<h2 id="${entry.key}-caption">${escape(template.caption)}</h2>\n` +
+         `${parts.join('\n')}\n<p class="actions">${buttons.join(' ')}\n<span class="copied" role="status"></span></p>\n` +
+         `</section>`;
+}
 
-// The planner's inputs likewise, with the view's starting texts.
-const planner = core.Template(resources.IDD_CRYSTAL_PLANNER);
-const plannerStart = core.PlannerOpen().inputs;
-const plannerEdits = planner.controls.filter((c) => c.kind === 'edit');
-const plannerInputs = plannerEdits.map((control, which) => {
-  const index = planner.controls.indexOf(control);
-  const label = Caption(planner.controls[index - 1].text, false);
-  budgetCss.push(`#planner input[data-id="${control.id}"] { width: ${across(control.cx)}; }`);
-  return `<label><span>${label.html}</span><input type="text" data-id="${control.id}" value="${escape(plannerStart[which])}" ` +
-         `aria-label="${escape(control.name)}" spellcheck="false" autocomplete="off" accesskey="${label.key}"></label>`;
-});
-const plannerText = (id) => Caption(planner.controls.find((c) => c.id === id).text, false).html;
-const plannerExactLabel = planner.controls.find((c, i) => c.kind === 'static' && planner.controls[i + 1]?.id === resources.IDC_PLAN_EXACT);
+// The calculator's openers, one for each of the list of windows: About a link as before, the
+// others buttons that open their section.
+const openers = windows.map((entry) => entry.template === resources.IDD_ABOUTBOX
+  ? `<a href="#" id="open-about" data-window="${entry.key}">${escape(entry.caption)}</a>`
+  : `<button type="button" data-window="${entry.key}">${escape(entry.caption)}</button>`);
+const sections = windows.filter((entry) => entry.template !== resources.IDD_ABOUTBOX).map(Section);
 
 let page = readFileSync(templatePath, 'utf8');
 const fill = (marker, html) => {
@@ -117,18 +153,11 @@ fill('@CALCULATOR_CAPTION@', escape(calculator.caption));
 fill('@CALCULATOR@', main.html);
 fill('@ABOUT_CAPTION@', escape(about.caption));
 fill('@ABOUT@', aboutBox.html);
-fill('@TABLE_CAPTION@', escape(table.caption));
-fill('@BUDGET@', budget.join('\n'));
-fill('@TABLE_COPY@', tableButton(resources.IDC_TABLE_COPY));
-fill('@TABLE_CLOSE@', tableButton(resources.IDCANCEL));
-fill('@PLANNER_CAPTION@', escape(planner.caption));
-fill('@PLANNER_INPUTS@', plannerInputs.join('\n'));
-fill('@PLANNER_EXACT_LABEL@', escape(plannerExactLabel.text));
-fill('@PLANNER_USE@', plannerText(resources.IDOK));
-fill('@PLANNER_CLOSE@', plannerText(resources.IDCANCEL));
+fill('@OPENERS@', openers.join('\n'));
+fill('@WINDOWS@', sections.join('\n'));
 
 // Written whole, then put in place, so that a failed build leaves no half page behind.
-const layout = `${[...main.css, ...aboutBox.css, ...budgetCss].join('\n')}\n`;
+const layout = `${[...main.css, ...aboutBox.css, ...sectionCss].join('\n')}\n`;
 // The numbers the scripts name controls and dialogs by, from the module, so that none is written
 // in a script.
 const numbers = `// Written when the page is built, from the core's resources.\n'use strict';\n` +

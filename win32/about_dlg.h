@@ -9,7 +9,7 @@ namespace tolmira::win32 {
 
 class CAboutDlg : public CModalDialog {
  public:
-  CAboutDlg() : CModalDialog(res::IDD_ABOUTBOX) {}
+  explicit CAboutDlg(DialogHost& host) : CModalDialog(host, res::IDD_ABOUTBOX) {}
 };
 
 }  // namespace tolmira::win32

@@ -13,13 +13,33 @@
 namespace tolmira::win32 {
 namespace {
 
-CCalculatorApp* theApp = nullptr;
+// WinHelp, then HTML Help, then the warning, over the window F1 was pressed in.
+class WindowsHelp : public help::HelpEngines {
+ public:
+  WindowsHelp(DialogHost& host, HWND owner, const std::wstring& helpPath, const std::wstring& bookPath,
+              HtmlHelpViewer& viewer)
+      : host_(host), owner_(owner), helpPath_(helpPath), bookPath_(bookPath), viewer_(viewer) {}
+
+  bool OpenHelpFile(unsigned context) override {
+    // Without the file the help engine has nothing to show; it counts as failing to start.
+    const bool present = GetFileAttributesW(helpPath_.c_str()) != INVALID_FILE_ATTRIBUTES;
+    return present && WinHelpW(owner_, helpPath_.c_str(), HELP_CONTEXT, context);
+  }
+  bool OpenBookPage(std::string_view page, unsigned) override {
+    // Windows no longer has that engine; the help book beside the program is HTML Help's.
+    return viewer_.Show(owner_, bookPath_, std::wstring(page.begin(), page.end()));
+  }
+  void ShowHelpFailed() override { ShowWarning(host_, owner_, res::AFX_IDP_FAILED_TO_LAUNCH_HELP); }
+
+ private:
+  DialogHost& host_;
+  HWND owner_;
+  const std::wstring& helpPath_;
+  const std::wstring& bookPath_;
+  HtmlHelpViewer& viewer_;
+};
 
 }  // namespace
-
-CCalculatorApp::CCalculatorApp() { theApp = this; }
-
-CCalculatorApp& CCalculatorApp::Get() { return *theApp; }
 
 bool CCalculatorApp::InitInstance(HINSTANCE instance) {
   instance_ = instance;
@@ -44,20 +64,15 @@ bool CCalculatorApp::InitInstance(HINSTANCE instance) {
   appName_ = helpPath_.substr(slash == std::wstring::npos ? 0 : slash + 1);
   appName_.resize(appName_.size() - 4);
 
-  CCalculatorDlg dialog;
+  CCalculatorDlg dialog(*this);
   dialog.DoModal(nullptr);  // IDOK, IDCANCEL or -1 all end the program alike
   htmlHelp_.CloseAll();  // the help windows end with the calculator
   return false;
 }
 
 void CCalculatorApp::OnHelp(HWND owner, unsigned context) {
-  // Without the file the help engine has nothing to show; it counts as failing to start.
-  const bool present = GetFileAttributesW(helpPath_.c_str()) != INVALID_FILE_ATTRIBUTES;
-  if (present && WinHelpW(owner, helpPath_.c_str(), HELP_CONTEXT, context)) return;
-  // Windows no longer has that engine; the help book beside the program is HTML Help's.
-  const std::string_view page = help::BookPage(context);
-  if (htmlHelp_.Show(owner, bookPath_, std::wstring(page.begin(), page.end()))) return;
-  ShowWarning(owner, res::AFX_IDP_FAILED_TO_LAUNCH_HELP);
+  WindowsHelp engines(*this, owner, helpPath_, bookPath_, htmlHelp_);
+  help::RouteHelp(engines, context);
 }
 
 void CCalculatorApp::OnDialogHelp(HWND dialog, int templateId) {

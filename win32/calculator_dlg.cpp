@@ -4,11 +4,9 @@
 
 #include "platform/windows/wide_text.h"
 #include "res/resource.h"
-#include "res/planner_texts.h"
-#include "res/table_texts.h"
+#include "res/window_list.h"
 #include "win32/about_dlg.h"
 #include "win32/baud_table_dlg.h"
-#include "win32/calculator_app.h"
 #include "win32/crystal_planner_dlg.h"
 #include "win32/message_box.h"
 
@@ -23,9 +21,9 @@ std::wstring WindowText(HWND window) {
 
 }  // namespace
 
-CCalculatorDlg::CCalculatorDlg()
-    : CModalDialog(res::IDD_CALCULATOR_DIALOG),
-      m_hIcon(LoadIconW(CCalculatorApp::Get().Instance(), MAKEINTRESOURCEW(res::IDR_MAINFRAME))) {}
+CCalculatorDlg::CCalculatorDlg(DialogHost& host)
+    : CModalDialog(host, res::IDD_CALCULATOR_DIALOG),
+      m_hIcon(LoadIconW(host.Instance(), MAKEINTRESOURCEW(res::IDR_MAINFRAME))) {}
 
 std::optional<INT_PTR> CCalculatorDlg::OnMessage(UINT message, WPARAM wParam, LPARAM) {
   switch (message) {
@@ -37,16 +35,19 @@ std::optional<INT_PTR> CCalculatorDlg::OnMessage(UINT message, WPARAM wParam, LP
 }
 
 BOOL CCalculatorDlg::OnInitDialog() {
+  // Below the system's own items, one for each of the list of windows.
   if (HMENU menu = GetSystemMenu(window(), FALSE)) {
-    wchar_t about[128] = {};
-    if (LoadStringW(CCalculatorApp::Get().Instance(), res::IDS_ABOUTBOX, about, 128) > 0) {
-      AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-      AppendMenuW(menu, MF_STRING, res::IDM_ABOUTBOX, about);
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    for (const res::WindowEntry& entry : res::kWindows) {
+      std::wstring text;
+      if (entry.menuString != 0) {
+        wchar_t loaded[128] = {};
+        if (LoadStringW(host().Instance(), static_cast<UINT>(entry.menuString), loaded, 128) > 0) text = loaded;
+      } else {
+        text = platform::Utf8ToWide(entry.menuText).value_or(L"");
+      }
+      if (!text.empty()) AppendMenuW(menu, MF_STRING, entry.command, text.c_str());
     }
-    AppendMenuW(menu, MF_STRING, res::IDM_BAUD_TABLE,
-                platform::Utf8ToWide(res::kTableMenuEntry).value_or(L"").c_str());
-    AppendMenuW(menu, MF_STRING, res::IDM_CRYSTAL_PLANNER,
-                platform::Utf8ToWide(res::kPlannerMenuEntry).value_or(L"").c_str());
   }
   SendMessageW(window(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
   SendMessageW(window(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
@@ -56,23 +57,28 @@ BOOL CCalculatorDlg::OnInitDialog() {
 }
 
 bool CCalculatorDlg::OnSysCommand(WPARAM id) {
-  const auto command = static_cast<unsigned>(id);
-  if (Calculator::IsAboutCommand(command)) {
-    CAboutDlg().DoModal(window());
-    return true;
-  }
-  if (Calculator::IsTableCommand(command)) {
-    if (const std::optional<double> crystal = calculator_.ReadTableCrystal()) {
-      CBaudTableDlg(*crystal).DoModal(window());
+  const res::WindowEntry* entry = res::WindowForCommand(static_cast<unsigned>(id));
+  if (entry == nullptr) return false;  // the system's own
+  OpenWindow(*entry);
+  return true;
+}
+
+// Each window of the list, opened over the calculator with what it needs from it.
+void CCalculatorDlg::OpenWindow(const res::WindowEntry& entry) {
+  switch (entry.templateId) {
+    case res::IDD_ABOUTBOX: CAboutDlg(host()).DoModal(window()); break;
+    case res::IDD_BAUD_TABLE:
+      if (const std::optional<double> crystal = calculator_.ReadTableCrystal()) {
+        CBaudTableDlg(host(), *crystal, calculator_.budgetTexts()).DoModal(window());
+      }
+      break;
+    case res::IDD_CRYSTAL_PLANNER: {
+      CCrystalPlannerDlg planner(host(), calculator_.budgetTexts());
+      if (planner.DoModal(window()) == IDOK && planner.chosen()) calculator_.UseCrystal(*planner.chosen());
+      break;
     }
-    return true;
+    default: break;
   }
-  if (Calculator::IsPlannerCommand(command)) {
-    CCrystalPlannerDlg planner;
-    if (planner.DoModal(window()) == IDOK && planner.chosen()) calculator_.UseCrystal(*planner.chosen());
-    return true;
-  }
-  return false;  // the system's own
 }
 
 bool CCalculatorDlg::OnPaint() {
@@ -105,7 +111,7 @@ void CCalculatorDlg::SetFieldText(int box, std::string_view text) {
   SetDlgItemTextW(window(), box, platform::GbkToWide(text).c_str());
 }
 
-void CCalculatorDlg::ShowMessage(const Message& message) { ShowWarning(window(), message); }
+void CCalculatorDlg::ShowMessage(const Message& message) { ShowWarning(host(), window(), message); }
 
 void CCalculatorDlg::SelectField(int box) {
   HWND control = GetDlgItem(window(), box);

@@ -1,5 +1,6 @@
 // The calculator window on Windows: dialog template 102 run by the system's dialog manager. It shows
-// the calculator's five boxes and hands each button press, Enter and the About command to it.
+// the calculator's five boxes and hands each button press and Enter to it; its system menu opens
+// each window of the list (res/window_list.h).
 #pragma once
 
 #include <windows.h>
@@ -9,13 +10,14 @@
 
 #include "core/calculator.h"
 #include "core/field_host.h"
+#include "res/window_list.h"
 #include "win32/modal_dialog.h"
 
 namespace tolmira::win32 {
 
 class CCalculatorDlg : public CModalDialog, public FieldHost {
  public:
-  CCalculatorDlg();
+  explicit CCalculatorDlg(DialogHost& host);
 
   // FieldHost over the five boxes, their wide text in the bytes of platform::GbkCodePage().
   void SetFieldText(int box, std::string_view text) override;
@@ -32,6 +34,7 @@ class CCalculatorDlg : public CModalDialog, public FieldHost {
 
  private:
   bool OnSysCommand(WPARAM id);
+  void OpenWindow(const res::WindowEntry& entry);
   bool OnPaint();
   HICON OnQueryDragIcon() const { return m_hIcon; }
 

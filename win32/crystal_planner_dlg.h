@@ -1,25 +1,24 @@
 // The crystal planner on Windows: dialog template 104 over the core's view of it
-// (core/crystal_plan_view.h). The bit rates, the link budget and the range above; the standard
-// crystals ranked in a list view drawn a row at a time as the table's, each rated cell on its
-// rating's colour; the exact frequencies below. 使用, Enter or a double click on a row ends the
-// window with that crystal chosen.
+// (core/crystal_plan_view.h), followed as every such window is (win32/follow_view.h). The bit
+// rates, the link budget (shared with the program's other windows) and the range above; the
+// standard crystals ranked in a list view drawn a row at a time as the table's, each rated cell
+// on its rating's colour; the exact frequencies in a list below. 使用, Enter or a double click
+// on a row of either ends the window with that frequency chosen.
 #pragma once
 
 #include <windows.h>
-#include <commctrl.h>
 
 #include <optional>
-#include <string>
-#include <vector>
 
 #include "core/crystal_plan_view.h"
+#include "win32/follow_view.h"
 #include "win32/modal_dialog.h"
 
 namespace tolmira::win32 {
 
 class CCrystalPlannerDlg : public CModalDialog {
  public:
-  CCrystalPlannerDlg();
+  CCrystalPlannerDlg(DialogHost& host, BudgetTexts& budget);
 
   // The crystal 使用 chose, once the window has ended with IDOK.
   std::optional<double> chosen() const { return chosen_; }
@@ -27,18 +26,14 @@ class CCrystalPlannerDlg : public CModalDialog {
  protected:
   BOOL OnInitDialog() override;
   void OnOK() override;
-  bool OnCommand(int id, int notification) override;
-  std::optional<INT_PTR> OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  bool OnCommand(int id, int notification) override { return follower_.OnCommand(id, notification); }
+  std::optional<INT_PTR> OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+    return follower_.OnMessage(message, wParam, lParam);
+  }
 
  private:
-  // The list's columns and rows anew from the view, and the exact frequencies below it.
-  void Draw();
-
   CrystalPlanView view_;
-  std::vector<std::vector<std::wstring>> cells_;  // the list's texts, row by row
-  HWND list_ = nullptr;
-  int margin_ = 0;
-  bool filled_ = false;
+  ViewFollower follower_;
   std::optional<double> chosen_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/windows/wide_text.h"
+#include "win32/baud_table_row.h"
 #include "win32/text_measure.h"
 
 namespace tolmira::win32 {
@@ -11,16 +13,24 @@ int CellMargin(HWND list) {
   return static_cast<int>(SendMessageW(header, HDM_GETBITMAPMARGIN, 0, 0));
 }
 
-void WidenToCells(HWND list, const WideCells& cells, int margin, std::vector<int>& widths) {
+void WidenToCells(HWND list, const WideCells& texts, std::span<const TableCell> cells, int margin,
+                  std::vector<int>& widths) {
   const TextMeasure inList(list);
-  for (const auto& line : cells) {
-    for (std::size_t c = 0; c < line.size() && c < widths.size(); ++c) {
-      widths[c] = std::max(widths[c], inList.Width(line[c]) + 2 * margin);
+  const int slot = SignSlotWidth(list);
+  std::size_t at = 0;
+  for (const auto& line : texts) {
+    for (std::size_t c = 0; c < line.size(); ++c, ++at) {
+      if (c >= widths.size()) continue;
+      const bool signed_ = at < cells.size() && !cells[at].sign.empty();
+      const int width = signed_ ? inList.Width(platform::Utf8ToWide(cells[at].Plain()).value_or(L"")) + slot
+                                : inList.Width(line[c]);
+      widths[c] = std::max(widths[c], width + 2 * margin);
     }
   }
 }
 
-void InsertColumns(HWND list, std::span<const TableColumn> columns, const WideCells& cells, int margin) {
+void InsertColumns(HWND list, std::span<const TableColumn> columns, const WideCells& texts,
+                   std::span<const TableCell> cells, int margin) {
   std::vector<std::wstring> captions;
   for (const TableColumn& column : columns) {
     // A list view's header has one line: the parts of a caption side by side.
@@ -33,7 +43,7 @@ void InsertColumns(HWND list, std::span<const TableColumn> columns, const WideCe
     const TextMeasure inHeader(reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0)));
     for (const std::wstring& text : captions) widths.push_back(inHeader.Width(text) + 4 * margin);
   }
-  WidenToCells(list, cells, margin, widths);
+  WidenToCells(list, texts, cells, margin, widths);
   for (std::size_t c = 0; c < captions.size(); ++c) {
     LVCOLUMNW column{};
     column.mask = LVCF_TEXT | LVCF_FMT | LVCF_SUBITEM | LVCF_WIDTH;

@@ -10,34 +10,24 @@
 #include <string>
 #include <vector>
 
-#include "core/baud_table_view.h"
-#include "platform/windows/wide_text.h"
+#include "core/window_view.h"
 
 namespace tolmira::win32 {
 
 using WideCells = std::vector<std::vector<std::wstring>>;
 
-// The view's cells as the list's texts, row by row.
-template <typename View>
-WideCells CellTexts(const View& view) {
-  WideCells cells;
-  for (std::size_t r = 0; r < view.rowCount(); ++r) {
-    std::vector<std::wstring> line;
-    for (const TableCell& cell : view.row(r)) line.push_back(platform::Utf8ToWide(cell.text).value_or(L""));
-    cells.push_back(std::move(line));
-  }
-  return cells;
-}
-
 // The pixels beside a cell's text: the list's header's own margin.
 int CellMargin(HWND list);
 
-// Each width at least as wide as its column's widest cell, with `margin` either side.
-void WidenToCells(HWND list, const WideCells& cells, int margin, std::vector<int>& widths);
+// Each width at least as wide as its column's widest cell (its sign in a slot of its own, as
+// DrawTableRow draws it), with `margin` either side; `cells` row after row, as `texts` are.
+void WidenToCells(HWND list, const WideCells& texts, std::span<const TableCell> cells, int margin,
+                  std::vector<int>& widths);
 
 // The columns of `columns` put into the empty list, each as wide as the wider of its caption
 // (measured in the header's font, twice the margin either side) and its widest cell.
-void InsertColumns(HWND list, std::span<const TableColumn> columns, const WideCells& cells, int margin);
+void InsertColumns(HWND list, std::span<const TableColumn> columns, const WideCells& texts,
+                   std::span<const TableCell> cells, int margin);
 
 // A cell's text; the first of a new row inserts the row.
 void SetCell(HWND list, int row, int column, std::wstring text, bool newRow);

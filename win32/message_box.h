@@ -5,12 +5,13 @@
 #include <windows.h>
 
 #include "core/field_host.h"
+#include "win32/dialog_host.h"
 
 namespace tolmira::win32 {
 
 // Returns once the user has dismissed the box. While it is open, help requests concern the
 // message: their context is 0x30000 plus the string number.
-void ShowWarning(HWND owner, const Message& message);
-void ShowWarning(HWND owner, int stringId);
+void ShowWarning(DialogHost& host, HWND owner, const Message& message);
+void ShowWarning(DialogHost& host, HWND owner, int stringId);
 
 }  // namespace tolmira::win32

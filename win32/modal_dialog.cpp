@@ -1,12 +1,11 @@
 #include "win32/modal_dialog.h"
 
-#include "win32/calculator_app.h"
 #include "win32/centre_window.h"
 
 namespace tolmira::win32 {
 
 INT_PTR CModalDialog::DoModal(HWND owner) {
-  return DialogBoxParamW(CCalculatorApp::Get().Instance(), MAKEINTRESOURCEW(templateId_), owner, DialogProc,
+  return DialogBoxParamW(host_.Instance(), MAKEINTRESOURCEW(templateId_), owner, DialogProc,
                          reinterpret_cast<LPARAM>(this));
 }
 
@@ -30,7 +29,7 @@ INT_PTR CModalDialog::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       }
     case WM_HELP:
       // A message box open over the dialog hands its own context to the request.
-      CCalculatorApp::Get().OnDialogHelp(window_, templateId_);
+      host_.OnDialogHelp(window_, templateId_);
       return TRUE;
     default: return OnMessage(message, wParam, lParam).value_or(FALSE);
   }

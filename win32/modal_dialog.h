@@ -7,11 +7,13 @@
 
 #include <optional>
 
+#include "win32/dialog_host.h"
+
 namespace tolmira::win32 {
 
 class CModalDialog {
  public:
-  explicit CModalDialog(int templateId) : templateId_(templateId) {}
+  CModalDialog(DialogHost& host, int templateId) : host_(host), templateId_(templateId) {}
   virtual ~CModalDialog() = default;
   CModalDialog(const CModalDialog&) = delete;
   CModalDialog& operator=(const CModalDialog&) = delete;
@@ -23,6 +25,7 @@ class CModalDialog {
  protected:
   HWND window() const { return window_; }
   int templateId() const { return templateId_; }
+  DialogHost& host() const { return host_; }
 
   // WM_INITDIALOG. The window centred over its owner, or on the work area without one; TRUE
   // puts the focus on the first tab stop.
@@ -41,6 +44,7 @@ class CModalDialog {
   static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
+  DialogHost& host_;
   int templateId_;
   HWND window_ = nullptr;
 };

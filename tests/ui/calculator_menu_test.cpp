@@ -12,6 +12,7 @@
 #include "tests/support/qt/calculator_fixture.h"
 #include "tests/support/qt/laid_out.h"
 #include "ui/baud_table_dlg.h"
+#include "ui/view_list.h"
 
 using namespace tolmira;
 using support::ModalWatch;
@@ -221,7 +222,7 @@ void CalculatorMenuTest::tableFollowsTheLinkBudget() {
     dialog.input(BudgetInput::kPeerError)->selectAll();
     QTest::keyClicks(dialog.input(BudgetInput::kPeerError), QStringLiteral("-1"));
     QCOMPARE(dialog.budgetNote()->text(), QStringLiteral("对端误差为 0 到 20 %。\n列表仍按上次可读的输入：对端误差 ±% 3.4"));
-    QVERIFY(!table->isEnabled());  // greyed: it stands for ±3.4 %
+    QVERIFY(ui::IsGreyed(*table));  // it stands for ±3.4 %
     QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), copied);
     dialog.input(BudgetInput::kFrame)->selectAll();

@@ -14,6 +14,7 @@
 #include "tests/support/qt/calculator_fixture.h"
 #include "tests/support/qt/laid_out.h"
 #include "ui/crystal_planner_dlg.h"
+#include "ui/view_list.h"
 
 using namespace tolmira;
 using support::ModalWatch;
@@ -164,7 +165,7 @@ void CrystalPlannerTest::aRateThatDoesNotReadIsNamedAndTheListStays() {
     QCOMPARE(planner.list()->rowCount(), rows);
     QCOMPARE(planner.list()->item(0, 0)->text(), first);
     // The list greyed, and 使用, Enter and a double click take nothing from it.
-    QVERIFY(!planner.list()->isEnabled());
+    QVERIFY(ui::IsGreyed(*planner.list()));
     QVERIFY(!planner.control(res::IDOK)->isEnabled());
     QCOMPARE(rates->property("rejected").toBool(), true);
     QTest::keyClick(rates, Qt::Key_Return);
@@ -174,7 +175,7 @@ void CrystalPlannerTest::aRateThatDoesNotReadIsNamedAndTheListStays() {
     QVERIFY(planner.isVisible());
     // Mended, Enter presses 使用, the default button: the first crystal of the list as it stands.
     QTest::keyClick(rates, Qt::Key_Backspace);
-    QVERIFY(planner.list()->isEnabled());
+    QVERIFY(!ui::IsGreyed(*planner.list()));
     QCOMPARE(rates->property("rejected").toBool(), false);
     QTest::keyClick(rates, Qt::Key_Return);
   });

@@ -54,8 +54,13 @@ std::vector<std::vector<std::wstring>> ExpectedCells(const BaudTableView& view) 
   return cells;
 }
 
-// The table of the crystal in the box, opened by the window menu's command; null if none came.
-HWND OpenTable(WindowDriver& app, WPARAM command = r::IDM_BAUD_TABLE) {
+// The table of the crystal in the box, opened as a user does, by Alt+Space and the entry's
+// letter, or by the window menu's command with other low bits; null if none came.
+HWND OpenTable(WindowDriver& app) {
+  app.PressChord(VK_MENU, VK_SPACE, 'T');
+  return app.WaitForWindow(kTableCaption);
+}
+HWND OpenTable(WindowDriver& app, WPARAM command) {
   PostMessageW(app.calculator(), WM_SYSCOMMAND, command, 0);
   return app.WaitForWindow(kTableCaption);
 }
@@ -68,7 +73,7 @@ void ExpectAsTheView(const WindowDriver& app, HWND table, const BaudTableView& v
   SCOPED_TRACE(step);
   const HWND list = GetDlgItem(table, r::IDC_TABLE_LIST);
   EXPECT_EQ(app.Text(GetDlgItem(table, r::IDC_TABLE_CRYSTAL)), Wide(view.heading()));
-  EXPECT_EQ(app.Text(GetDlgItem(table, r::IDC_TABLE_NOTE)), Wide(view.note()));
+  EXPECT_EQ(app.Text(GetDlgItem(table, r::IDC_TABLE_NOTE)), CrLf(Wide(view.note())));
   std::vector<std::wstring> headers;
   std::vector<int> formats;
   for (const TableColumn& column : view.columns()) {
@@ -97,6 +102,12 @@ void ExpectAsTheView(const WindowDriver& app, HWND table, const BaudTableView& v
       if (cell.rating) {
         const CellColour colour = RatingColour(*cell.rating);
         wanted = RGB(colour.red, colour.green, colour.blue);
+      }
+      // Greyed, half way to the dialog's face, while the list stands for the inputs last read.
+      if (view.stale()) {
+        const COLORREF face = GetSysColor(COLOR_BTNFACE);
+        wanted = RGB((GetRValue(wanted) + GetRValue(face)) / 2, (GetGValue(wanted) + GetGValue(face)) / 2,
+                     (GetBValue(wanted) + GetBValue(face)) / 2);
       }
       EXPECT_EQ(app.ScreenPixel(probe), wanted) << "row " << row << " column " << column;
     }
@@ -196,6 +207,7 @@ TEST(Table, CopyPutsTheLongFormOnTheClipboard) {
   app.SelectListRow(list, 10);
   app.Click(GetDlgItem(table, r::IDC_TABLE_COPY));
   const std::wstring expected = CrLf(Wide(
+      "晶振频率：11059200 Hz\n帧格式\t8N1\n晶振容差 ±ppm\t0\n对端误差 ±%\t0\n\n"
       "波特率\t分频\t计数\tU0BRG\t十六进制\t实际波特率\t误差\t评价\t最佳\t帧\t余量\t链路\n"
       "115200\t1\t6\t5\t0x05\t115200.00\t+0.00 %\t好\t是\t8N1\t+4.58 %\t可行\n"
       "115200\t8\t1\t0\t0x00\t86400.00\t-25.00 %\t差\t否\t8N1\t-28.76 %\t不可行\n"
@@ -225,16 +237,19 @@ TEST(Table, TheBudgetsInputsRateTheRowsAsTheyAreTyped) {
   EXPECT_TRUE(app.WaitFor("the rows rated under the budget", [&] { return app.ListCells(list) == expected; }));
 
   app.TypeInto(GetDlgItem(table, r::IDC_TABLE_PEER), L"-1");
+  support::TypeBudget(view, {"", {"9E1", "0", "-1"}});
   EXPECT_TRUE(app.WaitFor("the range of the other end's error", [&] {
-    return app.Text(GetDlgItem(table, r::IDC_TABLE_NOTE)) == Wide(res::kTablePeerRange);
+    return app.Text(GetDlgItem(table, r::IDC_TABLE_NOTE)) == CrLf(Wide(view.note()));
   }));
+  EXPECT_TRUE(view.note().starts_with(res::kTablePeerRange));
   EXPECT_EQ(app.ListCells(list), expected);
+  EXPECT_TRUE(view.stale());  // drawn greyed: it stands for ±3.4 %
 
   app.SelectListRow(list, 5);
   app.Click(GetDlgItem(table, r::IDC_TABLE_COPY));
   const int row[] = {5};
   EXPECT_TRUE(app.WaitFor("the row with its margins on the clipboard", [&] {
-    return support::ClipboardText() == CrLf(Wide(view.CopyText(row)));
+    return support::ClipboardText() == CrLf(Wide(view.CopyRows(row)));
   })) << platform::WideToUtf8(support::ClipboardText());
   app.Key(VK_ESCAPE);
   EXPECT_TRUE(app.WaitUntilClosed(table));
@@ -243,7 +258,7 @@ TEST(Table, TheBudgetsInputsRateTheRowsAsTheyAreTyped) {
 TEST(Table, ARejectedCrystalGetsItsMessageAndNoTable) {
   WindowDriver app(kProgram);
   app.SetText(r::IDC_CRYSTAL, L"20 MHz");
-  PostMessageW(app.calculator(), WM_SYSCOMMAND, r::IDM_BAUD_TABLE, 0);
+  app.PressChord(VK_MENU, VK_SPACE, 'T');
   HWND box = app.WaitForWindow(L"Tolmira");
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(app.MessageText(box), Wide("请键入一个数。"));

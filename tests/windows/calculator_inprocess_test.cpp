@@ -4,10 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cwctype>
+#include <set>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
+#include "platform/windows/wide_text.h"
 #include "res/resource.h"
+#include "res/window_list.h"
 #include "win32/calculator_app.h"
 
 namespace tolmira {
@@ -15,8 +21,7 @@ namespace {
 
 struct Seen {
   bool found = false;
-  UINT aboutId = 0, tableId = 0, plannerId = 0;
-  std::wstring aboutText, tableText, plannerText;
+  std::vector<std::pair<UINT, std::wstring>> items;  // the system menu's, id and text
   bool separatorBefore = false;
   LRESULT bigIcon = 0;
   LRESULT smallIcon = 0;
@@ -42,7 +47,9 @@ HWND CalculatorOf(DWORD thread) {
   return nullptr;
 }
 
-TEST(CalculatorInProcess, SystemMenuEndsWithTheAboutTableAndPlannerEntriesAndTheIconsAreSet) {
+// The system menu as Windows (here Wine) makes it, its own items first, then a separator and one
+// item for each of the list of windows, in order, with its text; no two items share a letter.
+TEST(CalculatorInProcess, SystemMenuEndsWithTheListOfWindowsAndTheIconsAreSet) {
   win32::CCalculatorApp app;
   const DWORD mainThread = GetCurrentThreadId();
   Seen seen;
@@ -52,19 +59,14 @@ TEST(CalculatorInProcess, SystemMenuEndsWithTheAboutTableAndPlannerEntriesAndThe
     seen.found = true;
     HMENU menu = GetSystemMenu(calculator, FALSE);
     const int count = GetMenuItemCount(menu);
-    const auto textAt = [menu](int position) {
+    for (int position = 0; position < count; ++position) {
       wchar_t text[64] = {};
       GetMenuStringW(menu, static_cast<UINT>(position), text, 64, MF_BYPOSITION);
-      return std::wstring(text);
-    };
-    seen.aboutId = GetMenuItemID(menu, count - 3);
-    seen.aboutText = textAt(count - 3);
-    seen.tableId = GetMenuItemID(menu, count - 2);
-    seen.tableText = textAt(count - 2);
-    seen.plannerId = GetMenuItemID(menu, count - 1);
-    seen.plannerText = textAt(count - 1);
+      seen.items.emplace_back(GetMenuItemID(menu, position), text);
+    }
+    const int windows = static_cast<int>(std::size(res::kWindows));
     seen.separatorBefore =
-        (GetMenuState(menu, static_cast<UINT>(count - 4), MF_BYPOSITION) & MF_SEPARATOR) != 0;
+        (GetMenuState(menu, static_cast<UINT>(count - windows - 1), MF_BYPOSITION) & MF_SEPARATOR) != 0;
     seen.bigIcon = SendMessageW(calculator, WM_GETICON, ICON_BIG, 0);
     seen.smallIcon = SendMessageW(calculator, WM_GETICON, ICON_SMALL, 0);
     seen.dragIcon = SendMessageW(calculator, WM_QUERYDRAGICON, 0, 0);
@@ -73,13 +75,29 @@ TEST(CalculatorInProcess, SystemMenuEndsWithTheAboutTableAndPlannerEntriesAndThe
   EXPECT_FALSE(app.InitInstance(GetModuleHandleW(nullptr)));
   watcher.join();
   ASSERT_TRUE(seen.found);
-  EXPECT_EQ(seen.aboutId, res::IDM_ABOUTBOX);
-  EXPECT_EQ(seen.aboutText, L"\u5173\u4E8E Tolmira(&A)...");  // 关于 Tolmira(&A)...
-  EXPECT_EQ(seen.tableId, res::IDM_BAUD_TABLE);
-  EXPECT_EQ(seen.tableText, L"\u6CE2\u7279\u7387\u8BEF\u5DEE\u8868(&T)...");  // 波特率误差表(&T)...
-  EXPECT_EQ(seen.plannerId, res::IDM_CRYSTAL_PLANNER);
-  EXPECT_EQ(seen.plannerText, L"\u6676\u632F\u9009\u62E9(&C)...");  // 晶振选择(&C)...
+  const std::size_t windows = std::size(res::kWindows);
+  ASSERT_GT(seen.items.size(), windows);
+  const std::size_t first = seen.items.size() - windows;
+  for (std::size_t i = 0; i < windows; ++i) {
+    const res::WindowEntry& entry = res::kWindows[i];
+    EXPECT_EQ(seen.items[first + i].first, entry.command) << entry.key;
+    const std::wstring text = entry.menuString != 0
+                                  ? L"\u5173\u4E8E Tolmira(&A)..."  // 关于 Tolmira(&A)..., the string table's
+                                  : platform::Utf8ToWide(entry.menuText).value();
+    EXPECT_EQ(seen.items[first + i].second, text) << entry.key;
+  }
   EXPECT_TRUE(seen.separatorBefore);
+  std::set<wchar_t> letters;
+  for (const auto& [id, text] : seen.items) {
+    // Wine adds an item of its own (&About Wine) that Windows' system menu does not have.
+    if (text.find(L"Wine") != std::wstring::npos) continue;
+    const std::size_t at = text.find(L'&');
+    if (at == std::wstring::npos || at + 1 >= text.size()) continue;
+    std::string all;
+    for (const auto& item : seen.items) all += " [" + platform::WideToUtf8(item.second) + "]";
+    EXPECT_TRUE(letters.insert(static_cast<wchar_t>(std::towupper(text[at + 1]))).second)
+        << "a second item with the letter of " << platform::WideToUtf8(text) << " among" << all;
+  }
   EXPECT_NE(seen.bigIcon, 0);
   EXPECT_EQ(seen.smallIcon, seen.bigIcon);  // the one standard-size image for both
   EXPECT_EQ(seen.dragIcon, seen.bigIcon);

@@ -24,8 +24,9 @@ const std::wstring kPlannerCaption = L"\u6676\u632F\u9009\u62E9";  // 晶振选�
 
 std::wstring Wide(const std::string& utf8) { return platform::Utf8ToWide(utf8).value(); }
 
+// Opened as a user does: Alt+Space, then the planner's letter.
 HWND OpenPlanner(WindowDriver& app) {
-  PostMessageW(app.calculator(), WM_SYSCOMMAND, r::IDM_CRYSTAL_PLANNER, 0);
+  app.PressChord(VK_MENU, VK_SPACE, 'P');
   return app.WaitForWindow(kPlannerCaption);
 }
 
@@ -93,11 +94,12 @@ TEST(Planner, TheSharedCasesGiveTheCoresPlan) {
     };
     EXPECT_TRUE(app.WaitFor("the ranking of the core", [&] { return listed() == support::RankedCrystals(plan); }));
     std::vector<double> exact;
-    const std::wstring text = app.Text(GetDlgItem(planner, r::IDC_PLAN_EXACT));
-    for (std::size_t at = 0; (at = text.find(L" Hz", at)) != std::wstring::npos; at += 3) {
+    for (const auto& row : app.ListCells(GetDlgItem(planner, r::IDC_PLAN_EXACT))) {
+      const std::size_t at = row[0].find(L" Hz");
+      if (at == std::wstring::npos) continue;
       std::size_t start = at;
-      while (start > 0 && iswdigit(text[start - 1])) --start;
-      exact.push_back(std::wcstod(text.substr(start, at - start).c_str(), nullptr));
+      while (start > 0 && iswdigit(row[0][start - 1])) --start;
+      exact.push_back(std::wcstod(row[0].substr(start, at - start).c_str(), nullptr));
     }
     EXPECT_EQ(exact, support::ExactFrequencies(plan));
     app.Key(VK_ESCAPE);

@@ -89,7 +89,7 @@ TEST(Dpi, TheTableShowsItsWholeMatrix) {
   SetThreadDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE);
   const UINT dpi = ExpectedDpi();
   WindowDriver app(support::ProgramUnderTest());
-  PostMessageW(app.calculator(), WM_SYSCOMMAND, res::IDM_BAUD_TABLE, 0);
+  app.PressChord(VK_MENU, VK_SPACE, 'T');  // Alt+Space, then the table's letter
   const HWND table = app.WaitForWindow(L"\u6CE2\u7279\u7387\u8BEF\u5DEE\u8868");  // 波特率误差表
   ASSERT_NE(table, nullptr);
   const HWND list = GetDlgItem(table, res::IDC_TABLE_LIST);

@@ -24,7 +24,8 @@ std::string ColumnsJson(std::span<const TableColumn> columns) {
 std::string CellsJson(std::span<const TableCell> cells) {
   return JsonList(cells, [](const TableCell& c) {
     return "{\"text\":" + JsonString(c.text) + ",\"rating\":" +
-           std::to_string(c.rating ? static_cast<int>(*c.rating) : -1) + ",\"tip\":" + JsonString(c.tip) + "}";
+           std::to_string(c.rating ? static_cast<int>(*c.rating) : -1) + ",\"tip\":" + JsonString(c.tip) +
+           ",\"sign\":" + JsonString(c.sign) + ",\"plain\":" + JsonString(c.Plain()) + "}";
   });
 }
 

@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "core/baud_table_view.h"
+#include "core/window_view.h"
 
 namespace tolmira::web {
 

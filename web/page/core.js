@@ -75,20 +75,23 @@
     Resources() { return JSON.parse(this.Utf8(this.x.tolmira_resources())); }
     MessageHelpPage() { return this.Utf8(this.x.tolmira_message_help_page()); }
 
-    // The bit-rate table for the crystal box, as the core's view of it; null where the crystal's
-    // text was rejected (its message waits, as after a command).
-    TableOpen() { return this.JsonOrNull(this.x.tolmira_table_open()); }
+    // The list of windows: [{key, template, menu, page, caption}, ...].
+    Windows() { return JSON.parse(this.Utf8(this.x.tolmira_windows())); }
 
-    // The open table after the text of budget input `which` (0 the frame, 1 the ppm, 2 the other
-    // end's error) became `text`.
-    TableInput(which, text) { return this.JsonOrNull(this.x.tolmira_table_input(which, this.PutUtf8(text))); }
+    // Window `template` opened over the calculator, as the core's view of it; null where it has
+    // none, or (the table) the crystal box's text was rejected (its message waits, as after a
+    // command). Then the view after input `which` became `text`.
+    WindowOpen(template) { return this.JsonOrNull(this.x.tolmira_window_open(template)); }
+    WindowInput(which, text) { return this.JsonOrNull(this.x.tolmira_window_input(which, this.PutUtf8(text))); }
+    // 使用 on row `row` of list `list`: its crystal into the calculator's box (read back as after
+    // a command); false where the row holds none.
+    WindowUse(list, row) { return this.x.tolmira_window_use(list, row) === 1; }
+    WindowClose() { this.x.tolmira_window_close(); }
 
-    // The crystal planner as the core's view of it, opened with its starting texts, then after
-    // input `which` (in the order rates, frame, ppm, other end's error, from, to) became `text`.
-    PlannerOpen() { return this.JsonOrNull(this.x.tolmira_planner_open()); }
-    PlannerInput(which, text) { return this.JsonOrNull(this.x.tolmira_planner_input(which, this.PutUtf8(text))); }
-    // 使用 on a row: its crystal into the calculator's box (read back as after a command).
-    PlannerUse(row) { return this.x.tolmira_planner_use(row) === 1; }
+    // The link budget the windows share, as its three texts; and one of them set, as an address
+    // gives it.
+    Budget() { return JSON.parse(this.Utf8(this.x.tolmira_budget())); }
+    SetBudget(which, text) { this.x.tolmira_budget_set(which, this.PutUtf8(text)); }
 
     // A text in code-page-936 bytes, as the window's code box holds it.
     Gbk(text) {

@@ -42,8 +42,10 @@
       return;
     }
     const messages = new Tolmira.Messages($('#message'), $('#status'));
-    let table = null;
-    let planner = null;
+    const r = Tolmira.resources;
+    const entries = core.Windows();
+    // Each window of the list with a section: its view followed there.
+    const windows = new Map();
     let calculator = null;
     const remember = () => {
       if (!calculator) return;
@@ -51,22 +53,30 @@
         crystal: calculator.Text(ids.crystal), baud: calculator.Text(ids.baud),
         brg: calculator.Text(ids.brg), divider: calculator.Text(ids.divider),
       };
-      if (table) {
-        [values.frame, values.ppm, values.peer] = table.budget;
-        if (table.open) values.table = '1';
+      [values.frame, values.ppm, values.peer] = core.Budget();
+      for (const [key, win] of windows) {
+        Object.assign(values, win.ownTexts);
+        if (win.open) values[key] = '1';
       }
-      if (planner) {
-        [values.rates, values.pframe, values.pppm, values.ppeer, values.from, values.to] = planner.texts;
-        if (planner.open) values.planner = '1';
-      }
-      Tolmira.WriteAddress(values);
+      Tolmira.WriteAddress(values, entries.map((entry) => entry.key));
     };
     calculator = new Tolmira.Calculator(core, $('#calculator .surface'), messages, remember);
-    $(`#about [data-id="${Tolmira.resources.IDOK}"]`).addEventListener('click', () => $('#about').close());
-    table = new Tolmira.BaudTable(core, $('#table'), calculator, remember);
-    planner = new Tolmira.Planner(core, $('#planner'), calculator, remember);
+    $(`#about [data-id="${r.IDOK}"]`).addEventListener('click', () => $('#about').close());
+    for (const entry of entries) {
+      const section = document.querySelector(`section.window#${entry.key}`);
+      if (section) windows.set(entry.key, new Tolmira.ViewWindow(core, section, calculator, remember));
+    }
+    // One window open at a time, as the windows' dialogs are modal.
+    const openWindow = (key, focus = true) => {
+      if (key === 'about') {
+        OpenAbout();
+        return;
+      }
+      for (const [other, win] of windows) if (other !== key) win.Close(null);
+      windows.get(key)?.Open(focus);
+    };
 
-    const address = Tolmira.ReadAddress(location.hash);
+    const address = Tolmira.ReadAddress(location.hash, entries.map((entry) => entry.key));
     if (address === null) {
       messages.Status(t.badAddress);
     } else {
@@ -74,30 +84,32 @@
       for (const [key, id] of Object.entries(boxes)) {
         if (address[key] !== undefined) calculator.SetText(id, address[key]);
       }
-      table.budget = [address.frame, address.ppm, address.peer];
-      planner.texts = [address.rates, address.pframe, address.pppm, address.ppeer, address.from, address.to];
-      if (address.table === '1') table.Open();
-      if (address.planner === '1') planner.Open();
+      ['frame', 'ppm', 'peer'].forEach((key, which) => {
+        if (address[key] !== undefined) core.SetBudget(which, address[key]);
+      });
+      for (const win of windows.values()) win.ownTexts = address;
+      for (const entry of entries) {
+        if (address[entry.key] === '1') openWindow(entry.key, false);
+      }
     }
     remember();
 
     $('#copy-code').addEventListener('click', () => Tolmira.Copy(calculator.Text(ids.code), $('#status')));
     $('#download').addEventListener('click', () => Download(core, calculator));
-    $('#open-table').addEventListener('click', () => table.Open());
-    $('#open-planner').addEventListener('click', () => planner.Open());
-    $('#open-about').addEventListener('click', (event) => {
-      event.preventDefault();
-      OpenAbout();
-    });
+    for (const opener of document.querySelectorAll('[data-window]')) {
+      opener.addEventListener('click', (event) => {
+        event.preventDefault();
+        openWindow(opener.dataset.window);
+      });
+    }
     // F1: the help book's page of what is in front, as in the windows.
     addEventListener('keydown', (event) => {
       if (event.key !== 'F1' || event.shiftKey || event.ctrlKey || event.altKey) return;
       event.preventDefault();
-      const r = Tolmira.resources;
-      const dialog = $('#about').open ? r.IDD_ABOUTBOX
-        : table.open && $('#table').contains(document.activeElement) ? r.IDD_BAUD_TABLE
-          : planner.open && $('#planner').contains(document.activeElement) ? r.IDD_CRYSTAL_PLANNER
-            : r.IDD_CALCULATOR_DIALOG;
+      let dialog = $('#about').open ? r.IDD_ABOUTBOX : r.IDD_CALCULATOR_DIALOG;
+      for (const win of windows.values()) {
+        if (!$('#about').open && win.open && win.section.contains(document.activeElement)) dialog = win.template;
+      }
       const page = $('#message').open ? core.MessageHelpPage() : core.HelpPage(core.Template(dialog).help);
       open(`help/${page}`, '_blank', 'noopener');
     });

@@ -1,6 +1,7 @@
 // A table element drawn from one of the core's table views (the bit-rate table's, the crystal
 // planner's): the column captions, then each row's cells with the view's text, alignment,
-// rating colour and tip; the first cell of a row heads it.
+// rating colour and tip, a rating's sign in a slot of its own at the cell's end so that the
+// numbers above one another line up; the first cell of a row heads it.
 'use strict';
 (function (Tolmira) {
   // `rows` are lists of cells; `eachRow(tr, index)`, where given, marks a row further.
@@ -19,7 +20,19 @@
       cells.forEach((value, i) => {
         const cell = document.createElement(i === 0 ? 'th' : 'td');
         if (i === 0) cell.scope = 'row';
-        cell.textContent = value.text;
+        if (value.sign) {
+          // The whole text for a screen reader; the sign drawn apart.
+          cell.setAttribute('aria-label', value.text);
+          const plain = document.createElement('span');
+          plain.textContent = value.plain;
+          const sign = document.createElement('span');
+          sign.className = 'sign';
+          sign.textContent = value.sign;
+          sign.setAttribute('aria-hidden', 'true');
+          cell.append(plain, ' ', sign);
+        } else {
+          cell.textContent = value.text;
+        }
         cell.className = view.columns[i].align;
         if (value.rating >= 0) {
           const [red, green, blue] = view.colours[value.rating];

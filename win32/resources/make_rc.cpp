@@ -1,5 +1,5 @@
-// Writes the Windows resources from the program's own resource data in res/: the dialog templates
-// 100, 102 and 103, the string table, icon 128 and the version block, under language 2052, so that
+// Writes the Windows resources from the program's own resource data in res/: the calculator's
+// dialog template and those of the list of windows, the string table, icon 128 and the version block, under language 2052, so that
 // nothing is written twice. Built and run on the build machine during the Windows build.
 //   make_rc OUT_DIR ICON_DIR MANIFEST
 // writes OUT_DIR/tolmira.rc and OUT_DIR/tolmira.ico; the .rc refers to MANIFEST.
@@ -19,6 +19,7 @@
 #include "res/resource.h"
 #include "res/string_table.h"
 #include "res/version.h"
+#include "res/window_list.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ constexpr unsigned kWsPopup = 0x80000000, kWsChild = 0x40000000, kWsVisible = 0x
 constexpr unsigned kWsCaption = 0x00C00000, kWsSysMenu = 0x00080000, kWsBorder = 0x00800000;
 constexpr unsigned kWsVScroll = 0x00200000, kWsGroup = 0x00020000, kWsTabStop = 0x00010000;
 constexpr unsigned kDsModalFrame = 0x80, kDsSetFont = 0x40, kWsExAppWindow = 0x40000;
+constexpr unsigned kWsThickFrame = 0x00040000;
 constexpr unsigned kBsDefPushButton = 0x1;
 constexpr unsigned kEsRight = 0x2, kEsMultiLine = 0x4, kEsAutoVScroll = 0x40, kEsAutoHScroll = 0x80;
 constexpr unsigned kEsWantReturn = 0x1000;
@@ -130,6 +132,7 @@ unsigned StyleOf(const ControlTemplate& c) {
 void WriteDialog(std::ostream& rc, const DialogTemplate& d) {
   unsigned style = kWsPopup | kWsCaption | kWsSysMenu | kDsModalFrame | kDsSetFont;
   if ((d.styles & kDialogVisible) != 0) style |= kWsVisible;
+  if ((d.styles & kDialogResizable) != 0) style |= kWsThickFrame;
   rc << d.id << " DIALOGEX 0, 0, " << d.cx << ", " << d.cy << "\n"
      << "STYLE " << Hex(style) << "\n";
   if ((d.styles & kDialogAppWindow) != 0) rc << "EXSTYLE " << Hex(kWsExAppWindow) << "\n";
@@ -273,9 +276,8 @@ int main(int argc, char** argv) {
        << "LANGUAGE 4, 2\n\n"  // Chinese, People's Republic of China: 2052
        << "1 24 \"" << argv[3] << "\"\n"  // the application manifest
        << IDR_MAINFRAME << " ICON \"" << outDir << "/tolmira.ico\"\n\n";
-    for (const int id : {IDD_ABOUTBOX, IDD_CALCULATOR_DIALOG, IDD_BAUD_TABLE, IDD_CRYSTAL_PLANNER}) {
-      WriteDialog(rc, *FindDialogTemplate(id));
-    }
+    WriteDialog(rc, *FindDialogTemplate(IDD_CALCULATOR_DIALOG));
+    for (const WindowEntry& window : kWindows) WriteDialog(rc, *FindDialogTemplate(window.templateId));
     rc << "STRINGTABLE\nBEGIN\n";
     for (const int id : {IDS_ABOUTBOX, AFX_IDS_MEMORY_EXCEPTION, AFX_IDP_FAILED_TO_LAUNCH_HELP,
                          AFX_IDP_PARSE_INT, AFX_IDP_PARSE_REAL}) {

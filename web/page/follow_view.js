@@ -1,0 +1,191 @@
+// A window of the list (the bit-rate table, the crystal planner) on the page: its section as the
+// build wrote it from the window's template, over the core's view of it, followed the one way
+// every such window is (core/window_view.h): each text typed into an input handed to the view;
+// the note below the inputs, each rejected input marked; the lists drawn from the view, greyed
+// while they stand for the inputs last read, with 使用 taking nothing from them then; 复制 giving
+// the view's copy of what is shown; 使用, Enter or a double click on a row putting its crystal
+// into the calculator's 晶振频率 box. One window is open at a time, as the windows' dialogs are
+// modal; every text, alignment and rating comes from the core.
+'use strict';
+(function (Tolmira) {
+  class ViewWindow {
+    constructor(core, section, calculator, onChange) {
+      this.core = core;
+      this.section = section;
+      this.template = Number(section.dataset.template);
+      this.calculator = calculator;
+      this.onChange = onChange;
+      this.inputs = [...section.querySelectorAll('input[data-id]')];
+      this.grids = [...section.querySelectorAll('table[data-id]')];
+      this.chosen = this.grids.map(() => 0);
+      this.chosenList = 0;
+      this.view = null;
+      this.drawnCells = -1;
+      this.inputs.forEach((input, which) => input.addEventListener('input', () => {
+        if (this.open) this.Draw(this.core.WindowInput(which, input.value));
+        this.onChange();
+      }));
+      this.grids.forEach((grid, list) => {
+        grid.addEventListener('click', (event) => {
+          const row = event.target.closest('tbody tr');
+          if (row) this.Select(list, row.sectionRowIndex);
+        });
+        grid.addEventListener('dblclick', (event) => {
+          const row = event.target.closest('tbody tr');
+          if (!row) return;
+          this.Select(list, row.sectionRowIndex);
+          this.Use();
+        });
+        grid.addEventListener('focus', () => { this.chosenList = list; });
+        grid.addEventListener('keydown', (event) => {
+          const rows = grid.tBodies[0].rows.length;
+          if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {
+            event.preventDefault();
+            const step = event.key === 'ArrowDown' ? 1 : -1;
+            this.Select(list, Math.max(0, Math.min(rows - 1, this.chosen[list] + step)));
+          } else if (event.key === 'Enter') {
+            event.preventDefault();
+            this.Use();
+          } else if ((event.ctrlKey || event.metaKey) && event.key === 'c' && !getSelection().toString()) {
+            event.preventDefault();
+            this.Copy();
+          }
+        });
+      });
+      this.use = section.querySelector('button.use');
+      this.use?.addEventListener('click', () => this.Use());
+      section.querySelector('button.copy')?.addEventListener('click', () => this.Copy());
+      section.querySelector('button.close').addEventListener('click', () => this.Close());
+    }
+
+    get open() { return !this.section.hidden; }
+    // The texts of the inputs that are this window's own (not the shared budget's), by their
+    // names in the address.
+    get ownTexts() {
+      return Object.fromEntries(this.inputs.filter((input) => !input.dataset.shared).map((i) => [i.dataset.key, i.value]));
+    }
+    set ownTexts(texts) {
+      for (const input of this.inputs) {
+        if (!input.dataset.shared && texts[input.dataset.key] !== undefined) input.value = texts[input.dataset.key];
+      }
+    }
+
+    // Opens the window: the shared budget's inputs show what the program's windows last typed,
+    // its own inputs keep what they hold and the view is told each. False where it did not open
+    // (the table of a crystal whose text is rejected: its message instead).
+    Open(focus = true) {
+      // Where the focus goes back to on 关闭, as a closed dialog gives it back.
+      if (!this.section.contains(document.activeElement)) this.returnTo = document.activeElement;
+      this.calculator.HandOver();
+      let view = this.core.WindowOpen(this.template);
+      if (!view) {
+        this.calculator.Show();
+        return false;
+      }
+      view.inputs.forEach((input, which) => {
+        const element = this.inputs[which];
+        if (input.shared) {
+          element.value = input.text;
+        } else if (element.value !== input.text) {
+          view = this.core.WindowInput(which, element.value);
+        }
+      });
+      this.section.hidden = false;
+      this.drawnCells = -1;
+      this.Draw(view);
+      this.onChange();
+      if (focus) this.Focus();
+      return true;
+    }
+
+    // What the view has the focus start on: the planner's rates, all selected; the table's list.
+    Focus() {
+      const element = this.section.querySelector(`[data-id="${this.view.focus}"]`);
+      element.focus();
+      if (element.select) element.select();
+    }
+
+    Close(focus = this.returnTo) {
+      if (!this.open) return;
+      this.section.hidden = true;
+      this.core.WindowClose();
+      this.onChange();
+      if (focus && focus.isConnected) focus.focus();
+    }
+
+    // The crystal of the chosen row into the calculator's box, and the window closed with the
+    // focus in that box; nothing while the lists stand for inputs that no longer read.
+    Use() {
+      if (!this.view || this.view.stale || !this.view.canUse) return;
+      const list = this.chosenList;
+      if (!this.core.WindowUse(list, this.chosen[list])) return;
+      this.calculator.Show();
+      this.Close(this.calculator.box(Tolmira.resources.IDC_CRYSTAL));
+    }
+
+    Copy() {
+      if (this.view) Tolmira.Copy(this.view.copy, this.section.querySelector('.copied'));
+    }
+
+    Select(list, row) {
+      const rows = this.grids[list].tBodies[0].rows;
+      if (row < 0 || row >= rows.length) return;
+      rows[this.chosen[list]]?.setAttribute('aria-selected', 'false');
+      this.chosen[list] = row;
+      this.chosenList = list;
+      rows[row].setAttribute('aria-selected', 'true');
+      // The list keeps the focus; a screen reader follows the chosen row through this.
+      this.grids[list].setAttribute('aria-activedescendant', rows[row].id);
+    }
+
+    Draw(view) {
+      if (!view) return;
+      this.view = view;
+      const note = this.section.querySelector(`[data-id="${view.noteControl}"]`);
+      note.textContent = view.note;
+      for (const label of view.labels) this.section.querySelector(`[data-id="${label.control}"]`).textContent = label.text;
+      view.inputs.forEach((input, which) => {
+        const element = this.inputs[which];
+        if (input.rejected) {
+          element.setAttribute('aria-invalid', 'true');
+          element.setAttribute('aria-errormessage', note.id);
+        } else {
+          element.removeAttribute('aria-invalid');
+          element.removeAttribute('aria-errormessage');
+        }
+      });
+      if (this.drawnCells !== view.cellsVersion) {
+        this.drawnCells = view.cellsVersion;
+        view.lists.forEach((list, l) => {
+          const grid = this.grids[l];
+          Tolmira.DrawGrid(grid, { columns: list.columns, colours: view.colours }, list.rows.map((row) => row.cells),
+                           (row, index) => {
+                             if (list.rows[index].crystal) row.dataset.crystal = list.rows[index].crystal;
+                             row.id = `${this.section.id}-${l}-row-${index}`;
+                             row.setAttribute('aria-selected', 'false');
+                           });
+          this.chosen[l] = 0;
+          if (view.canUse) this.Select(l, 0);
+        });
+        this.chosenList = 0;
+      }
+      for (const grid of this.grids) {
+        grid.classList.toggle('stale', view.stale);
+        if (view.stale) grid.setAttribute('aria-disabled', 'true'); else grid.removeAttribute('aria-disabled');
+      }
+      if (this.use) this.use.disabled = view.stale;
+    }
+  }
+
+  // Puts a text on the clipboard, saying so (or why not) in `note`.
+  Tolmira.Copy = async function (text, note) {
+    try {
+      await navigator.clipboard.writeText(text);
+      note.textContent = Tolmira.texts.copied;
+    } catch {
+      note.textContent = Tolmira.texts.copyFailed;
+    }
+  };
+
+  Tolmira.ViewWindow = ViewWindow;
+})(globalThis.Tolmira = globalThis.Tolmira || {});

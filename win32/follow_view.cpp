@@ -1,0 +1,359 @@
+#include "win32/follow_view.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+
+#include "core/baud_table_text.h"
+#include "platform/windows/wide_text.h"
+#include "res/resource.h"
+#include "win32/baud_table_row.h"
+#include "win32/clipboard.h"
+#include "win32/list_columns.h"
+
+namespace tolmira::win32 {
+namespace {
+
+std::wstring Wide(const std::string& utf8) { return platform::Utf8ToWide(utf8).value_or(L""); }
+
+std::wstring TextOf(HWND window) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+RECT ChildRect(HWND child) {
+  RECT rect{};
+  GetWindowRect(child, &rect);
+  MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
+// What an input holds at most; more than any text the views read.
+constexpr WPARAM kInputLimit = 200;
+
+}  // namespace
+
+ViewFollower::ViewFollower(DialogHost& host, WindowView& view, std::function<void()> activated)
+    : host_(host), view_(view), activated_(std::move(activated)) {}
+
+ViewFollower::~ViewFollower() {
+  if (rejected_ != nullptr) DeleteObject(rejected_);
+}
+
+void ViewFollower::Init(HWND dialog) {
+  dialog_ = dialog;
+  const CellColour bad = RatingColour(Rating::kBad);
+  rejected_ = CreateSolidBrush(RGB(bad.red, bad.green, bad.blue));
+  for (HWND child = GetWindow(dialog_, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+    controls_.push_back(child);
+  }
+  for (const WindowView::LabelText& label : view_.labels()) SetDlgItemTextW(dialog_, label.control, Wide(label.text).c_str());
+  for (const ViewInput& input : view_.inputs()) {
+    SetDlgItemTextW(dialog_, input.control, Wide(input.text).c_str());
+    SendDlgItemMessageW(dialog_, input.control, EM_LIMITTEXT, kInputLimit, 0);
+  }
+  for (const ViewList& list : view_.lists()) {
+    HWND window = GetDlgItem(dialog_, list.control);
+    const DWORD extended = LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER;
+    SendMessageW(window, LVM_SETEXTENDEDLISTVIEWSTYLE, extended, extended);
+    // The tip is made once the pointer first moves over a list: under Wine, making it costs the
+    // opening several milliseconds.
+    SetWindowSubclass(window, ListProc, 0, reinterpret_cast<DWORD_PTR>(this));
+    lists_.push_back(window);
+  }
+  drawn_.resize(lists_.size());
+  if (!lists_.empty()) margin_ = CellMargin(lists_.front());
+  ready_ = true;
+  Follow();
+}
+
+bool ViewFollower::OnCommand(int id, int notification) {
+  if (id == view_.copyControl() && notification == BN_CLICKED) {
+    Copy();
+    return true;
+  }
+  for (std::size_t i = 0; i < view_.inputs().size(); ++i) {
+    if (id != view_.inputs()[i].control) continue;
+    if (notification != EN_CHANGE) return false;
+    if (!ready_) return true;  // the inputs' first texts, set before the lists are
+    view_.SetInputText(i, platform::WideToUtf8(TextOf(GetDlgItem(dialog_, id))));
+    Follow();
+    return true;
+  }
+  return false;
+}
+
+void ViewFollower::Follow() {
+  SetDlgItemTextW(dialog_, view_.noteControl(), WindowsLines(Wide(view_.note())).c_str());
+  for (const ViewInput& input : view_.inputs()) InvalidateRect(GetDlgItem(dialog_, input.control), nullptr, TRUE);
+  if (drawnCells_ != view_.cellsVersion()) {
+    drawnCells_ = view_.cellsVersion();
+    for (std::size_t l = 0; l < lists_.size(); ++l) Draw(l);
+  }
+  // Greyed (DrawTableRow), still to be scrolled and read, while they stand for the inputs last read.
+  for (HWND list : lists_) InvalidateRect(list, nullptr, FALSE);
+  if (view_.CanUse()) EnableWindow(GetDlgItem(dialog_, IDOK), !view_.stale());
+  if (fittedColumns_ != view_.columnsVersion()) Fit({});
+}
+
+void ViewFollower::Draw(std::size_t which) {
+  HWND list = lists_[which];
+  const ViewList& cells = view_.lists()[which];
+  WideCells texts;
+  for (std::size_t r = 0; r < cells.rowCount(); ++r) {
+    std::vector<std::wstring> line;
+    for (const TableCell& cell : cells.row(r)) line.push_back(Wide(cell.text));
+    texts.push_back(std::move(line));
+  }
+  SendMessageW(list, WM_SETREDRAW, FALSE, 0);
+  const bool sameColumns = drawn_[which].columns == cells.columns.size() &&
+                           SendMessageW(list, LVM_GETITEMCOUNT, 0, 0) == static_cast<LRESULT>(texts.size());
+  if (sameColumns && fittedColumns_ == view_.columnsVersion()) {
+    // The same columns and rows: the texts replaced, each column widened where a text needs it.
+    std::vector<int> widths;
+    for (std::size_t c = 0; c < cells.columns.size(); ++c) {
+      widths.push_back(static_cast<int>(SendMessageW(list, LVM_GETCOLUMNWIDTH, c, 0)));
+    }
+    const std::vector<int> before = widths;
+    WidenToCells(list, texts, cells.cells, margin_, widths);
+    for (std::size_t c = 0; c < widths.size(); ++c) {
+      if (widths[c] != before[c]) SendMessageW(list, LVM_SETCOLUMNWIDTH, c, widths[c]);
+    }
+    SetCells(list, texts, false);
+  } else {
+    SendMessageW(list, LVM_DELETEALLITEMS, 0, 0);
+    while (SendMessageW(list, LVM_DELETECOLUMN, 0, 0) != FALSE) {
+    }
+    InsertColumns(list, cells.columns, texts, cells.cells, margin_);
+    SendMessageW(list, LVM_SETITEMCOUNT, texts.size(), 0);
+    SetCells(list, texts, true);
+    // The first row chosen to begin with, so that Enter uses it; with nothing selected in the
+    // table, 复制 takes every row, so there it only has the focus.
+    if (!texts.empty()) {
+      LVITEMW first{};
+      first.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+      first.state = view_.CanUse() ? LVIS_SELECTED | LVIS_FOCUSED : LVIS_FOCUSED;
+      SendMessageW(list, LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(&first));
+    }
+  }
+  drawn_[which] = {};
+  drawn_[which].columns = cells.columns.size();
+  for (auto& line : texts) {
+    for (auto& text : line) drawn_[which].texts.push_back(std::move(text));
+  }
+  SendMessageW(list, WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(list, nullptr, TRUE);
+}
+
+LayoutSize ViewFollower::WantedSize(std::size_t which) const {
+  HWND list = lists_[which];
+  const ViewList& cells = view_.lists()[which];
+  int width = 0;
+  for (std::size_t c = 0; c < cells.columns.size(); ++c) {
+    width += static_cast<int>(SendMessageW(list, LVM_GETCOLUMNWIDTH, c, 0));
+  }
+  if (cells.rowCount() > cells.rowsShown) width += GetSystemMetrics(SM_CXVSCROLL);
+  const RECT header = ChildRect(reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0)));
+  const int height = (header.bottom - header.top) + static_cast<int>(cells.rowsShown) * rowHeight_;
+  // The list's own border, without the scroll bars it may show at the template's size.
+  const auto style = static_cast<DWORD>(GetWindowLongPtrW(list, GWL_STYLE)) & ~DWORD{WS_HSCROLL | WS_VSCROLL};
+  RECT outer{0, 0, width, height};
+  AdjustWindowRectEx(&outer, style, FALSE, static_cast<DWORD>(GetWindowLongPtrW(list, GWL_EXSTYLE)));
+  return {outer.right - outer.left, outer.bottom - outer.top};
+}
+
+void ViewFollower::Fit(LayoutSize extra) {
+  if (template_.empty()) {
+    for (HWND control : controls_) {
+      const RECT r = ChildRect(control);
+      wchar_t name[32] = {};
+      GetClassNameW(control, name, 32);
+      const LayoutRole role = std::wstring_view(name) == WC_LISTVIEWW ? LayoutRole::kList
+                              : std::wstring_view(name) == L"Button"  ? LayoutRole::kButton
+                                                                      : LayoutRole::kOther;
+      template_.push_back({{r.left, r.top, r.right - r.left, r.bottom - r.top}, role});
+    }
+    RECT client{};
+    GetClientRect(dialog_, &client);
+    templateClient_ = {client.right, client.bottom};
+  }
+  fittedColumns_ = view_.columnsVersion();
+  for (HWND list : lists_) {
+    RECT item{LVIR_BOUNDS, 0, 0, 0};
+    if (SendMessageW(list, LVM_GETITEMCOUNT, 0, 0) > 0 &&
+        SendMessageW(list, LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&item)) != FALSE) {
+      rowHeight_ = std::max(rowHeight_, static_cast<int>(item.bottom - item.top));
+    }
+  }
+  std::vector<LayoutSize> wanted;
+  for (std::size_t l = 0; l < lists_.size(); ++l) wanted.push_back(WantedSize(l));
+  const WindowLayout layout = LayOutAroundLists(template_, templateClient_, wanted, extra);
+  fitting_ = true;
+  for (std::size_t i = 0; i < controls_.size(); ++i) {
+    const LayoutRect& r = layout.rects[i];
+    SetWindowPos(controls_[i], nullptr, r.x, r.y, r.width, r.height, SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  fitted_ = layout.fitted;
+  RECT frame{};
+  RECT client{};
+  GetWindowRect(dialog_, &frame);
+  GetClientRect(dialog_, &client);
+  if (client.right != layout.client.width || client.bottom != layout.client.height) {
+    SetWindowPos(dialog_, nullptr, 0, 0, layout.client.width + (frame.right - frame.left) - client.right,
+                 layout.client.height + (frame.bottom - frame.top) - client.bottom,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  fitting_ = false;
+}
+
+std::optional<std::size_t> ViewFollower::ListOf(HWND window) const {
+  const auto at = std::find(lists_.begin(), lists_.end(), window);
+  if (at == lists_.end()) return std::nullopt;
+  return static_cast<std::size_t>(at - lists_.begin());
+}
+
+std::optional<INT_PTR> ViewFollower::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_NOTIFY: {
+      auto* header = reinterpret_cast<NMHDR*>(lParam);
+      if (header->hwndFrom == tip_ && tip_ != nullptr && header->code == TTN_GETDISPINFOW) {
+        reinterpret_cast<NMTTDISPINFOW*>(lParam)->lpszText = tipText_.data();
+        return TRUE;
+      }
+      const std::optional<std::size_t> which = ListOf(header->hwndFrom);
+      if (!which) return std::nullopt;
+      if (header->code == NM_SETFOCUS || header->code == NM_CLICK) chosenList_ = *which;
+      if (header->code == NM_DBLCLK) {
+        chosenList_ = *which;
+        if (activated_) activated_();
+      }
+      if (header->code == LVN_KEYDOWN) {
+        const auto* key = reinterpret_cast<NMLVKEYDOWN*>(header);
+        if (key->wVKey == 'C' && (GetKeyState(VK_CONTROL) & 0x8000) != 0) Copy();
+      }
+      SetWindowLongPtrW(dialog_, DWLP_MSGRESULT, 0);
+      return TRUE;
+    }
+    case WM_DRAWITEM: {
+      const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      const std::optional<std::size_t> which = ListOf(item.hwndItem);
+      if (!which) return std::nullopt;
+      const ViewList& cells = view_.lists()[*which];
+      const auto row = static_cast<std::size_t>(item.itemID);
+      if (row < cells.rowCount() && drawn_[*which].columns == cells.columns.size()) {
+        const auto first = drawn_[*which].texts.begin() + static_cast<std::ptrdiff_t>(row * cells.columns.size());
+        const std::vector<std::wstring> texts(first, first + static_cast<std::ptrdiff_t>(cells.columns.size()));
+        DrawTableRow(item, item.hwndItem, texts, cells.row(row), cells.columns, margin_, view_.stale());
+      }
+      return TRUE;
+    }
+    case WM_CTLCOLOREDIT: {
+      const HWND box = reinterpret_cast<HWND>(lParam);
+      for (const ViewInput& input : view_.inputs()) {
+        if (GetDlgItem(dialog_, input.control) != box || !input.rejected) continue;
+        const CellColour bad = RatingColour(Rating::kBad);
+        SetBkColor(reinterpret_cast<HDC>(wParam), RGB(bad.red, bad.green, bad.blue));
+        return reinterpret_cast<INT_PTR>(rejected_);
+      }
+      return std::nullopt;
+    }
+    case WM_SIZE:
+      // A size the user gave: what it adds to the fitted size goes to the lists.
+      if (!fitting_ && !template_.empty() && wParam == SIZE_RESTORED) {
+        Fit({LOWORD(lParam) - fitted_.width, HIWORD(lParam) - fitted_.height});
+      }
+      return std::nullopt;
+    case WM_GETMINMAXINFO: {
+      if (template_.empty()) return std::nullopt;
+      RECT outer{0, 0, fitted_.width, fitted_.height};
+      AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongPtrW(dialog_, GWL_STYLE)), FALSE,
+                         static_cast<DWORD>(GetWindowLongPtrW(dialog_, GWL_EXSTYLE)));
+      auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+      limits->ptMinTrackSize = {outer.right - outer.left, outer.bottom - outer.top};
+      return TRUE;
+    }
+    default: return std::nullopt;
+  }
+}
+
+std::optional<double> ViewFollower::Chosen() const {
+  if (chosenList_ >= lists_.size()) return std::nullopt;
+  const auto row = static_cast<int>(
+      SendMessageW(lists_[chosenList_], LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+  if (row < 0) return std::nullopt;
+  return view_.UsedCrystal(chosenList_, static_cast<std::size_t>(row));
+}
+
+void ViewFollower::Copy() const {
+  std::vector<std::vector<int>> selected;
+  for (HWND list : lists_) {
+    std::vector<int> rows;
+    for (int at = -1; (at = static_cast<int>(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(at),
+                                                            LVNI_SELECTED))) >= 0;) {
+      rows.push_back(at);
+    }
+    selected.push_back(std::move(rows));
+  }
+  CopyToClipboard(dialog_, WindowsLines(Wide(view_.CopyText(selected))));
+}
+
+void ViewFollower::MakeCellTip() {
+  tip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
+                         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, dialog_, nullptr,
+                         host_.Instance(), nullptr);
+  if (tip_ == nullptr) return;
+  for (HWND list : lists_) {
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND;  // the list's mouse messages relayed by ListProc, after the text
+    tool.hwnd = dialog_;
+    tool.uId = reinterpret_cast<UINT_PTR>(list);
+    tool.lpszText = LPSTR_TEXTCALLBACKW;
+    SendMessageW(tip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  }
+  // A width makes the tip break its text at the line ends: the real bit rate, then the margin.
+  SendMessageW(tip_, TTM_SETMAXTIPWIDTH, 0, 600);
+}
+
+LRESULT CALLBACK ViewFollower::ListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                        DWORD_PTR follower) {
+  auto* self = reinterpret_cast<ViewFollower*>(follower);
+  if (message == WM_MOUSEMOVE) self->OnListMouseMove(list, lParam);
+  // The tip sees the pointer once it has the text of the cell under it.
+  if (self->tip_ != nullptr && message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) {
+    MSG relayed{list, message, wParam, lParam, static_cast<DWORD>(GetMessageTime()), {}};
+    const DWORD at = GetMessagePos();
+    relayed.pt = {GET_X_LPARAM(at), GET_Y_LPARAM(at)};
+    SendMessageW(self->tip_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
+  }
+  if (message == WM_NCDESTROY) RemoveWindowSubclass(list, ListProc, 0);
+  return DefSubclassProc(list, message, wParam, lParam);
+}
+
+void ViewFollower::OnListMouseMove(HWND list, LPARAM position) {
+  if (tip_ == nullptr) MakeCellTip();
+  if (tip_ == nullptr) return;
+  const std::optional<std::size_t> which = ListOf(list);
+  const std::wstring text = which ? CellTipAt(*which, {GET_X_LPARAM(position), GET_Y_LPARAM(position)}) : L"";
+  if (text == tipText_) return;
+  // Another cell: the tip taken down, and shown again with that cell's text once the pointer
+  // rests; nothing over a cell without one.
+  tipText_ = text;
+  SendMessageW(tip_, TTM_POP, 0, 0);
+  SendMessageW(tip_, TTM_ACTIVATE, !tipText_.empty(), 0);
+}
+
+std::wstring ViewFollower::CellTipAt(std::size_t which, POINT inList) const {
+  const ViewList& cells = view_.lists()[which];
+  LVHITTESTINFO hit{};
+  hit.pt = inList;
+  if (SendMessageW(lists_[which], LVM_SUBITEMHITTEST, 0, reinterpret_cast<LPARAM>(&hit)) < 0 || hit.iItem < 0 ||
+      static_cast<std::size_t>(hit.iItem) >= cells.rowCount() || hit.iSubItem < 0 ||
+      static_cast<std::size_t>(hit.iSubItem) >= cells.columns.size()) {
+    return {};
+  }
+  return WindowsLines(Wide(cells.row(static_cast<std::size_t>(hit.iItem))[static_cast<std::size_t>(hit.iSubItem)].tip));
+}
+
+}  // namespace tolmira::win32
