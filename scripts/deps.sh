@@ -7,10 +7,12 @@ TOLMIRA_PACKAGES=(
   libgtest-dev libgmock-dev
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libxcb1-dev
   fonts-arphic-uming
+  # the rating signs (✓ ! × ★), which the CJK font draws poorly or not at all
+  fonts-dejavu-core
   # for the installed-tree checks: validators and a virtual X display with a keyboard
   desktop-file-utils appstream xvfb xauth xdotool
   # and a window manager that honours the standard hints, with the tools that read them
-  jwm x11-utils
+  jwm openbox x11-utils
   # for the scripts' own checks and the closing count read from CTest's JUnit report
   shellcheck libxml2-utils
   # for the manual pages' check

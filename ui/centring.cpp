@@ -81,27 +81,14 @@ class Centring : public QObject, public QAbstractNativeEventFilter {
     // internalWinId: asking for the id would make the native window.
     const auto own = static_cast<xcb_window_t>(window_->internalWinId());
     if (own == XCB_WINDOW_NONE) return false;
-    const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    xcb_window_t about = XCB_WINDOW_NONE;
-    switch (event->response_type & 0x7f) {
-      case XCB_PROPERTY_NOTIFY: {
-        const auto* property = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-        about = property->window;
-        // Read here, shown or not yet: Qt keeps the margins it last worked out until the window
-        // is configured again, which may not happen after the window manager has told the
-        // size. A value taken away leaves the one read before.
-        if (about == own && property->atom == platform::x11::FrameExtentsAtom(Connection()) && property->state == XCB_PROPERTY_NEW_VALUE) {
-          if (const std::optional<QMargins> read = ReadFrameExtents(about)) extents_ = read;
-        }
-        break;
-      }
-      case XCB_REPARENT_NOTIFY:
-        about = reinterpret_cast<const xcb_reparent_notify_event_t*>(event)->window;
-        break;
-      case XCB_CONFIGURE_NOTIFY:
-        about = reinterpret_cast<const xcb_configure_notify_event_t*>(event)->window;
-        break;
-      default: return false;
+    const std::optional<platform::x11::FrameEvent> seen =
+        platform::x11::ReadFrameEvent(Connection(), *static_cast<const xcb_generic_event_t*>(message));
+    if (!seen) return false;
+    const xcb_window_t about = seen->window;
+    // Kept, shown or not yet: Qt keeps the margins it last worked out until the window is
+    // configured again, which may not happen after the window manager has told the size.
+    if (about == own && seen->extents) {
+      extents_ = QMargins(seen->extents->left, seen->extents->top, seen->extents->right, seen->extents->bottom);
     }
     if (about == own && followed_ && window_->isVisible() && !queued_) {
       queued_ = true;
@@ -123,7 +110,9 @@ class Centring : public QObject, public QAbstractNativeEventFilter {
   void Recheck() {
     if (!followed_ || !window_->isVisible()) return;
     const QRect frame = FrameOf(window_);
-    if (frame.size() != frame_) {
+    if (frame.size() != frame_ && settled_ && PointerButtonHeld()) {
+      followed_ = false;  // sized by the user, by its border
+    } else if (frame.size() != frame_) {
       Centre();
     } else if (frame.topLeft() == placed_) {
       settled_ = true;
@@ -160,7 +149,12 @@ class Centring : public QObject, public QAbstractNativeEventFilter {
     const QPoint topLeft(at.x, at.y);
     placed_ = topLeft;
     settled_ = false;
-    if (QWindow* handle = window_->windowHandle()) {
+    // The window itself placed inside the frame by the decoration's size the window manager
+    // has told, where it has: Qt's own margins can still be from before the decoration came.
+    QWindow* handle = window_->windowHandle();
+    if (handle != nullptr && extents_) {
+      handle->setPosition(topLeft + QPoint(extents_->left(), extents_->top()));
+    } else if (handle != nullptr) {
       handle->setFramePosition(topLeft);
     } else {
       window_->move(topLeft);

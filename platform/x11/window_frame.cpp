@@ -48,4 +48,23 @@ bool PointerButtonHeld(xcb_connection_t* connection) {
   return held;
 }
 
+std::optional<FrameEvent> ReadFrameEvent(xcb_connection_t* connection, const xcb_generic_event_t& event) {
+  switch (event.response_type & 0x7f) {
+    case XCB_PROPERTY_NOTIFY: {
+      const auto& property = reinterpret_cast<const xcb_property_notify_event_t&>(event);
+      FrameEvent seen{property.window, std::nullopt};
+      // A value taken away leaves the one read before.
+      if (property.atom == FrameExtentsAtom(connection) && property.state == XCB_PROPERTY_NEW_VALUE) {
+        seen.extents = ReadFrameExtents(connection, property.window);
+      }
+      return seen;
+    }
+    case XCB_REPARENT_NOTIFY:
+      return FrameEvent{reinterpret_cast<const xcb_reparent_notify_event_t&>(event).window, std::nullopt};
+    case XCB_CONFIGURE_NOTIFY:
+      return FrameEvent{reinterpret_cast<const xcb_configure_notify_event_t&>(event).window, std::nullopt};
+    default: return std::nullopt;
+  }
+}
+
 }  // namespace tolmira::platform::x11

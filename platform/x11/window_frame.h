@@ -24,4 +24,13 @@ std::optional<FrameExtents> ReadFrameExtents(xcb_connection_t* connection, xcb_w
 // Whether a mouse button is down; true where the connection cannot tell.
 bool PointerButtonHeld(xcb_connection_t* connection);
 
+// What an event on the connection tells of a window's frame: the window it concerns, and the
+// decoration's size where the event is that size newly set. Nothing for an event that does not
+// concern a window's frame (a property other than the extents, a key, ...).
+struct FrameEvent {
+  xcb_window_t window = XCB_WINDOW_NONE;
+  std::optional<FrameExtents> extents;  // a _NET_FRAME_EXTENTS set anew, as read at once
+};
+std::optional<FrameEvent> ReadFrameEvent(xcb_connection_t* connection, const xcb_generic_event_t& event);
+
 }  // namespace tolmira::platform::x11

@@ -32,14 +32,14 @@ tolmira_window_manager_frames() {
   tolmira_wait_until 30 tolmira_window_gone "$id" || true
 }
 
-# Starts jwm and waits until it frames windows; what it says is in the file $tolmira_wm_log, its
+# Starts the window manager (jwm, or TOLMIRA_WINDOW_MANAGER) and waits until it frames windows; what it says is in the file $tolmira_wm_log, its
 # process id in $tolmira_wm_log.pid (kept in a file, because the waits below run in subshells
 # and may start it again). Tried a second time if the first one never frames a window.
 tolmira_start_window_manager() {
   tolmira_wm_log=${tolmira_wm_log:-$(mktemp)}
   local attempt
   for attempt in 1 2; do
-    jwm >>"$tolmira_wm_log" 2>&1 &
+    ${TOLMIRA_WINDOW_MANAGER:-jwm} >>"$tolmira_wm_log" 2>&1 &
     echo $! >"$tolmira_wm_log.pid"
     if ! tolmira_wait_until 30 tolmira_window_manager_ready; then
       echo "the window manager did not start within 30 s: ${tolmira_seen:-nothing seen}" >&2

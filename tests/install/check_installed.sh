@@ -26,9 +26,12 @@ check_programs() {
     for _ in $(seq 100); do kill -0 $app 2>/dev/null || break; sleep 0.1; done
     if kill -0 $app 2>/dev/null; then kill $app; echo "Esc did not close it"; exit 1; fi
     wait $app' _ "$bin/tolmira" || fail "the installed calculator did not open and close"
-  # And on a desktop with a window manager: centring, decoration, the keyboard's way to the menu.
-  "$display" bash "$(dirname "${BASH_SOURCE[0]}")/check_window.sh" \
-    "$bin/tolmira" || fail "the calculator on a desktop"
+  # And on a desktop with a window manager: centring, decoration, the keyboard's way to the menu;
+  # under two that frame windows each their own way.
+  for wm in jwm openbox; do
+    TOLMIRA_WINDOW_MANAGER=$wm "$display" bash "$(dirname "${BASH_SOURCE[0]}")/check_window.sh" \
+      "$bin/tolmira" || fail "the calculator on a desktop under $wm"
+  done
 }
 
 if [ "$mode" = tree ]; then

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The calculator as a person meets it on a desktop: a real X server (Xvfb) with a window manager
-# that honours the standard hints (jwm), real keys through xdotool. Checks that the calculator,
+# that honours the standard hints (jwm, or TOLMIRA_WINDOW_MANAGER: openbox), real keys through
+# xdotool. Checks that the calculator,
 # its About box and its messages are centred with their decoration, offer no minimise or maximise,
 # and that the keyboard reaches the window menu. Every wait is on what the screen shows, with a
 # deadline, so a busy machine makes it slower, not wrong. Run on a display of its own
@@ -44,10 +45,19 @@ centred_in() { centred_now "$(tolmira_frame_of "$1")" "$($2)"; }
 # centres again once it knows its decoration, however late that comes.
 centred() { tolmira_wait_until 30 centred_in "$1" "$2"; }
 
+# No minimise or maximise button: the window manager allows neither, or (openbox, which allows
+# minimising any window from its own menu) the decorations the window asks for have neither.
 no_minimise_or_maximise() {
-  local actions
+  local actions decorations
   actions=$(xprop -id "$1" _NET_WM_ALLOWED_ACTIONS)
-  ! grep -q "MINIMIZE\|MAXIMIZE" <<<"$actions"
+  grep -q "MAXIMIZE" <<<"$actions" && return 1
+  if [ "${TOLMIRA_WINDOW_MANAGER:-jwm}" = openbox ]; then
+    # _MOTIF_WM_HINTS: flags, functions, decorations; 0x1 all, 0x20 minimise, 0x40 maximise.
+    decorations=$(xprop -id "$1" _MOTIF_WM_HINTS | sed -n 's/.*= *//p' | cut -d, -f3 | tr -d ' ')
+    [ -n "$decorations" ] && [ $((decorations & 0x61)) -eq 0 ]
+  else
+    ! grep -q "MINIMIZE" <<<"$actions"
+  fi
 }
 
 calculator=$(tolmira_window_named '^Tolmira$') || {

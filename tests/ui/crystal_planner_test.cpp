@@ -58,6 +58,7 @@ class CrystalPlannerTest : public QObject {
   void aRateThatDoesNotReadIsNamedAndTheListStays();
   void escLeavesTheCalculatorAsItWas();
   void theListShowsEveryColumnAndADozenRows();
+  void theWindowKeepsItsSizeWhileOnlyTextsChange();
   void theSharedCasesGiveTheCoresPlan();
 
  private:
@@ -102,6 +103,43 @@ void CrystalPlannerTest::theListShowsEveryColumnAndADozenRows() {
     QTest::keyClicks(rates, QStringLiteral("9600"));
     check();
     QVERIFY(list->width() < wide);
+    planner.reject();
+  });
+}
+
+// The window grows once for each change of its columns, never for a key that changes only texts:
+// a tolerance typed, a range that leaves five crystals, a range turned around; and the user may
+// make it larger, the list taking the room.
+void CrystalPlannerTest::theWindowKeepsItsSizeWhileOnlyTextsChange() {
+  withPlanner([&](ui::CrystalPlannerDlg& planner) {
+    const QSize size = planner.size();
+    const QPoint at = planner.pos();
+    const auto type = [&](PlanInput which, const QString& text) {
+      planner.input(which)->selectAll();
+      QTest::keyClicks(planner.input(which), text);
+      QCOMPARE(planner.size(), size);
+      QCOMPARE(planner.pos(), at);
+    };
+    type(PlanInput::kCrystalPpm, QStringLiteral("100"));
+    type(PlanInput::kPeerError, QStringLiteral("1.5"));
+    type(PlanInput::kFrom, QStringLiteral("10M"));
+    type(PlanInput::kTo, QStringLiteral("12M"));
+    type(PlanInput::kFrom, QStringLiteral("20M"));
+    QVERIFY(planner.note()->text().startsWith(QStringLiteral("起始频率不能高于终止频率。")));
+    type(PlanInput::kFrom, QStringLiteral("1M"));
+    // A third rate: a column more, a wider window.
+    planner.input(PlanInput::kRates)->selectAll();
+    QTest::keyClicks(planner.input(PlanInput::kRates), QStringLiteral("9600 19200 115200"));
+    QVERIFY(planner.width() != size.width());
+    // Larger by hand: the list takes the room, the buttons stay as far from the corner.
+    const QSize fitted = planner.size();
+    const QSize list = planner.list()->size();
+    const auto corner = [&] { return planner.rect().bottomRight() - planner.control(res::IDCANCEL)->geometry().bottomRight(); };
+    const QPoint before = corner();
+    planner.resize(fitted + QSize(80, 60));
+    QTRY_COMPARE(planner.list()->size(), list + QSize(80, 60));
+    QCOMPARE(corner(), before);
+    QCOMPARE(planner.minimumSize(), fitted);
     planner.reject();
   });
 }

@@ -131,10 +131,10 @@ test('the table shows what tolmira-cli rates, under the budget typed', async () 
   const site = await Fresh();
   const { page } = site;
   await page.fill(box(ids.crystal), '18432000');
-  await page.click('#open-table');
+  await page.click('[data-window="table"]');
   const budgets = [['', '', ''], ['8N1', '100', '1'], ['9E1', '0', '3.4']];
   for (const [frame, ppm, peer] of budgets) {
-    const inputs = page.locator('#table .budget input');
+    const inputs = page.locator('#table .inputs input');
     await inputs.nth(0).fill(frame);
     await inputs.nth(1).fill(ppm);
     await inputs.nth(2).fill(peer);
@@ -156,12 +156,12 @@ test('the table shows what tolmira-cli rates, under the budget typed', async () 
     assert.equal(cells.length * 3, json.rows.length);
   }
   // A frame out of range: the note says what it accepts, and the table stays.
-  await page.locator('#table .budget input').nth(0).fill('8X1');
+  await page.locator('#table .inputs input').nth(0).fill('8X1');
   assert.match(await page.textContent('#table .note'), /帧格式为数据位 7、8 或 9/);
   // Copy puts the long form on the clipboard.
   await page.click('#table .copy');
   const copied = await page.evaluate(() => navigator.clipboard.readText());
-  assert.equal(copied.split('\n').filter(Boolean).length, 1 + 17 * 3);
+  assert.equal(copied.split('\n').filter(Boolean).length, 4 + 1 + 17 * 3);  // the crystal, the inputs, the header, the rows
   await site.close();
 });
 

@@ -14,48 +14,53 @@ const browser = await Launch();
 test.after(() => browser.close());
 
 function Drawn(page) {
-  return page.evaluate(() => [...document.querySelectorAll('#planner tbody tr')].map((row) =>
+  return page.evaluate(() => [...document.querySelectorAll('#planner .grid')[0].querySelectorAll('tbody tr')].map((row) =>
     [...row.children].map((cell) => ({ text: cell.textContent, tip: cell.title, align: getComputedStyle(cell).textAlign }))));
+}
+// The exact frequencies, a line each, as drawn.
+function Exact(page) {
+  return page.evaluate(() => [...document.querySelectorAll('#planner .grid')[1].querySelectorAll('tbody tr')].map((row) => row.textContent));
 }
 
 test('the rates typed rank the crystals as the core does, and 使用 puts one into the calculator', async () => {
   const site = await OpenSite(browser);
   const { page } = site;
   const baud = await page.inputValue(box(ids.baud));
-  await page.click('#open-planner');
+  await page.click('[data-window="planner"]');
   const rates = page.locator('#planner .inputs input').nth(0);
   assert.equal(await rates.inputValue(), '9600, 115200');
   await rates.selectText();
   const typed = '9600, 19200, 57600, 115200';
   await rates.pressSequentially(typed);
   const core = await ModuleCore();
-  let view = plain(core.PlannerOpen());
-  for (let n = 1; n <= typed.length; n++) view = plain(core.PlannerInput(0, typed.slice(0, n)));
+  let view = plain(core.WindowOpen(104));
+  for (let n = 1; n <= typed.length; n++) view = plain(core.WindowInput(0, typed.slice(0, n)));
   const drawn = await Drawn(page);
-  assert.equal(drawn.length, view.rows.length);
+  const list = view.lists[0];
+  assert.equal(drawn.length, list.rows.length);
   drawn.forEach((row, r) => row.forEach((cell, c) => {
-    assert.equal(cell.text, view.rows[r].cells[c].text, `row ${r} column ${c}`);
-    assert.equal(cell.tip, view.rows[r].cells[c].tip, `row ${r} column ${c}`);
-    assert.equal(cell.align, view.columns[c].align, `row ${r} column ${c}`);
+    assert.equal(cell.text, list.rows[r].cells[c].text, `row ${r} column ${c}`);
+    assert.equal(cell.tip, list.rows[r].cells[c].tip, `row ${r} column ${c}`);
+    assert.equal(cell.align, list.columns[c].align, `row ${r} column ${c}`);
   }));
-  assert.match(await page.textContent('#planner .exact'), /^1843200 Hz（常备）\n3686400 Hz（常备）/);
+  assert.deepEqual((await Exact(page)).slice(0, 2), ['1843200 Hz（常备）', '3686400 Hz（常备）']);
   // The inputs are in the address.
   assert.match(decodeURIComponent(await page.evaluate(() => location.hash)), /rates=9600, 19200, 57600, 115200/);
   // 11.0592 MHz: every rate exact; chosen with a click and 使用.
   await page.click('#planner tbody tr[data-crystal="11059200"] th');
-  await page.click('#planner .use');
+  await page.click('#planner button.use');
   assert.equal(await page.inputValue(box(ids.crystal)), '11059200');
   assert.equal(await page.inputValue(box(ids.baud)), baud);  // nothing else changes
   assert.equal(await page.isHidden('#planner'), true);
   // A double click chooses too; Enter on the list the selected row.
-  await page.click('#open-planner');
+  await page.click('[data-window="planner"]');
   await page.dblclick('#planner tbody tr[data-crystal="18432000"] th');
   assert.equal(await page.inputValue(box(ids.crystal)), '18432000');
-  await page.click('#open-planner');
-  await page.focus('#planner table');
+  await page.click('[data-window="planner"]');
+  await page.focus('#planner table >> nth=0');
   await page.keyboard.press('ArrowDown');
   await page.keyboard.press('Enter');
-  assert.equal(await page.inputValue(box(ids.crystal)), view.rows[1].crystal);
+  assert.equal(await page.inputValue(box(ids.crystal)), list.rows[1].crystal);
   assert.deepEqual(site.errors, []);
   await site.close();
 });
@@ -63,20 +68,21 @@ test('the rates typed rank the crystals as the core does, and 使用 puts one in
 test('the planner by keyboard alone: its inputs, the list and its buttons in Tab order, F1 to its page', async () => {
   const site = await OpenSite(browser);
   const { page, context } = site;
-  const opener = page.locator('#open-planner');
+  const opener = page.locator('[data-window="planner"]');
   await opener.focus();
   await page.keyboard.press('Enter');
   const focused = () => page.evaluate(() => {
     const at = document.activeElement;
     return at.closest('#planner .inputs') ? `input ${[...document.querySelectorAll('#planner .inputs input')].indexOf(at)}`
-      : at.tagName === 'TABLE' ? 'list' : at.textContent;
+      : at.tagName === 'TABLE' ? `list ${[...document.querySelectorAll('#planner table')].indexOf(at)}` : at.textContent;
   });
   const order = [await focused()];
-  for (let i = 0; i < 8; i++) {
+  for (let i = 0; i < 10; i++) {
     await page.keyboard.press('Tab');
     order.push(await focused());
   }
-  assert.deepEqual(order, ['input 0', 'input 1', 'input 2', 'input 3', 'input 4', 'input 5', 'list', '使用(U)', '关闭']);
+  assert.deepEqual(order, ['input 0', 'input 1', 'input 2', 'input 3', 'input 4', 'input 5', 'list 0', 'list 1',
+                           '复制', '使用(U)', '关闭']);
   const [help] = await Promise.all([context.waitForEvent('page'), page.keyboard.press('F1')]);
   await help.waitForLoadState();
   assert.equal(new URL(help.url()).pathname.split('/').slice(-2).join('/'), 'help/crystals.html');
@@ -84,15 +90,15 @@ test('the planner by keyboard alone: its inputs, the list and its buttons in Tab
   // 关闭 gives the focus back to the button that opened the planner.
   await page.keyboard.press('Enter');
   assert.equal(await page.isHidden('#planner'), true);
-  assert.equal(await page.evaluate(() => document.activeElement.id), 'open-planner');
+  assert.equal(await page.evaluate(() => document.activeElement.dataset.window), 'planner');
   // From the list: the second row by the arrow keys, Enter, and the focus in the crystal box.
   await page.keyboard.press('Enter');
   for (let i = 0; i < 6; i++) await page.keyboard.press('Tab');
-  const list = page.locator('#planner table');
-  assert.equal(await focused(), 'list');
+  const grid = page.locator('#planner table').nth(0);
+  assert.equal(await focused(), 'list 0');
   await page.keyboard.press('ArrowDown');
-  assert.equal(await list.getAttribute('aria-activedescendant'), await page.locator('#planner tbody tr').nth(1).getAttribute('id'));
-  const second = await page.locator('#planner tbody tr').nth(1).getAttribute('data-crystal');
+  assert.equal(await grid.getAttribute('aria-activedescendant'), await grid.locator('tbody tr').nth(1).getAttribute('id'));
+  const second = await grid.locator('tbody tr').nth(1).getAttribute('data-crystal');
   await page.keyboard.press('Enter');
   assert.equal(await page.inputValue(box(ids.crystal)), second);
   assert.equal(await page.evaluate(() => document.activeElement.dataset.id), String(ids.crystal));
@@ -119,7 +125,7 @@ for (const planCase of cases.cases) {
   test(`the shared case ${planCase.name}: the page ranks as tolmira-cli crystals does`, async () => {
     const site = await OpenSite(browser);
     const { page } = site;
-    await page.click('#open-planner');
+    await page.click('[data-window="planner"]');
     const inputs = page.locator('#planner .inputs input');
     const typed = [planCase.rates, planCase.frame, planCase.ppm, planCase.peer, planCase.from, planCase.to];
     for (const [which, text] of typed.entries()) {
@@ -133,9 +139,9 @@ for (const planCase of cases.cases) {
     const cli = Cli(args);
     assert.equal(cli.status, 0, cli.err);
     const want = JSON.parse(cli.out);
-    const ranked = await page.evaluate(() => [...document.querySelectorAll('#planner tbody tr')].map((row) => Number(row.dataset.crystal)));
-    assert.deepEqual(ranked, want.crystals.map((crystal) => crystal.hz));
-    const exact = (await page.textContent('#planner .exact')).split('\n');
+    const order = await page.evaluate(() => [...document.querySelectorAll('#planner .grid')[0].querySelectorAll('tbody tr')].map((row) => Number(row.dataset.crystal)));
+    assert.deepEqual(order, want.crystals.map((crystal) => crystal.hz));
+    const exact = await Exact(page);
     if (want.exact.length > 0) {
       assert.deepEqual(exact.map((line) => [Number(line.split(' ')[0]), line.endsWith('（常备）')]),
                        want.exact.map((frequency) => [frequency.hz, frequency.standard]));

@@ -15,7 +15,7 @@ for (const how of ['file', 'server']) {
     const { page } = opened;
     await page.click(box(ids.solveBrg));
     await page.click(box(ids.generate));
-    await page.click('#open-table');
+    await page.click('[data-window="table"]');
     assert.equal(await page.inputValue(box(ids.brg)), '130.208');
     assert.match(await page.inputValue(box(ids.code)), /u0brg = 130-1;/);
     assert.deepEqual(opened.outside, []);

@@ -24,9 +24,11 @@ function Drawn(page) {
       return { align: computed.textAlign, background: computed.backgroundColor };
     };
     return {
-      heading: table.querySelector('.crystal').textContent,
+      heading: table.querySelector('.label[data-id]').textContent,
       note: table.querySelector('.note').textContent,
-      budget: [...table.querySelectorAll('.budget input')].map((input) => input.value),
+      budget: [...table.querySelectorAll('.inputs input')].map((input) => input.value),
+      invalid: [...table.querySelectorAll('.inputs input')].map((input) => input.getAttribute('aria-invalid') === 'true'),
+      greyed: table.querySelector('table').classList.contains('stale'),
       columns: [...table.querySelectorAll('thead th')].map((cell) => ({ caption: cell.textContent, ...style(cell) })),
       rows: [...table.querySelectorAll('tbody tr')].map((row) => ({
         tip: row.title,
@@ -37,19 +39,22 @@ function Drawn(page) {
 }
 
 function ExpectAsTheView(drawn, view, step) {
-  assert.equal(drawn.heading, view.heading, step);
+  assert.equal(drawn.heading, view.labels[0].text, step);
   assert.equal(drawn.note, view.note, step);
-  assert.deepEqual(drawn.budget, view.budget, step);
-  assert.deepEqual(drawn.columns.map((c) => [c.caption, c.align]), view.columns.map((c) => [c.caption, c.align]), step);
-  assert.equal(drawn.rows.length, view.rows.length, step);
+  assert.deepEqual(drawn.budget, view.inputs.map((input) => input.text), step);
+  assert.deepEqual(drawn.invalid, view.inputs.map((input) => input.rejected), step);
+  assert.equal(drawn.greyed, view.stale, step);
+  const list = view.lists[0];
+  assert.deepEqual(drawn.columns.map((c) => [c.caption, c.align]), list.columns.map((c) => [c.caption, c.align]), step);
+  assert.equal(drawn.rows.length, list.rows.length, step);
   drawn.rows.forEach((row, r) => {
     assert.equal(row.tip, '', `${step}: row ${r} has a tip of its own`);
     row.cells.forEach((cell, c) => {
-      const want = view.rows[r][c];
+      const want = list.rows[r].cells[c];
       const at = `${step}: row ${r} column ${c}`;
       assert.equal(cell.text, want.text, at);
       assert.equal(cell.tip, want.tip, at);
-      assert.equal(cell.align, view.columns[c].align, at);
+      assert.equal(cell.align, list.columns[c].align, at);
       const background = want.rating >= 0 ? `rgb(${view.colours[want.rating].join(', ')})` : 'rgba(0, 0, 0, 0)';
       assert.equal(cell.background, background, at);
     });
@@ -61,20 +66,20 @@ for (const crystal of cases.crystals) {
     const site = await OpenSite(browser);
     const { page } = site;
     await page.fill(box(ids.crystal), crystal.typed);
-    await page.click('#open-table');
+    await page.click('[data-window="table"]');
     const core = await ModuleCore();
     core.Open();
     core.SetBox(ids.crystal, crystal.typed);
-    let view = plain(core.TableOpen());
+    let view = plain(core.WindowOpen(103));
     ExpectAsTheView(await Drawn(page), view, 'on opening');
-    const inputs = page.locator('#table .budget input');
+    const inputs = page.locator('#table .inputs input');
     for (const budget of cases.budgets) {
       const texts = [budget.frame, budget.ppm, budget.peer];
       for (const [which, text] of texts.entries()) {
         // All of it selected, then each character typed over it, as a person does.
         await inputs.nth(which).selectText();
         await inputs.nth(which).pressSequentially(text);
-        for (let typed = 1; typed <= text.length; typed++) view = plain(core.TableInput(which, text.slice(0, typed)));
+        for (let typed = 1; typed <= text.length; typed++) view = plain(core.WindowInput(which, text.slice(0, typed)));
       }
       ExpectAsTheView(await Drawn(page), view, budget.name);
     }

@@ -12,7 +12,7 @@ for (const [scale, name] of [[1, 'web.png'], [2, 'web@2x.png']]) {
                                                   hash: '#crystal=11059200&baud=9600&brg=1&divider=1&frame=8N1&ppm=100&peer=1' });
   await site.page.click(box(ids.solveBrg));
   await site.page.click(box(ids.generate));
-  await site.page.click('#open-table');
+  await site.page.click('[data-window="table"]');
   await site.page.screenshot({ path: `${outDir}/${name}.tmp.png`, fullPage: true });
   renameSync(`${outDir}/${name}.tmp.png`, `${outDir}/${name}`);
   await site.close();

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Tolmira.chm read back by a reader of its own (libchm's extract_chmLib): it holds every page of
 # the book byte for byte, and its title in the code page of its language.
-#   check_chm.sh TOLMIRA_CHM BOOK_SOURCE_DIR
+#   check_chm.sh TOLMIRA_CHM BOOK_DIR (the pages as the build wrote them, with the project file)
 set -euo pipefail
 chm=$1
 source_dir=$2
@@ -18,7 +18,7 @@ for page in $pages; do
   if [ ! -f "$unpacked/$page" ]; then
     fail "the book holds no $page"
   elif ! cmp -s "$unpacked/$page" "$source_dir/$page"; then
-    fail "the book's $page differs from help/$page"
+    fail "the book's $page differs from the built $page"
   fi
 done
 # "Tolmira 帮助" in GBK, as a Chinese system's viewer reads the title.

@@ -234,6 +234,15 @@ void WindowDriver::MovePointer(POINT onScreen) const {
   Settle(50);
 }
 
+void WindowDriver::ClickPointer(bool twice) const {
+  INPUT inputs[4] = {};
+  for (INPUT& input : inputs) input.type = INPUT_MOUSE;
+  inputs[0].mi.dwFlags = inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  inputs[1].mi.dwFlags = inputs[3].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(twice ? 4 : 2, inputs, sizeof(INPUT));
+  Settle(150);
+}
+
 COLORREF WindowDriver::ScreenPixel(POINT onScreen) const {
   HDC screen = GetDC(nullptr);
   const COLORREF colour = GetPixel(screen, onScreen.x, onScreen.y);

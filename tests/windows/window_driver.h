@@ -79,6 +79,8 @@ class WindowDriver {
 
   // The pointer moved to `onScreen` as the system's input, as a mouse would.
   void MovePointer(POINT onScreen) const;
+  // The left button clicked where the pointer is, twice for a double click, as the system's input.
+  void ClickPointer(bool twice = false) const;
   // The colour on the screen at `onScreen`, as drawn.
   COLORREF ScreenPixel(POINT onScreen) const;
   // The text of the program's tooltip that is shown now; empty where none is.

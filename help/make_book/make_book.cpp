@@ -1,0 +1,117 @@
+// Writes the help book's pages from their sources in help/, each marker replaced from the list of
+// windows (res/window_list.h):
+//   @NAV@            the links between pages: the contents, the calculator, the code, each
+//                    window but About by its caption, tolmira-cli
+//   @WINDOW_MENU@    the window menu's entries as links to their pages: "关于 Tolmira、...和晶振选择"
+//   @MENU_KEY:table@ the access letter of that window's entry: "T"
+// Built and run on the build machine during every build.
+//   make_book SOURCE_DIR OUT_DIR PAGE...
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "res/dialog_templates.h"
+#include "res/window_list.h"
+
+namespace {
+
+using namespace tolmira::res;
+
+std::string Caption(const WindowEntry& window) { return std::string(FindDialogTemplate(window.templateId)->caption); }
+
+std::string Link(std::string_view page, std::string_view text) {
+  return "<a href=\"" + std::string(page) + "\">" + std::string(text) + "</a>";
+}
+
+std::string Nav() {
+  std::string nav = Link("index.html", "目录") + " · " + Link("calculator.html", "计算器") + " · " +
+                    Link("code.html", "生成的代码");
+  for (const WindowEntry& window : kWindows) {
+    if (window.templateId != IDD_ABOUTBOX) nav += " · " + Link(window.bookPage, Caption(window));
+  }
+  return nav + " · " + Link("cli.html", "tolmira-cli");
+}
+
+std::string WindowMenu() {
+  std::string menu;
+  for (std::size_t i = 0; i < std::size(kWindows); ++i) {
+    if (i > 0) menu += i + 1 == std::size(kWindows) ? "和" : "、";
+    menu += Link(kWindows[i].bookPage, Caption(kWindows[i]));
+  }
+  return menu;
+}
+
+// The letter after '&' in the entry's text; About's comes from the string table, whose text has
+// it as an ASCII letter too.
+std::string MenuKey(std::string_view key);
+
+std::string Replace(std::string text, std::string_view marker, const std::string& with) {
+  for (std::size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + with.size())) {
+    text.replace(at, marker.size(), with);
+  }
+  return text;
+}
+
+std::string Written(std::string text) {
+  text = Replace(text, "@NAV@", Nav());
+  text = Replace(text, "@WINDOW_MENU@", WindowMenu());
+  constexpr std::string_view kKey = "@MENU_KEY:";
+  for (std::size_t at = text.find(kKey); at != std::string::npos; at = text.find(kKey, at)) {
+    const std::size_t end = text.find('@', at + kKey.size());
+    if (end == std::string::npos) throw std::runtime_error("a @MENU_KEY: marker without its end");
+    text.replace(at, end + 1 - at, MenuKey(std::string_view(text).substr(at + kKey.size(), end - at - kKey.size())));
+  }
+  if (text.find("@NAV@") != std::string::npos || text.find("@WINDOW_MENU@") != std::string::npos) {
+    throw std::runtime_error("a marker is left");
+  }
+  return text;
+}
+
+}  // namespace
+
+#include "res/string_table.h"
+
+namespace {
+
+std::string MenuKey(std::string_view key) {
+  const WindowEntry* window = WindowForKey(key);
+  if (window == nullptr) throw std::runtime_error("no window " + std::string(key));
+  const std::string_view text = window->menuString != 0 ? StringResource(window->menuString) : window->menuText;
+  const std::size_t at = text.find('&');
+  if (at == std::string_view::npos || at + 1 >= text.size()) throw std::runtime_error("no access letter");
+  return std::string(1, text[at + 1]);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: make_book SOURCE_DIR OUT_DIR PAGE...\n");
+    return 2;
+  }
+  try {
+    for (int i = 3; i < argc; ++i) {
+      const std::string name = argv[i];
+      std::ifstream in(std::string(argv[1]) + "/" + name, std::ios::binary);
+      if (!in) throw std::runtime_error("cannot read " + name);
+      std::ostringstream text;
+      text << in.rdbuf();
+      const std::string path = std::string(argv[2]) + "/" + name;
+      // Written whole, then put in place.
+      {
+        std::ofstream out(path + ".tmp", std::ios::binary);
+        out << Written(text.str());
+        if (!out) throw std::runtime_error("cannot write " + path);
+      }
+      if (std::rename((path + ".tmp").c_str(), path.c_str()) != 0) throw std::runtime_error("cannot replace " + path);
+    }
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "make_book: %s\n", error.what());
+    return 1;
+  }
+  return 0;
+}
