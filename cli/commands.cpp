@@ -12,6 +12,7 @@
 #include "core/crystal_plan.h"
 #include "core/memory_host.h"
 #include "core/number_writing.h"
+#include "core/self_check_code.h"
 #include "core/uart_init_code.h"
 #include "platform/text_encoding.h"
 #include "res/resource.h"
@@ -137,7 +138,21 @@ Outcome RunCode(const Arguments& args) {
   }
   if (args.baudGiven) SolveBrgCount(settings);  // as the U0BRG button solves it
   if (auto failed = Check(args, settings)) return *failed;
-  const std::string gbk = GenerateUartInitCode(settings);
+  std::string gbk;
+  if (args.selfCheckBp) {
+    // The wanted bit rate is what the block checks.
+    if (!args.baudGiven) return Refused(kUsageError, "--self-check checks the bit rate of --baud, which is not given");
+    const std::optional<SelfCheckSetting> checked = SelfCheckFor(
+        settings.crystalHz, static_cast<double>(settings.baudRate), settings.clockDivider, *args.selfCheckBp);
+    if (!checked) {
+      return Refused(kUsageError, "--self-check needs a crystal of whole hertz from 1 to " +
+                                      QuantityText(kMostSelfCheckHz) +
+                                      " Hz, a whole bit rate and a divider of 1, 8 or 32");
+    }
+    gbk = SelfCheckingCode(*checked);
+  } else {
+    gbk = GenerateUartInitCode(settings);
+  }
   return {kDone, args.gbk ? gbk : ToUtf8(gbk), warning};
 }
 

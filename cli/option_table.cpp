@@ -9,6 +9,7 @@
 #include "core/link_budget.h"
 #include "core/link_budget_input.h"
 #include "core/number_reading.h"
+#include "core/self_check_code.h"
 
 namespace tolmira::cli {
 namespace {
@@ -97,6 +98,16 @@ std::string Percentage(std::optional<double>& into, const std::string& value, do
 
 std::string MaxError(Arguments& a, Command, const std::string& value) {
   return Percentage(a.maxErrorPercent, value, kMostMaxError, "--max-error takes a percentage from 0 up");
+}
+
+std::string SelfCheck(Arguments& a, Command, const std::string& value) {
+  std::optional<double> percent;
+  const std::string refusal = "--self-check takes a percentage from 0 to " + Whole(kMostSelfCheckBp / 100.0) +
+                              " with at most two decimals";
+  if (std::string error = Percentage(percent, value, kMostSelfCheckBp / 100.0, refusal); !error.empty()) return error;
+  a.selfCheckBp = ToleranceBp(*percent);
+  if (!a.selfCheckBp) return refusal + ", not '" + value + "'";
+  return {};
 }
 
 std::string FrameOption(Arguments& a, Command, const std::string& value) {
@@ -284,6 +295,28 @@ bit rate its register value really gives is further off than
 .IR percent .
 For table, each listed rate needs one divider within the limit.)",
      {}, false, 0, MaxError},
+    {"self-check", '\0', "PERCENT", kCode,
+     "code: precede it with a check at build time that fails where the bit rate misses --baud by more",
+     "check the bit rate at build time",
+     R"(With code and
+.BR \-\-baud :
+the same initialisation code, preceded by a block of plain preprocessor C that defines the
+crystal, the bit rate, the divider and the error allowed as macros a build can override
+.RB ( UART0_XTAL_HZ ,
+.BR UART0_BAUD ,
+.BR UART0_CLOCK_DIVIDER ,
+.B UART0_MAX_ERROR_BP
+in hundredths of a percent), works out the division count from them as the calculator does,
+and stops the build with
+.B #error
+where the count does not fit the register or the real bit rate is further off than
+.IR percent ;
+u0brg and the count source's bits are then written from the same macros.
+The arithmetic holds where the preprocessor computes in 32 bits.
+The crystal and the bit rate must be whole numbers of hertz, the crystal up to )" +
+         Whole(kMostSelfCheckHz) + " Hz, and the divider 1, 8 or 32 (or auto); " + "from 0 to " +
+         Whole(kMostSelfCheckBp / 100.0) + R"( percent, with at most two decimals.)",
+     {}, false, 0, SelfCheck},
     {"from", '\0', "HZ", kCrystals, "crystals: the lowest frequency to consider (default 1M)",
      "lowest frequency, e.g. 1M",
      R"(With crystals: the lowest frequency to consider, with a unit as for

@@ -39,6 +39,7 @@ struct Arguments {
   std::optional<std::string> outputFile;  // code: "-" is standard output
   OutputFormat format = OutputFormat::kText;
   std::optional<double> maxErrorPercent;
+  std::optional<std::uint32_t> selfCheckBp;  // code: the error its build-time check allows
   LinkBudget budget;                        // --frame, --crystal-ppm, --peer-error
   std::optional<double> minMarginPercent;
 };

@@ -2,8 +2,10 @@
 
 #include "core/field_exchange.h"
 #include "core/number_writing.h"
+#include "core/self_check_code.h"
 #include "core/uart_init_code.h"
 #include "res/resource.h"
+#include "res/string_table.h"
 
 namespace tolmira {
 
@@ -39,6 +41,18 @@ bool Calculator::Accept() { return FieldExchange::ReadFields(host_, settings_, c
 std::optional<double> Calculator::ReadTableCrystal() {
   if (!Accept()) return std::nullopt;
   return settings_.crystalHz;
+}
+
+std::optional<std::string> Calculator::SelfCheckCode() {
+  if (!Accept()) return std::nullopt;
+  const std::optional<SelfCheckSetting> setting =
+      SelfCheckFor(settings_.crystalHz, static_cast<double>(settings_.baudRate), settings_.clockDivider,
+                   *ToleranceBp(kSelfCheckCopyPercent));
+  if (!setting) {
+    host_.ShowMessage({res::IDS_SELF_CHECK_SETTING, res::StringResource(res::IDS_SELF_CHECK_SETTING)});
+    return std::nullopt;
+  }
+  return SelfCheckingCode(*setting);
 }
 
 void Calculator::UseCrystal(double crystalHz) {

@@ -44,6 +44,12 @@ class Calculator {
   // back to while the program runs (the window menu's commands: res/window_list.h).
   BudgetTexts& budgetTexts() { return budgetTexts_; }
 
+  // 复制自检代码: every box read as every command reads it, then the self-checking code for the
+  // crystal, bit rate and divider they hold and an error of 2 % (core/self_check_code.h), in
+  // code page 936; nothing where a text was rejected or the boxes hold no such setting (a
+  // fraction of a hertz, a divider other than 1, 8 or 32), its message shown.
+  std::optional<std::string> SelfCheckCode();
+
   // 使用 in the crystal planner: the crystal into the 晶振频率 box, in the box's own format; the
   // record and every other box stay as they are until a command reads them.
   void UseCrystal(double crystalHz);

@@ -18,6 +18,10 @@ inline constexpr unsigned IDM_ABOUTBOX = 0x0010;
 inline constexpr unsigned IDM_BAUD_TABLE = 0x0020;
 // Command of the window menu that opens the crystal planner; 0x0030 to 0x003F all mean it.
 inline constexpr unsigned IDM_CRYSTAL_PLANNER = 0x0030;
+// Command of the window menu that copies the self-checking code; 0x0040 to 0x004F likewise.
+inline constexpr unsigned IDM_COPY_SELF_CHECK = 0x0040;
+// The message where the boxes hold no setting the self-checking code can be written for.
+inline constexpr int IDS_SELF_CHECK_SETTING = 110;
 
 // Dialog results and the two standard command ids. windows.h names them already, as macros with
 // the same values; where it has been included, those stand.

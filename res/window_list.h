@@ -29,6 +29,25 @@ inline constexpr WindowEntry kWindows[] = {
     {"planner", IDD_CRYSTAL_PLANNER, IDM_CRYSTAL_PLANNER, "晶振选择(&P)...", 0, "crystals.html"},
 };
 
+// The window menu's entries that open no window, after the windows': each its command and text.
+struct MenuCommand {
+  std::string_view key;  // its name in the help book's markers
+  unsigned command;      // the 15 above it mean it too
+  std::string_view menuText;
+  std::string_view bookPage;  // where the help book tells of it
+};
+
+inline constexpr MenuCommand kMenuCommands[] = {
+    {"selfcheck", IDM_COPY_SELF_CHECK, "复制自检代码(&K)", "code.html#self-check"},
+};
+
+constexpr const MenuCommand* MenuCommandFor(unsigned command) {
+  for (const MenuCommand& entry : kMenuCommands) {
+    if ((command & 0xFFF0U) == entry.command) return &entry;
+  }
+  return nullptr;
+}
+
 // The access letters of the Windows system menu's own items (还原, 移动, 大小, 最小化, 最大化,
 // 关闭): no entry above may take one, since the window menu holds them too.
 inline constexpr std::string_view kSystemMenuLetters = "RMSNXC";

@@ -1,5 +1,6 @@
 #include "ui/calculator_dlg.h"
 
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -65,6 +66,15 @@ void CCalculatorDlg::OnOK() {
 
 void CCalculatorDlg::OnSysCommand(unsigned id) {
   if (const res::WindowEntry* window = res::WindowForCommand(id)) OpenWindow(*window);
+  if (const res::MenuCommand* command = res::MenuCommandFor(id)) RunMenuCommand(*command);
+}
+
+void CCalculatorDlg::RunMenuCommand(const res::MenuCommand& command) {
+  if (command.command == res::IDM_COPY_SELF_CHECK) {
+    if (const std::optional<std::string> code = calculator_.SelfCheckCode()) {
+      QGuiApplication::clipboard()->setText(GbkToQString(*code));
+    }
+  }
 }
 
 // Each window of the list, opened over the calculator with what it needs from it.
@@ -102,6 +112,10 @@ void CCalculatorDlg::ShowWindowMenu(const QPoint& globalPos, bool fromKeyboard) 
                                                                     static_cast<qsizetype>(window.menuText.size()));
     if (text.isEmpty()) continue;
     menu.addAction(text, this, [this, command = window.command] { OnSysCommand(command); });
+  }
+  for (const res::MenuCommand& entry : res::kMenuCommands) {
+    const QString text = QString::fromUtf8(entry.menuText.data(), static_cast<qsizetype>(entry.menuText.size()));
+    menu.addAction(text, this, [this, command = entry.command] { OnSysCommand(command); });
   }
   if (fromKeyboard) {
     QTimer::singleShot(0, &menu, [&menu] { menu.setActiveAction(menu.actions().constFirst()); });

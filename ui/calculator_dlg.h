@@ -24,7 +24,8 @@ class CCalculatorDlg : public TemplateDialog, public FieldHost {
   const UartSettings& settings() const { return calculator_.settings(); }
   const std::string& codeText() const { return calculator_.codeText(); }
 
-  // Window-menu commands: each opens its window of the list (res/window_list.h).
+  // Window-menu commands: each opens its window of the list (res/window_list.h), or runs its
+  // command (复制自检代码).
   void OnSysCommand(unsigned id);
 
   // FieldHost over the five boxes, in code-page-936 bytes.
@@ -41,6 +42,7 @@ class CCalculatorDlg : public TemplateDialog, public FieldHost {
 
  private:
   void OpenWindow(const res::WindowEntry& window);
+  void RunMenuCommand(const res::MenuCommand& command);
   void ShowWindowMenu(const QPoint& globalPos, bool fromKeyboard);
   void ShowWindowMenuFromKeyboard();
 

@@ -110,8 +110,8 @@ class Centring : public QObject, public QAbstractNativeEventFilter {
   void Recheck() {
     if (!followed_ || !window_->isVisible()) return;
     const QRect frame = FrameOf(window_);
-    if (frame.size() != frame_ && settled_ && PointerButtonHeld()) {
-      followed_ = false;  // sized by the user, by its border
+    if (frame.size() != frame_ && settled_ && Connection() != nullptr && PointerButtonHeld()) {
+      followed_ = false;  // sized by the user, by its border (where a button can be known held)
     } else if (frame.size() != frame_) {
       Centre();
     } else if (frame.topLeft() == placed_) {

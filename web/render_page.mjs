@@ -142,6 +142,10 @@ function Section(entry) {
 const openers = windows.map((entry) => entry.template === resources.IDD_ABOUTBOX
   ? `<a href="#" id="open-about" data-window="${entry.key}">${escape(entry.caption)}</a>`
   : `<button type="button" data-window="${entry.key}">${escape(entry.caption)}</button>`);
+// And the window menu's other entries, each a button by its text without the access letter.
+for (const entry of core.MenuCommands()) {
+  openers.push(`<button type="button" data-command="${entry.command}">${escape(entry.menu.replace(/\(&.\)/, ''))}</button>`);
+}
 const sections = windows.filter((entry) => entry.template !== resources.IDD_ABOUTBOX).map(Section);
 
 let page = readFileSync(templatePath, 'utf8');

@@ -7,6 +7,7 @@
 #include "res/window_list.h"
 #include "win32/about_dlg.h"
 #include "win32/baud_table_dlg.h"
+#include "win32/clipboard.h"
 #include "win32/crystal_planner_dlg.h"
 #include "win32/message_box.h"
 
@@ -48,6 +49,9 @@ BOOL CCalculatorDlg::OnInitDialog() {
       }
       if (!text.empty()) AppendMenuW(menu, MF_STRING, entry.command, text.c_str());
     }
+    for (const res::MenuCommand& entry : res::kMenuCommands) {
+      AppendMenuW(menu, MF_STRING, entry.command, platform::Utf8ToWide(entry.menuText).value_or(L"").c_str());
+    }
   }
   SendMessageW(window(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
   SendMessageW(window(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
@@ -57,10 +61,19 @@ BOOL CCalculatorDlg::OnInitDialog() {
 }
 
 bool CCalculatorDlg::OnSysCommand(WPARAM id) {
-  const res::WindowEntry* entry = res::WindowForCommand(static_cast<unsigned>(id));
-  if (entry == nullptr) return false;  // the system's own
-  OpenWindow(*entry);
-  return true;
+  if (const res::WindowEntry* entry = res::WindowForCommand(static_cast<unsigned>(id))) {
+    OpenWindow(*entry);
+    return true;
+  }
+  if (const res::MenuCommand* command = res::MenuCommandFor(static_cast<unsigned>(id))) {
+    if (command->command == res::IDM_COPY_SELF_CHECK) {
+      if (const std::optional<std::string> code = calculator_.SelfCheckCode()) {
+        CopyToClipboard(window(), platform::GbkToWide(*code));
+      }
+    }
+    return true;
+  }
+  return false;  // the system's own
 }
 
 // Each window of the list, opened over the calculator with what it needs from it.

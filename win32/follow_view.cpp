@@ -123,13 +123,7 @@ void ViewFollower::Draw(std::size_t which) {
     SetCells(list, texts, false);
   } else {
     SendMessageW(list, LVM_DELETEALLITEMS, 0, 0);
-    // A list view will not delete its column zero: every other one goes, the new ones are put in
-    // front of it, and then it goes too from where it has moved to.
-    HWND header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
-    const auto before = static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0));
-    for (int c = before - 1; c >= 1; --c) SendMessageW(list, LVM_DELETECOLUMN, static_cast<WPARAM>(c), 0);
     InsertColumns(list, cells.columns, texts, cells.cells, margin_);
-    if (before > 0) SendMessageW(list, LVM_DELETECOLUMN, cells.columns.size(), 0);
     SendMessageW(list, LVM_SETITEMCOUNT, texts.size(), 0);
     SetCells(list, texts, true);
     // The first row chosen to begin with, so that Enter uses it; with nothing selected in the

@@ -44,6 +44,10 @@ void InsertColumns(HWND list, std::span<const TableColumn> columns, const WideCe
     for (const std::wstring& text : captions) widths.push_back(inHeader.Width(text) + 4 * margin);
   }
   WidenToCells(list, texts, cells, margin, widths);
+  // The columns there already are set anew, those missing inserted, those too many deleted from
+  // the end: a list view does not let its column zero go.
+  HWND header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
+  const auto existing = static_cast<std::size_t>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0));
   for (std::size_t c = 0; c < captions.size(); ++c) {
     LVCOLUMNW column{};
     column.mask = LVCF_TEXT | LVCF_FMT | LVCF_SUBITEM | LVCF_WIDTH;
@@ -51,8 +55,9 @@ void InsertColumns(HWND list, std::span<const TableColumn> columns, const WideCe
     column.cx = widths[c];
     column.pszText = captions[c].data();
     column.iSubItem = static_cast<int>(c);
-    SendMessageW(list, LVM_INSERTCOLUMNW, c, reinterpret_cast<LPARAM>(&column));
+    SendMessageW(list, c < existing ? LVM_SETCOLUMNW : LVM_INSERTCOLUMNW, c, reinterpret_cast<LPARAM>(&column));
   }
+  for (std::size_t c = existing; c > captions.size() && c > 1; --c) SendMessageW(list, LVM_DELETECOLUMN, c - 1, 0);
 }
 
 void SetCell(HWND list, int row, int column, std::wstring text, bool newRow) {

@@ -24,8 +24,8 @@ int CellMargin(HWND list);
 void WidenToCells(HWND list, const WideCells& texts, std::span<const TableCell> cells, int margin,
                   std::vector<int>& widths);
 
-// The columns of `columns` put into the empty list, each as wide as the wider of its caption
-// (measured in the header's font, twice the margin either side) and its widest cell.
+// The list's columns made those of `columns`, each as wide as the wider of its caption (measured
+// in the header's font, twice the margin either side) and its widest cell.
 void InsertColumns(HWND list, std::span<const TableColumn> columns, const WideCells& texts,
                    std::span<const TableCell> cells, int margin);
 

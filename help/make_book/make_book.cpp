@@ -3,7 +3,7 @@
 //   @NAV@            the links between pages: the contents, the calculator, the code, each
 //                    window but About by its caption, tolmira-cli
 //   @WINDOW_MENU@    the window menu's entries as links to their pages: "关于 Tolmira、...和晶振选择"
-//   @MENU_KEY:table@ the access letter of that window's entry: "T"
+//   @MENU_KEY:table@ the access letter of that window's or command's entry: "T"
 // Built and run on the build machine during every build.
 //   make_book SOURCE_DIR OUT_DIR PAGE...
 #include <cstdio>
@@ -37,10 +37,16 @@ std::string Nav() {
 }
 
 std::string WindowMenu() {
+  std::vector<std::string> entries;
+  for (const WindowEntry& window : kWindows) entries.push_back(Link(window.bookPage, Caption(window)));
+  for (const MenuCommand& command : kMenuCommands) {
+    std::string text(command.menuText.substr(0, command.menuText.find("(&")));
+    entries.push_back(Link(command.bookPage, text));
+  }
   std::string menu;
-  for (std::size_t i = 0; i < std::size(kWindows); ++i) {
-    if (i > 0) menu += i + 1 == std::size(kWindows) ? "和" : "、";
-    menu += Link(kWindows[i].bookPage, Caption(kWindows[i]));
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (i > 0) menu += i + 1 == entries.size() ? "和" : "、";
+    menu += entries[i];
   }
   return menu;
 }
@@ -78,9 +84,14 @@ std::string Written(std::string text) {
 namespace {
 
 std::string MenuKey(std::string_view key) {
-  const WindowEntry* window = WindowForKey(key);
-  if (window == nullptr) throw std::runtime_error("no window " + std::string(key));
-  const std::string_view text = window->menuString != 0 ? StringResource(window->menuString) : window->menuText;
+  std::string_view text;
+  if (const WindowEntry* window = WindowForKey(key)) {
+    text = window->menuString != 0 ? StringResource(window->menuString) : window->menuText;
+  }
+  for (const MenuCommand& command : kMenuCommands) {
+    if (command.key == key) text = command.menuText;
+  }
+  if (text.empty()) throw std::runtime_error("no menu entry " + std::string(key));
   const std::size_t at = text.find('&');
   if (at == std::string_view::npos || at + 1 >= text.size()) throw std::runtime_error("no access letter");
   return std::string(1, text[at + 1]);

@@ -73,6 +73,13 @@ TEST(WindowList, NoTwoItemsOfTheMenuShareALetter) {
     EXPECT_NE(letter, 0) << window.key;
     EXPECT_TRUE(taken.insert(letter).second) << window.key << " takes " << letter << ", which another item has";
   }
+  for (const res::MenuCommand& command : res::kMenuCommands) {
+    const char letter = AccessLetter(command.menuText);
+    EXPECT_NE(letter, 0) << command.menuText;
+    EXPECT_TRUE(taken.insert(letter).second) << command.menuText << " takes " << letter << ", which another item has";
+    EXPECT_EQ(res::WindowForCommand(command.command), nullptr);
+    EXPECT_EQ(res::MenuCommandFor(command.command + 0xF), &command);
+  }
 }
 
 }  // namespace

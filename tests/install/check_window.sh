@@ -55,8 +55,8 @@ no_minimise_or_maximise() {
     # _MOTIF_WM_HINTS: flags, functions, decorations; 0x1 all, 0x20 minimise, 0x40 maximise.
     decorations=$(xprop -id "$1" _MOTIF_WM_HINTS | sed -n 's/.*= *//p' | cut -d, -f3 | tr -d ' ')
     [ -n "$decorations" ] && [ $((decorations & 0x61)) -eq 0 ]
-  else
-    ! grep -q "MINIMIZE" <<<"$actions"
+  elif grep -q "MINIMIZE" <<<"$actions"; then
+    return 1
   fi
 }
 

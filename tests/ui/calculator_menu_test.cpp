@@ -13,6 +13,10 @@
 #include "tests/support/qt/laid_out.h"
 #include "ui/baud_table_dlg.h"
 #include "ui/view_list.h"
+#include "ui/gbk_text.h"
+#include "core/self_check_code.h"
+#include "res/string_table.h"
+#include "res/window_list.h"
 
 using namespace tolmira;
 using support::ModalWatch;
@@ -32,6 +36,7 @@ class CalculatorMenuTest : public QObject {
   void bestAmongTheDividersThatReachTheRate();
   void tableFollowsTheLinkBudget();
   void bitRateTableNeedsAValidCrystal();
+  void copySelfCheckingCodeTakesTheBoxes();
 
  private:
   void withTable(const QString& crystal, const std::function<void(ui::BaudTableDlg&)>& inspect);
@@ -49,7 +54,9 @@ void CalculatorMenuTest::contextMenuOpensAbout() {
       if (menu == nullptr) return;
       timer->stop();
       timer->deleteLater();
-      menuSeen = menu->actions().size() == 3 && menu->actions()[0]->text() == aboutEntry;
+      // One entry a window of the list, then the commands, About first.
+      menuSeen = menu->actions().size() == static_cast<qsizetype>(std::size(res::kWindows) + std::size(res::kMenuCommands)) &&
+                 menu->actions()[0]->text() == aboutEntry;
       menu->setActiveAction(menu->actions()[0]);
       QTest::keyClick(menu, Qt::Key_Return);
     });
@@ -238,6 +245,24 @@ void CalculatorMenuTest::bitRateTableNeedsAValidCrystal() {
   QTest::qWait(30);
   QCOMPARE(QApplication::activeModalWidget(), nullptr);  // and no table after it
   QCOMPARE(f_.dialog().focusWidget(), f_.line(res::IDC_CRYSTAL));
+}
+
+// F10, then K: the self-checking code for the boxes' crystal, bit rate and divider and 2 % on the
+// clipboard, the same text tolmira-cli code --self-check 2 writes (core/self_check_code.h); a
+// crystal of a fraction of a hertz gets its message and leaves the clipboard as it was.
+void CalculatorMenuTest::copySelfCheckingCodeTakesTheBoxes() {
+  f_.type(res::IDC_CRYSTAL, QStringLiteral("18432000"));
+  f_.type(res::IDC_BAUD, QStringLiteral("115200"));
+  f_.type(res::IDC_CLKDIV, QStringLiteral("8"));
+  QApplication::clipboard()->setText(QStringLiteral("before"));
+  f_.pressInWindowMenu('k');
+  QTRY_COMPARE(QApplication::clipboard()->text(), ui::GbkToQString(SelfCheckingCode({18432000, 115200, 8, 200})));
+  QCOMPARE(f_.line(res::IDC_BRG)->text(), QStringLiteral("1"));  // nothing written back
+  QApplication::clipboard()->setText(QStringLiteral("before"));
+  f_.type(res::IDC_CRYSTAL, QStringLiteral("18432000.5"));
+  const SeenMessage seen = f_.expectMessage([&] { f_.pressInWindowMenu('k'); });
+  QCOMPARE(seen.text, ui::GbkToQString(res::StringResource(res::IDS_SELF_CHECK_SETTING)));
+  QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
 }
 
 TOLMIRA_UI_TEST_MAIN(CalculatorMenuTest)

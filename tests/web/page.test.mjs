@@ -127,6 +127,25 @@ test('the code box and its download hold the bytes tolmira-cli writes', async ()
   await site.close();
 });
 
+test('复制自检代码 copies what tolmira-cli code --self-check 2 writes for the boxes, or says what they lack', async () => {
+  const site = await Fresh();
+  const { page } = site;
+  await page.fill(box(ids.crystal), '18432000');
+  await page.fill(box(ids.baud), '115200');
+  await page.fill(box(ids.divider), '8');
+  await page.click('[data-command]');
+  await page.waitForFunction(() => document.querySelector('#status').textContent === '已复制。');
+  const want = Cli(['code', '--crystal=18432000', '--baud=115200', '--divider=8', '--self-check=2']);
+  assert.equal(want.status, 0);
+  assert.equal((await page.evaluate(() => navigator.clipboard.readText())).replace(/\r?\n/g, '\r\n'), want.out);
+  assert.equal(await page.inputValue(box(ids.brg)), '1');  // nothing written back
+  await page.fill(box(ids.crystal), '18432000.5');
+  await page.click('[data-command]');
+  assert.match(await TakeMessage(page), /^自检代码需要整数赫兹的晶振频率/);
+  assert.deepEqual(site.errors, []);
+  await site.close();
+});
+
 test('the table shows what tolmira-cli rates, under the budget typed', async () => {
   const site = await Fresh();
   const { page } = site;

@@ -64,7 +64,7 @@ TEST(CalculatorInProcess, SystemMenuEndsWithTheListOfWindowsAndTheIconsAreSet) {
       GetMenuStringW(menu, static_cast<UINT>(position), text, 64, MF_BYPOSITION);
       seen.items.emplace_back(GetMenuItemID(menu, position), text);
     }
-    const int windows = static_cast<int>(std::size(res::kWindows));
+    const int windows = static_cast<int>(std::size(res::kWindows) + std::size(res::kMenuCommands));
     seen.separatorBefore =
         (GetMenuState(menu, static_cast<UINT>(count - windows - 1), MF_BYPOSITION) & MF_SEPARATOR) != 0;
     seen.bigIcon = SendMessageW(calculator, WM_GETICON, ICON_BIG, 0);
@@ -76,8 +76,8 @@ TEST(CalculatorInProcess, SystemMenuEndsWithTheListOfWindowsAndTheIconsAreSet) {
   watcher.join();
   ASSERT_TRUE(seen.found);
   const std::size_t windows = std::size(res::kWindows);
-  ASSERT_GT(seen.items.size(), windows);
-  const std::size_t first = seen.items.size() - windows;
+  ASSERT_GT(seen.items.size(), windows + std::size(res::kMenuCommands));
+  const std::size_t first = seen.items.size() - windows - std::size(res::kMenuCommands);
   for (std::size_t i = 0; i < windows; ++i) {
     const res::WindowEntry& entry = res::kWindows[i];
     EXPECT_EQ(seen.items[first + i].first, entry.command) << entry.key;
@@ -85,6 +85,10 @@ TEST(CalculatorInProcess, SystemMenuEndsWithTheListOfWindowsAndTheIconsAreSet) {
                                   ? L"\u5173\u4E8E Tolmira(&A)..."  // 关于 Tolmira(&A)..., the string table's
                                   : platform::Utf8ToWide(entry.menuText).value();
     EXPECT_EQ(seen.items[first + i].second, text) << entry.key;
+  }
+  for (std::size_t i = 0; i < std::size(res::kMenuCommands); ++i) {
+    EXPECT_EQ(seen.items[first + windows + i].first, res::kMenuCommands[i].command);
+    EXPECT_EQ(seen.items[first + windows + i].second, platform::Utf8ToWide(res::kMenuCommands[i].menuText).value());
   }
   EXPECT_TRUE(seen.separatorBefore);
   std::set<wchar_t> letters;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/self_check_code.h"
 #include "platform/windows/wide_text.h"
 #include "res/resource.h"
 #include "tests/support/calculator_scenarios.h"
@@ -136,6 +137,20 @@ TEST(Window, TheSystemMenuOpensTheAboutBox) {
   }
   app.Settle();
   EXPECT_TRUE(IsWindowEnabled(app.calculator()));
+}
+
+// Alt+Space, then K: the self-checking code for the boxes and 2 % on the clipboard, the text
+// tolmira-cli code --self-check 2 writes (core/self_check_code.h), with Windows' line ends.
+TEST(Window, CopySelfCheckingCodeTakesTheBoxes) {
+  WindowDriver app(kProgram);
+  app.SetText(r::IDC_CRYSTAL, L"18432000");
+  app.SetText(r::IDC_BAUD, L"115200");
+  app.SetText(r::IDC_CLKDIV, L"8");
+  app.PressChord(VK_MENU, VK_SPACE, 'K');
+  const std::wstring expected = platform::GbkToWide(SelfCheckingCode({18432000, 115200, 8, 200}));
+  EXPECT_TRUE(app.WaitFor("the self-checking code on the clipboard", [&] { return support::ClipboardText() == expected; }))
+      << platform::WideToUtf8(support::ClipboardText());
+  EXPECT_EQ(app.Text(r::IDC_BRG), L"1");  // nothing written back
 }
 
 TEST(Window, F1WithoutAHelpFileSaysSo) {

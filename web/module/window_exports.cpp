@@ -10,6 +10,7 @@
 #include "core/crystal_plan_view.h"
 #include "core/json_text.h"
 #include "core/number_writing.h"
+#include "platform/web/gb18030.h"
 #include "res/dialog_templates.h"
 #include "res/window_list.h"
 #include "web/module/module_state.h"
@@ -108,6 +109,22 @@ TOLMIRA_EXPORT(tolmira_window_use) int tolmira_window_use(int list, int row) {
   Host().Forget();
   TheCalculator().UseCrystal(*crystal);
   return 1;
+}
+
+// The window menu's entries that open no window: [{"command":64,"menu":"复制自检代码(&K)"},...].
+TOLMIRA_EXPORT(tolmira_menu_commands) const char* tolmira_menu_commands() {
+  return OutBytes(JsonList(res::kMenuCommands, [](const res::MenuCommand& c) {
+    return "{\"command\":" + std::to_string(c.command) + ",\"menu\":" + JsonString(c.menuText) + "}";
+  }));
+}
+
+// 复制自检代码: the boxes (which the script hands over first) read as every command reads them,
+// then the self-checking code as UTF-16; "" where a text was rejected or the boxes hold no
+// setting for it, its message waiting as after a command.
+TOLMIRA_EXPORT(tolmira_self_check_code) const char16_t* tolmira_self_check_code() {
+  Host().Forget();
+  const std::optional<std::string> code = TheCalculator().SelfCheckCode();
+  return Out(code ? platform::Gb18030ToUtf16(*code) : std::u16string());
 }
 
 // The window closed.

@@ -88,6 +88,11 @@
     WindowUse(list, row) { return this.x.tolmira_window_use(list, row) === 1; }
     WindowClose() { this.x.tolmira_window_close(); }
 
+    // The window menu's other entries: [{command, menu}, ...]; and 复制自检代码's text for the
+    // boxes handed over, '' where they hold no setting for it (its message waits).
+    MenuCommands() { return JSON.parse(this.Utf8(this.x.tolmira_menu_commands())); }
+    SelfCheckCode() { return this.Utf16(this.x.tolmira_self_check_code()); }
+
     // The link budget the windows share, as its three texts; and one of them set, as an address
     // gives it.
     Budget() { return JSON.parse(this.Utf8(this.x.tolmira_budget())); }

@@ -102,6 +102,15 @@
         openWindow(opener.dataset.window);
       });
     }
+    // 复制自检代码: the boxes read, then the code on the clipboard, or the message of what they lack.
+    for (const button of document.querySelectorAll('[data-command]')) {
+      button.addEventListener('click', async () => {
+        calculator.HandOver();
+        const code = core.SelfCheckCode();
+        await calculator.Show();
+        if (code) await Tolmira.Copy(code, $('#status'));
+      });
+    }
     // F1: the help book's page of what is in front, as in the windows.
     addEventListener('keydown', (event) => {
       if (event.key !== 'F1' || event.shiftKey || event.ctrlKey || event.altKey) return;

@@ -1,0 +1,49 @@
+// The initialisation code with a check of its own bit rate at build time: the code 输出C程序
+// writes, preceded by a block of plain preprocessor C that takes the crystal, the bit rate, the
+// clock divider and the error allowed as macros a build may override (-DUART0_XTAL_HZ=18432000UL),
+// works out the division count from them as the core does (the nearest whole count, a half
+// rounded up), and stops the build with #error where that count does not fit the register or
+// the real bit rate misses the wanted one by more than allowed; the code then loads u0brg and the
+// count source's bits from the same macros, so that the code and its check cannot disagree.
+//
+// Every #if holds to C89's 32-bit unsigned long: each constant is suffixed UL, no intermediate
+// goes beyond 2^32 - 1 for a crystal up to 2^31 Hz, and the error is compared exactly: with E the
+// crystal's distance from the frequency at which the count is exact (M), E / M <= T / 10000 is
+// E <= T (M / 10000) + T (M % 10000) / 10000, each part within 32 bits.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tolmira {
+
+struct SelfCheckSetting {
+  std::uint32_t crystalHz = 20000000;  // 1 to 2^31
+  std::uint32_t baud = 9600;           // 1 up
+  std::int32_t clockDivider = 1;       // 1, 8 or 32
+  std::uint32_t maxErrorBp = 200;      // the error allowed in hundredths of a percent, 0 to 5000
+};
+
+inline constexpr std::uint32_t kMostSelfCheckHz = 2147483648U;  // 2^31
+inline constexpr std::uint32_t kMostSelfCheckBp = 5000;         // 50 %
+inline constexpr double kSelfCheckCopyPercent = 2;              // the windows' 复制自检代码
+
+// A tolerance in percent as hundredths of a percent, where it is one from 0 to 50 with at most
+// two decimals: 2 -> 200, 1.25 -> 125, 0 -> 0; 1.255 -> nothing, 51 -> nothing.
+std::optional<std::uint32_t> ToleranceBp(double percent);
+
+// The setting of whole numbers a crystal, a bit rate and a divider stand for, or nothing where
+// one is not (a fraction of a hertz, zero, beyond the range, a divider other than 1, 8 or 32).
+std::optional<SelfCheckSetting> SelfCheckFor(double crystalHz, double baud, std::int32_t clockDivider,
+                                             std::uint32_t maxErrorBp);
+
+// The block of preprocessor C alone, in code page 936, its lines ended by "\r\n".
+std::string SelfCheckBlock(const SelfCheckSetting& setting);
+
+// The block, then the initialisation code with its count-source lines and its u0brg line taken
+// from the block's macros; in code page 936, lines ended by "\r\n".
+std::string SelfCheckingCode(const SelfCheckSetting& setting);
+
+}  // namespace tolmira

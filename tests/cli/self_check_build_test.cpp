@@ -1,0 +1,252 @@
+// The self-checking initialisation code built for real: a grid of crystals (32.768 kHz to 50 MHz,
+// the standard crystals among them), bit rates (300 to 1 Mbit/s), dividers and tolerances, each
+// case's macros set before the block as a build's -D would set them, preprocessed by gcc and
+// clang (C99, pedantic), tcc and sdcc for the 8051 (a 16-bit int): the build stops exactly where
+// the count the core's rule gives does not fit the register or the error (worked out here in
+// exact integers) exceeds the tolerance, and where it goes on, the count the preprocessor worked
+// out is the core's. The edges: a count of exactly 256, a half count, an error exactly at the
+// tolerance, 2^31 Hz. Then each #if of the block evaluated here once in 64 bits and once in
+// 32-bit wrap-around, which must agree with no operation that counts wrapping; and a few whole
+// fragments compiled with the crystal given on the command line.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/baud_table.h"
+#include "core/self_check_code.h"
+#include "platform/text_encoding.h"
+#include "res/standard_crystals.h"
+#include "tests/support/process.h"
+
+namespace tolmira {
+namespace {
+
+struct Case {
+  std::uint32_t crystal, baud;
+  std::int32_t divider;
+  std::uint32_t bp;
+};
+
+// What the build must do: go on (with the core's count) or stop.
+struct Expected {
+  bool builds;
+  std::int32_t count;
+};
+
+Expected Expect(const Case& c) {
+  const BaudQuality q = RateQuality(c.crystal, c.divider, c.baud);
+  if (q.reach != Reach::kReachable) return {false, q.count};
+  // |C - M| / M <= bp / 10000, with M = count x 16 x divider x baud, in exact integers.
+  // A count that reaches makes M at most 2^32, so that every product stays well within 64 bits.
+  const std::uint64_t m = static_cast<std::uint64_t>(q.count) * 16U * static_cast<std::uint64_t>(c.divider) * c.baud;
+  const std::uint64_t e = c.crystal > m ? c.crystal - m : m - c.crystal;
+  return {e * 10000U <= m * c.bp, q.count};
+}
+
+std::vector<Case> Grid() {
+  std::vector<double> crystals(std::begin(res::kStandardCrystals), std::end(res::kStandardCrystals));
+  crystals.push_back(32768);
+  const std::uint32_t bauds[] = {300, 1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200, 230400, 250000,
+                                 460800, 500000, 921600, 1000000};
+  std::vector<Case> grid;
+  for (const double crystal : crystals) {
+    for (const std::uint32_t baud : bauds) {
+      for (const std::int32_t divider : {1, 8, 32}) {
+        for (const std::uint32_t bp : {0U, 50U, 200U, 5000U}) grid.push_back({static_cast<std::uint32_t>(crystal), baud, divider, bp});
+      }
+    }
+  }
+  // The edges.
+  grid.push_back({39321600, 9600, 1, 0});           // a count of exactly 256, exact
+  grid.push_back({39398400, 9600, 1, 5000});        // 256.5: rounded up to 257, which does not fit
+  grid.push_back({20044800, 9600, 1, 200});         // 130.5: a half, rounded up to 131
+  grid.push_back({3264000, 10000, 1, 200});         // count 20, exactly +2.00 %: within
+  grid.push_back({3264001, 10000, 1, 200});         // a hertz more: beyond
+  grid.push_back({3136000, 10000, 1, 200});         // count 20, exactly -2.00 %: within
+  grid.push_back({2147483648U, 1048576, 1, 0});     // 2^31 Hz, count 128 exact
+  grid.push_back({2147483648U, 1000000, 1, 200});   // 2^31 Hz, count 134
+  grid.push_back({2147483648U, 2147483648U, 32, 5000});  // 16 x 32 x the rate beyond 32 bits
+  grid.push_back({1, 1, 1, 5000});                  // 1 Hz: a count of 1/16, too fast
+  return grid;
+}
+
+const std::string kRegisters =
+    "unsigned char pd1_4, pd1_5, clk0_u0c0, clk1_u0c0, smd0_u0mr, smd1_u0mr, smd2_u0mr, te_u0c1, re_u0c1,\n"
+    "  u0brg, ilvl0_s0ric, u0rb, In_Data;\n";
+
+std::string Utf8(const std::string& gbk) { return platform::GbkToUtf8(gbk).value(); }
+
+// One file with every case: its macros set as a build would, the block (whose defaults they
+// override), and a check of the count where the build must go on. Each case's first line.
+std::string CasesFile(const std::vector<Case>& cases, std::vector<int>& firstLines) {
+  const std::string block = Utf8(SelfCheckBlock({}));
+  const int blockLines = static_cast<int>(std::count(block.begin(), block.end(), '\n'));
+  std::string text;
+  int line = 1;
+  for (const Case& c : cases) {
+    firstLines.push_back(line);
+    const Expected expected = Expect(c);
+    std::string head = "#undef UART0_XTAL_HZ\n#undef UART0_BAUD\n#undef UART0_CLOCK_DIVIDER\n#undef UART0_MAX_ERROR_BP\n";
+    head += "#define UART0_XTAL_HZ " + std::to_string(c.crystal) + "UL\n#define UART0_BAUD " + std::to_string(c.baud) +
+            "UL\n#define UART0_CLOCK_DIVIDER " + std::to_string(c.divider) + "UL\n#define UART0_MAX_ERROR_BP " +
+            std::to_string(c.bp) + "UL\n";
+    std::string tail;
+    if (expected.builds) {
+      tail = "#if UART0_COUNT != " + std::to_string(expected.count) + "UL\n#error \"the count differs\"\n#endif\n";
+    }
+    text += head + block + tail;
+    line += 8 + blockLines + static_cast<int>(std::count(tail.begin(), tail.end(), '\n'));
+  }
+  return text;
+}
+
+std::filesystem::path Scratch() {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                    ("tolmira-self-check-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+void Write(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+}
+
+// The cases whose lines hold an error, from a compiler's messages ("cases.c:123:2: error: ...").
+std::set<std::size_t> FailedCases(const std::string& said, const std::vector<int>& firstLines) {
+  std::set<std::size_t> failed;
+  constexpr std::string_view kFile = "cases.c:";
+  for (std::size_t at = said.find(kFile); at != std::string::npos; at = said.find(kFile, at + 1)) {
+    std::size_t end = at + kFile.size();
+    while (end < said.size() && said[end] >= '0' && said[end] <= '9') ++end;
+    if (end == at + kFile.size() || end >= said.size() || said[end] != ':') continue;
+    const int line = std::stoi(said.substr(at + kFile.size(), end - at - kFile.size()));
+    const auto first = std::upper_bound(firstLines.begin(), firstLines.end(), line);
+    failed.insert(static_cast<std::size_t>(first - firstLines.begin()) - 1);
+  }
+  return failed;
+}
+
+void ExpectBuildsAsWorkedOut(const std::vector<std::string>& compiler, const std::string& name) {
+  const std::vector<Case> grid = Grid();
+  std::vector<int> firstLines;
+  const std::filesystem::path dir = Scratch();
+  Write(dir / "cases.c", CasesFile(grid, firstLines));
+  std::vector<std::string> args(compiler.begin() + 1, compiler.end());
+  args.push_back((dir / "cases.c").string());
+  const support::ProcessRun run = support::RunProgram(compiler.front(), args);
+  const std::set<std::size_t> failed = FailedCases(run.out + run.err, firstLines);
+  std::size_t stopped = 0;
+  for (std::size_t i = 0; i < grid.size(); ++i) {
+    const Case& c = grid[i];
+    const bool builds = Expect(c).builds;
+    stopped += builds ? 0 : 1;
+    EXPECT_EQ(failed.count(i) == 0, builds) << name << ": " << c.crystal << " Hz, " << c.baud << " bit/s, divider "
+                                             << c.divider << ", " << c.bp << " bp";
+  }
+  // Both outcomes are well represented.
+  EXPECT_GT(stopped, grid.size() / 10);
+  EXPECT_LT(stopped, grid.size() - grid.size() / 10);
+  std::filesystem::remove_all(dir);
+}
+
+TEST(SelfCheckBuild, GccStopsExactlyWhereTheCoreSays) {
+  // Without the source line under each message, which gcc looks up anew for every one.
+  ExpectBuildsAsWorkedOut({"gcc", "-std=c99", "-pedantic-errors", "-fno-diagnostics-show-caret", "-E", "-o", "/dev/null"}, "gcc");
+}
+
+TEST(SelfCheckBuild, ClangStopsExactlyWhereTheCoreSays) {
+  ExpectBuildsAsWorkedOut({"clang", "-std=c99", "-pedantic-errors", "-ferror-limit=0", "-fno-caret-diagnostics", "-E", "-o",
+                           "/dev/null"}, "clang");
+}
+
+TEST(SelfCheckBuild, SdccFor8051StopsExactlyWhereTheCoreSays) {
+  ExpectBuildsAsWorkedOut({"sdcc", "-mmcs51", "-E"}, "sdcc");
+}
+
+// tcc stops at the first #error: one run a case, over every fourth case of the grid and the edges.
+TEST(SelfCheckBuild, TccStopsExactlyWhereTheCoreSays) {
+  const std::vector<Case> grid = Grid();
+  const std::filesystem::path dir = Scratch();
+  for (std::size_t i = 0; i < grid.size(); ++i) {
+    if (i % 4 != 0 && i + 10 < grid.size()) continue;
+    const Case& c = grid[i];
+    std::vector<int> lines;
+    Write(dir / "cases.c", CasesFile({c}, lines));
+    const support::ProcessRun run = support::RunProgram("tcc", {"-E", "-o", "/dev/null", (dir / "cases.c").string()});
+    EXPECT_EQ(run.status == 0, Expect(c).builds)
+        << c.crystal << " Hz, " << c.baud << " bit/s, divider " << c.divider << ", " << c.bp << " bp: " << run.err;
+  }
+  std::filesystem::remove_all(dir);
+}
+
+// The whole fragment, compiled by each compiler with the crystal given on the command line: it
+// builds with one within the tolerance and stops with one beyond, naming the wanted rate.
+TEST(SelfCheckBuild, TheCrystalGivenToTheCompiler) {
+  const std::filesystem::path dir = Scratch();
+  Write(dir / "uart0.c", kRegisters + Utf8(SelfCheckingCode({18432000, 115200, 1, 200})));
+  const std::vector<std::vector<std::string>> compilers = {
+      {"gcc", "-std=c99", "-pedantic-errors", "-c"}, {"clang", "-std=c99", "-pedantic-errors", "-c"},
+      {"tcc", "-c"}, {"sdcc", "-mmcs51", "-c"}};
+  for (const auto& compiler : compilers) {
+    for (const auto& [crystal, builds] : {std::pair{"18432000UL", true}, std::pair{"11059200UL", true},
+                                          std::pair{"20000000UL", true}, std::pair{"16000000UL", false}}) {
+      std::vector<std::string> args(compiler.begin() + 1, compiler.end());
+      // sdcc writes its several files into a folder named with its slash.
+      const std::string out = compiler.front() == "sdcc" ? (dir.string() + "/") : (dir / "uart0.o").string();
+      args.insert(args.end(), {std::string("-DUART0_XTAL_HZ=") + crystal, "-o", out, (dir / "uart0.c").string()});
+      const support::ProcessRun run = support::RunProgram(compiler.front(), args);
+      EXPECT_EQ(run.status == 0, builds) << compiler.front() << " " << crystal << ": " << run.err;
+      if (!builds) {
+        EXPECT_NE((run.out + run.err).find("UART0_BAUD（生成时 115200）"), std::string::npos) << compiler.front();
+      }
+    }
+  }
+  std::filesystem::remove_all(dir);
+}
+
+// The option as the command line takes it: what it refuses with status 2, and the code it
+// writes, the block first; --divider auto fixes the divider it picks.
+TEST(SelfCheckOption, RefusalsAndTheCodeItWrites) {
+  const struct {
+    std::vector<std::string> args;
+    std::string err;
+  } refused[] = {
+      {{"code", "--crystal", "20M", "--self-check", "2"}, "--self-check checks the bit rate of --baud, which is not given"},
+      {{"code", "--crystal", "20000000.5", "--baud", "9600", "--self-check", "2"}, "a crystal of whole hertz"},
+      {{"code", "--crystal", "20M", "--baud", "9600.5", "--self-check", "2"}, "a whole bit rate"},
+      {{"code", "--crystal", "20M", "--baud", "9600", "--divider", "16", "--self-check", "2"}, "a divider of 1, 8 or 32"},
+      {{"code", "--crystal", "3000M", "--baud", "9600", "--self-check", "2"}, "from 1 to 2147483648 Hz"},
+      {{"code", "--baud", "9600", "--self-check", "1.255"}, "--self-check takes a percentage from 0 to 50 with at most two decimals, not '1.255'"},
+      {{"code", "--baud", "9600", "--self-check", "51"}, "not '51'"},
+      {{"code", "--baud", "9600", "--self-check", "-1"}, "not '-1'"},
+      {{"table", "--self-check", "2"}, "--self-check"},
+  };
+  for (const auto& c : refused) {
+    const support::ProcessRun run = support::RunCli(c.args);
+    EXPECT_EQ(run.status, 2) << c.err;
+    EXPECT_EQ(run.out, "") << c.err;
+    EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+  }
+  const support::ProcessRun gbk =
+      support::RunCli({"code", "--crystal", "18.432M", "--baud", "115.2k", "--self-check", "2%", "--encoding", "gbk"});
+  EXPECT_EQ(gbk.status, 0);
+  EXPECT_EQ(gbk.out, SelfCheckingCode({18432000, 115200, 1, 200}));
+  // 115200 at 20 MHz: divider 1 comes closest (-1.36 %), which auto fixes.
+  const support::ProcessRun automatic =
+      support::RunCli({"code", "--crystal", "20M", "--baud", "115200", "--divider", "auto", "--self-check", "1.5"});
+  EXPECT_EQ(automatic.status, 0);
+  EXPECT_EQ(automatic.out, Utf8(SelfCheckingCode({20000000, 115200, 1, 150})));
+}
+
+}  // namespace
+}  // namespace tolmira
