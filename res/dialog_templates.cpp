@@ -65,8 +65,8 @@ constexpr ControlTemplate kPlannerControls[] = {
     {ControlKind::kEdit, IDC_PLAN_PEER, "", 282, 23, 34, 12, kNumberEdit},
     {ControlKind::kStatic, IDC_STATIC, kPlannerFromLabel, 7, 41, 46, 8, 0},
     {ControlKind::kEdit, IDC_PLAN_FROM, "", 54, 39, 50, 12, kNumberEdit},
-    {ControlKind::kStatic, IDC_STATIC, kPlannerToLabel, 110, 41, 24, 8, 0},
-    {ControlKind::kEdit, IDC_PLAN_TO, "", 136, 39, 50, 12, kNumberEdit},
+    {ControlKind::kStatic, IDC_STATIC, kPlannerToLabel, 110, 41, 32, 8, 0},
+    {ControlKind::kEdit, IDC_PLAN_TO, "", 144, 39, 50, 12, kNumberEdit},
     {ControlKind::kStatic, IDC_PLAN_NOTE, "", 7, 55, 420, 32, kStaticNoPrefix},
     {ControlKind::kListView, IDC_PLAN_LIST, "", 7, 91, 420, 180, kBorder | kTabStop | kGroup},
     // The exact frequencies, which 使用 takes as it takes a crystal.

@@ -19,6 +19,8 @@ TOLMIRA_PACKAGES=(
   groff-base man-db
   # for the completions' check: the two shells besides bash
   zsh fish
+  # for the self-checking code's build: three more C compilers, one for a 16-bit-int target
+  clang tcc sdcc
 )
 
 # Runs a command as root: directly when we are root, through sudo otherwise.

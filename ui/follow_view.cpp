@@ -107,7 +107,8 @@ void ViewFollower::Follow() {
     for (std::size_t l = 0; l < view_.lists().size(); ++l) {
       QTableWidget* table = list(l);
       FillList(*table, view_.lists()[l]);
-      if (table->rowCount() > 0) table->setCurrentCell(0, 0);  // the first row chosen, for Enter
+      // The first list's first row chosen, for Enter; another list's once the user goes there.
+      if (l == 0 && table->rowCount() > 0) table->setCurrentCell(0, 0);
     }
   }
   // Greyed, still to be scrolled and read, while they stand for the inputs last read.

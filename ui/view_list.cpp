@@ -1,5 +1,6 @@
 #include "ui/view_list.h"
 
+#include <QApplication>
 #include <QColor>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -49,33 +50,31 @@ class SignedCells : public QStyledItemDelegate {
   using QStyledItemDelegate::QStyledItemDelegate;
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    if (Greyed(option)) Grey(cell);
+    QStyle* style = cell.widget != nullptr ? cell.widget->style() : QApplication::style();
     const QString sign = index.data(kSignRole).toString();
     if (sign.isEmpty()) {
-      QStyleOptionViewItem whole = option;
-      initStyleOption(&whole, index);
-      if (Greyed(option)) Grey(whole);
-      QStyledItemDelegate::paint(painter, whole, index);
+      style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
       return;
     }
-    QStyleOptionViewItem plain = option;
-    initStyleOption(&plain, index);
-    if (Greyed(option)) Grey(plain);
+    // The background across the whole cell, the text beside the slot, the sign in it.
     const int slot = SlotWidth(option.font);
-    QString text = plain.text;
-    text.chop(sign.size());
-    plain.text = text.trimmed();
-    plain.rect.setRight(plain.rect.right() - slot);
-    // The background across the whole cell, then the text beside the slot.
-    QStyleOptionViewItem whole = plain;
-    whole.text.clear();
-    QStyledItemDelegate::paint(painter, whole, index);
-    plain.backgroundBrush = Qt::NoBrush;
-    plain.state &= ~QStyle::State_HasFocus;
-    QStyledItemDelegate::paint(painter, plain, index);
+    QStyleOptionViewItem back = cell;
+    back.text.clear();
+    style->drawControl(QStyle::CE_ItemViewItem, &back, painter, cell.widget);
+    QStyleOptionViewItem text = cell;
+    text.text = cell.text.left(cell.text.size() - sign.size()).trimmed();
+    text.rect.setRight(cell.rect.right() - slot);
+    text.backgroundBrush = Qt::NoBrush;
+    text.state &= ~QStyle::State_HasFocus;
+    style->drawControl(QStyle::CE_ItemViewItem, &text, painter, cell.widget);
     painter->save();
     painter->setFont(SignFont(option.font));
-    painter->setPen(plain.palette.color(QPalette::Text));
-    const QRect box(option.rect.right() - slot + 1, option.rect.top(), slot, option.rect.height());
+    const bool selected = (cell.state & QStyle::State_Selected) != 0;
+    painter->setPen(cell.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+    const QRect box(cell.rect.right() - slot + 1, cell.rect.top(), slot, cell.rect.height());
     painter->drawText(box, Qt::AlignCenter, sign);
     painter->restore();
   }

@@ -123,12 +123,12 @@ void ViewFollower::Draw(std::size_t which) {
     SetCells(list, texts, false);
   } else {
     SendMessageW(list, LVM_DELETEALLITEMS, 0, 0);
-    InsertColumns(list, cells.columns, texts, cells.cells, margin_);
+    ReplaceColumns(list, cells.columns, texts, cells.cells, margin_);
     SendMessageW(list, LVM_SETITEMCOUNT, texts.size(), 0);
     SetCells(list, texts, true);
     // The first row chosen to begin with, so that Enter uses it; with nothing selected in the
     // table, 复制 takes every row, so there it only has the focus.
-    if (!texts.empty()) {
+    if (!texts.empty() && which == 0) {  // another list's row once the user goes there
       LVITEMW first{};
       first.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
       first.state = view_.CanUse() ? LVIS_SELECTED | LVIS_FOCUSED : LVIS_FOCUSED;

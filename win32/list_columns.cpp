@@ -44,10 +44,6 @@ void InsertColumns(HWND list, std::span<const TableColumn> columns, const WideCe
     for (const std::wstring& text : captions) widths.push_back(inHeader.Width(text) + 4 * margin);
   }
   WidenToCells(list, texts, cells, margin, widths);
-  // The columns there already are set anew, those missing inserted, those too many deleted from
-  // the end: a list view does not let its column zero go.
-  HWND header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
-  const auto existing = static_cast<std::size_t>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0));
   for (std::size_t c = 0; c < captions.size(); ++c) {
     LVCOLUMNW column{};
     column.mask = LVCF_TEXT | LVCF_FMT | LVCF_SUBITEM | LVCF_WIDTH;
@@ -55,9 +51,19 @@ void InsertColumns(HWND list, std::span<const TableColumn> columns, const WideCe
     column.cx = widths[c];
     column.pszText = captions[c].data();
     column.iSubItem = static_cast<int>(c);
-    SendMessageW(list, c < existing ? LVM_SETCOLUMNW : LVM_INSERTCOLUMNW, c, reinterpret_cast<LPARAM>(&column));
+    SendMessageW(list, LVM_INSERTCOLUMNW, c, reinterpret_cast<LPARAM>(&column));
   }
-  for (std::size_t c = existing; c > captions.size() && c > 1; --c) SendMessageW(list, LVM_DELETECOLUMN, c - 1, 0);
+}
+
+void ReplaceColumns(HWND list, std::span<const TableColumn> columns, const WideCells& texts,
+                    std::span<const TableCell> cells, int margin) {
+  // A list view will not delete its column zero: every other one goes, the new ones are put in
+  // front of it, and then it goes too from where it has moved to.
+  HWND header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
+  const auto before = static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0));
+  for (int c = before - 1; c >= 1; --c) SendMessageW(list, LVM_DELETECOLUMN, static_cast<WPARAM>(c), 0);
+  InsertColumns(list, columns, texts, cells, margin);
+  if (before > 0) SendMessageW(list, LVM_DELETECOLUMN, columns.size(), 0);
 }
 
 void SetCell(HWND list, int row, int column, std::wstring text, bool newRow) {

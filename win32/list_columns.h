@@ -24,10 +24,13 @@ int CellMargin(HWND list);
 void WidenToCells(HWND list, const WideCells& texts, std::span<const TableCell> cells, int margin,
                   std::vector<int>& widths);
 
-// The list's columns made those of `columns`, each as wide as the wider of its caption (measured
-// in the header's font, twice the margin either side) and its widest cell.
+// The columns of `columns` put into the list in front of any it has, each as wide as the wider of
+// its caption (measured in the header's font, twice the margin either side) and its widest cell.
 void InsertColumns(HWND list, std::span<const TableColumn> columns, const WideCells& texts,
                    std::span<const TableCell> cells, int margin);
+// The list's columns, whichever it had, replaced by those.
+void ReplaceColumns(HWND list, std::span<const TableColumn> columns, const WideCells& texts,
+                    std::span<const TableCell> cells, int margin);
 
 // A cell's text; the first of a new row inserts the row.
 void SetCell(HWND list, int row, int column, std::wstring text, bool newRow);

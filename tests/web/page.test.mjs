@@ -243,6 +243,31 @@ test('on a phone\'s width the code box moves below the fields, at its own size',
   await narrow.close();
 });
 
+// At 420 px the table keeps each cell and each caption's line on one line, its grid scrolling
+// sideways; the signs stand in slots of one width, so the error texts line up.
+test('on a narrow page the table scrolls sideways and its cells keep to one line', async () => {
+  const site = await Fresh({ viewport: { width: 420, height: 800 } });
+  const { page } = site;
+  await page.click('[data-window="table"]');
+  const seen = await page.evaluate(() => {
+    const grid = document.querySelector('#table .grid');
+    const lineHeight = (cell) => parseFloat(getComputedStyle(cell).lineHeight) || 16;
+    const cells = [...document.querySelectorAll('#table tbody td, #table tbody th')];
+    const tall = cells.filter((cell) => cell.getBoundingClientRect().height > 2 * lineHeight(cell));
+    const headers = [...document.querySelectorAll('#table thead th')];
+    const captionLines = headers.map((th) => Math.round(th.getClientRects()[0].height / lineHeight(th)));
+    // The errors of divider 1 (column 3): their texts end where their signs begin, all alike.
+    const ends = [...document.querySelectorAll('#table tbody tr')].map((row) =>
+      Math.round(row.children[3].querySelector('.sign').getBoundingClientRect().left));
+    return { scrolls: grid.scrollWidth > grid.clientWidth, tall: tall.length, captionLines, ends };
+  });
+  assert.equal(seen.scrolls, true);
+  assert.equal(seen.tall, 0);
+  assert.ok(seen.captionLines.every((lines) => lines <= 3), JSON.stringify(seen.captionLines));
+  assert.equal(new Set(seen.ends).size, 1, JSON.stringify(seen.ends));
+  await site.close();
+});
+
 test('About and F1: the About box from its link, the help book\'s page of what is in front', async () => {
   const site = await Fresh();
   const { page, context } = site;

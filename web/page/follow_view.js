@@ -36,7 +36,10 @@
           this.Select(list, row.sectionRowIndex);
           this.Use();
         });
-        grid.addEventListener('focus', () => { this.chosenList = list; });
+        grid.addEventListener('focus', () => {
+          this.chosenList = list;
+          if (!grid.querySelector('tbody tr[aria-selected="true"]')) this.Select(list, 0);
+        });
         grid.addEventListener('keydown', (event) => {
           const rows = grid.tBodies[0].rows.length;
           if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {
@@ -165,7 +168,8 @@
                              row.setAttribute('aria-selected', 'false');
                            });
           this.chosen[l] = 0;
-          if (view.canUse) this.Select(l, 0);
+          // The first list's first row chosen, for Enter; another list's once the user goes there.
+          if (view.canUse && l === 0) this.Select(l, 0);
         });
         this.chosenList = 0;
       }
