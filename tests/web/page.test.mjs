@@ -5,7 +5,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 
-import { Launch, OpenSite, Cli, box, ids, defaults, BoxTexts, TakeMessage, Focus, FocusAfterMessage } from './browser.mjs';
+import { Launch, OpenSite, Cli, ModuleCore, box, ids, defaults, BoxTexts, TakeMessage, Focus, FocusAfterMessage } from './browser.mjs';
 
 const browser = await Launch();
 test.after(() => browser.close());
@@ -241,6 +241,21 @@ test('on a phone\'s width the code box moves below the fields, at its own size',
   assert.equal(Math.round(code.height), Math.round(wideBox.height));
   assert.ok(code.x + code.width <= 360, 'within the page');
   await narrow.close();
+});
+
+// The openers below the calculator are the list of windows', one each, and the window menu's
+// other entries; no section is there without its opener.
+test('the page opens exactly the windows of the list', async () => {
+  const site = await Fresh();
+  const { page } = site;
+  const core = await ModuleCore();
+  const keys = JSON.parse(JSON.stringify(core.Windows().map((entry) => entry.key)));  // the module's realm's array
+  assert.deepEqual(await page.evaluate(() => [...document.querySelectorAll('[data-window]')].map((e) => e.dataset.window)), keys);
+  const sections = await page.evaluate(() => [...document.querySelectorAll('section.window')].map((s) => s.id));
+  assert.deepEqual(sections, keys.filter((key) => key !== 'about'));
+  assert.deepEqual(await page.evaluate(() => [...document.querySelectorAll('[data-command]')].map((e) => Number(e.dataset.command))),
+                   JSON.parse(JSON.stringify(core.MenuCommands().map((entry) => entry.command))));
+  await site.close();
 });
 
 // At 420 px the table keeps each cell and each caption's line on one line, its grid scrolling

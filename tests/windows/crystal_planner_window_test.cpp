@@ -1,8 +1,12 @@
 // The crystal planner of Tolmira.exe, opened from the calculator's window menu: the rates typed,
 // the ranked list read back from its list view against the core's view, a crystal chosen with
 // 使用 into the 晶振频率 box, nothing else changed; Esc changes nothing.
+#include <windows.h>
+#include <commctrl.h>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cwchar>
 #include <cwctype>
 #include <string>
@@ -73,6 +77,65 @@ TEST(Planner, TheRatesTypedRankTheCrystalsAndUsePutsOneIntoTheCalculator) {
   app.Key(VK_ESCAPE);
   ASSERT_TRUE(app.WaitUntilClosed(planner));
   EXPECT_EQ(app.Text(r::IDC_CRYSTAL), L"11059200");
+}
+
+// The window grows to its list: with three rates and with eight every column in view, wider with
+// more; the labels whole; and it keeps its size while only texts change.
+TEST(Planner, GrowsToShowEveryColumnOfItsList) {
+  WindowDriver app(support::ProgramUnderTest());
+  HWND planner = OpenPlanner(app);
+  ASSERT_NE(planner, nullptr);
+  const HWND list = GetDlgItem(planner, r::IDC_PLAN_LIST);
+  const auto columnsWidth = [&] {
+    HWND header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
+    int width = 0;
+    RECT item{};
+    for (int c = 0; c < static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0)); ++c) {
+      SendMessageW(header, HDM_GETITEMRECT, static_cast<WPARAM>(c), reinterpret_cast<LPARAM>(&item));
+      width = std::max(width, static_cast<int>(item.right));
+    }
+    return width;
+  };
+  const auto allInView = [&] {
+    RECT client{};
+    GetClientRect(list, &client);
+    return columnsWidth() <= client.right;
+  };
+  const auto windowWidth = [&] {
+    RECT frame{};
+    GetWindowRect(planner, &frame);
+    return frame.right - frame.left;
+  };
+  app.TypeInto(GetDlgItem(planner, r::IDC_PLAN_RATES), L"115200 9600 10400");
+  EXPECT_TRUE(app.WaitFor("three rates' columns in view", allInView));
+  const long three = windowWidth();
+  app.TypeInto(GetDlgItem(planner, r::IDC_PLAN_PPM), L"100");
+  app.Settle();
+  EXPECT_EQ(windowWidth(), three);
+  app.TypeInto(GetDlgItem(planner, r::IDC_PLAN_RATES), L"1200 2400 4800 9600 19200 38400 57600 115200");
+  EXPECT_TRUE(app.WaitFor("eight rates' columns in view", allInView));
+  EXPECT_GT(windowWidth(), three);
+  // Each label shows its whole text.
+  for (HWND child = GetWindow(planner, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+    wchar_t name[16] = {};
+    GetClassNameW(child, name, 16);
+    if (std::wstring(name) != L"Static") continue;
+    const std::wstring text = app.Text(child);
+    if (text.empty() || text.find(L'\n') != std::wstring::npos) continue;
+    HDC dc = GetDC(child);
+    HGDIOBJ before = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(child, WM_GETFONT, 0, 0)));
+    RECT need{0, 0, 0, 0};
+    DrawTextW(dc, text.c_str(), -1, &need, DT_CALCRECT | DT_SINGLELINE);
+    SelectObject(dc, before);
+    ReleaseDC(child, dc);
+    RECT client{};
+    GetClientRect(child, &client);
+    if (text.size() < 40) {
+      EXPECT_LE(need.right, client.right) << platform::WideToUtf8(text);
+    }
+  }
+  app.Key(VK_ESCAPE);
+  EXPECT_TRUE(app.WaitUntilClosed(planner));
 }
 
 // The cases tolmira-cli and the Qt planner run too: the six inputs typed, the list's crystals and
