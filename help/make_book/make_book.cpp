@@ -69,7 +69,8 @@ std::string Written(std::string text) {
   for (std::size_t at = text.find(kKey); at != std::string::npos; at = text.find(kKey, at)) {
     const std::size_t end = text.find('@', at + kKey.size());
     if (end == std::string::npos) throw std::runtime_error("a @MENU_KEY: marker without its end");
-    text.replace(at, end + 1 - at, MenuKey(std::string_view(text).substr(at + kKey.size(), end - at - kKey.size())));
+    const std::string key = MenuKey(text.substr(at + kKey.size(), end - at - kKey.size()));
+    text.replace(at, end + 1 - at, key);
   }
   if (text.find("@NAV@") != std::string::npos || text.find("@WINDOW_MENU@") != std::string::npos) {
     throw std::runtime_error("a marker is left");

@@ -20,14 +20,17 @@ tolmira_wait_until() {
 tolmira_window_manager_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep window; }
 
 # A window manager says it is there before it has taken over the display: a window mapped in
-# between is never framed. So it counts as started once it has framed a window of our own.
+# between is never framed. So it counts as started once it has framed a window of our own; a
+# probe left bare is taken away and another shown, for up to 15 s in all.
 tolmira_window_manager_frames() {
-  local probe id=
-  xmessage -name tolmira-probe -title tolmira-probe -geometry +0+0 ready >/dev/null 2>&1 &
-  probe=$!
-  if tolmira_wait_until 15 tolmira_decorated_window_named '^tolmira-probe$'; then id=$tolmira_seen; fi
-  kill "$probe" 2>/dev/null || true
-  wait "$probe" 2>/dev/null || true
+  local probe id= deadline=$((SECONDS + 15))
+  while [ -z "$id" ] && [ "$SECONDS" -lt "$deadline" ]; do
+    xmessage -name tolmira-probe -title tolmira-probe -geometry +0+0 ready >/dev/null 2>&1 &
+    probe=$!
+    if tolmira_wait_until 3 tolmira_decorated_window_named '^tolmira-probe$'; then id=$tolmira_seen; fi
+    kill "$probe" 2>/dev/null || true
+    wait "$probe" 2>/dev/null || true
+  done
   [ -n "$id" ] || return 1
   tolmira_wait_until 30 tolmira_window_gone "$id" || true
 }
