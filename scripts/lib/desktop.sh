@@ -23,7 +23,7 @@ tolmira_window_manager_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep win
 # between is never framed. So it counts as started once it has framed a window of our own; a
 # probe left bare is taken away and another shown, for up to 15 s in all.
 tolmira_window_manager_frames() {
-  local probe id= deadline=$((SECONDS + 15))
+  local probe id='' deadline=$((SECONDS + 15))
   while [ -z "$id" ] && [ "$SECONDS" -lt "$deadline" ]; do
     xmessage -name tolmira-probe -title tolmira-probe -geometry +0+0 ready >/dev/null 2>&1 &
     probe=$!
