@@ -7,7 +7,10 @@
 //   goal at most 2 x;
 // the crystal planner for eight rates over the standard crystals from 1 to 50 MHz against the
 //   same settings rated as one bit-rate table a crystal: goal at most 1.5 x; and its exact
-//   frequencies on top of its ranking: at most 1.1 x.
+//   frequencies on top of its ranking: at most 1.1 x;
+// the frame's picture (帧时序) for 9O2 under a budget, its timing and drawing list made again as a
+//   budget text is typed, against the bit-rate table's view for one crystal doing the same:
+//   goal at most 2 x.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -24,6 +27,8 @@
 #include "core/calculator.h"
 #include "core/crystal_plan.h"
 #include "core/field_exchange.h"
+#include "core/frame_timing_view.h"
+#include "core/baud_table_view.h"
 #include "core/memory_host.h"
 #include "core/uart_init_code.h"
 #include "res/resource.h"
@@ -186,7 +191,29 @@ void BM_PlanWithExact_vs_Ranking(benchmark::State& state) {
       [&](std::size_t) { benchmark::DoNotOptimize(RankCrystals(request)); });
 }
 
+// A budget text typed in the frame's window against the same text typed in the table's, each
+// window then showing the budget: the ppm alternates so that every turn is worked out afresh.
+void BM_FramePicture_vs_Table(benchmark::State& state) {
+  BudgetTexts frameBudget{"9O2", "100", "1.5"};
+  BudgetTexts tableBudget = frameBudget;
+  FrameTimingView frame(RateQuality(20000000, 1, 115200), &frameBudget);
+  BaudTableView table(20000000, &tableBudget);
+  const std::size_t ppm = static_cast<std::size_t>(BudgetInput::kCrystalPpm);
+  const char* texts[] = {"100", "101"};
+  Paired(
+      state,
+      [&](std::size_t i) {
+        frame.SetInputText(ppm, texts[i % 2]);
+        benchmark::DoNotOptimize(frame.drawing());
+      },
+      [&](std::size_t i) {
+        table.SetInputText(ppm, texts[i % 2]);
+        benchmark::DoNotOptimize(table.lists().data());
+      });
+}
+
 BENCHMARK(BM_FormatReal_vs_ToChars)->Arg(15)->Arg(6);
+BENCHMARK(BM_FramePicture_vs_Table);
 BENCHMARK(BM_Plan_vs_Tables);
 BENCHMARK(BM_PlanWithExact_vs_Ranking);
 BENCHMARK(BM_TableWithBudget_vs_Without);
@@ -207,6 +234,7 @@ int main(int argc, char** argv) {
   met = reporter.PrintRatio("table with a budget / without", "BM_TableWithBudget_vs_Without", 2.0) && met;
   met = reporter.PrintRatio("crystal plan / the same settings as tables", "BM_Plan_vs_Tables", 1.5) && met;
   met = reporter.PrintRatio("crystal plan / its ranking alone", "BM_PlanWithExact_vs_Ranking", 1.1) && met;
+  met = reporter.PrintRatio("frame picture (9O2) / the table's view", "BM_FramePicture_vs_Table", 2.0) && met;
   met = reporter.PrintLimit("solve cycle", "BM_SolveCycle", 2000) && met;
   met = reporter.PrintLimit("GenerateUartInitCode", "BM_Generate", 1000) && met;
   benchmark::Shutdown();

@@ -12,6 +12,8 @@
 #include "core/crystal_plan.h"
 #include "core/memory_host.h"
 #include "core/number_writing.h"
+#include "cli/frame_formats.h"
+#include "core/frame_timing.h"
 #include "core/self_check_code.h"
 #include "core/uart_init_code.h"
 #include "platform/text_encoding.h"
@@ -252,6 +254,32 @@ Outcome RunCrystals(const Arguments& args) {
                 QuantityText(*request.minMarginPercent) + " % (" + BudgetText(request.budget) + ")" + closest + "\n"};
   }
   return {kDone, FormatCrystalPlan(request, plan, args.format), {}};
+}
+
+Outcome RunFrame(const Arguments& args) {
+  MemoryHost host;
+  Calculator calculator(host);
+  if (std::string error = ReadTexts(args, host, calculator); !error.empty()) {
+    return Refused(kUsageError, error);
+  }
+  UartSettings settings = calculator.settings();
+  if (args.baudGiven) SolveBrgCount(settings);  // as the U0BRG button solves it
+  // The setting the record stands for, as the generated code would load it.
+  BaudQuality quality = RecordQuality(settings);
+  if (!args.baudGiven) {
+    // The frame at the rate the count gives: no other rate to be off from.
+    quality.wantedBaud = quality.actualBaud;
+    quality.errorPercent = 0;
+  }
+  const std::optional<FrameTiming> timing = TimeFrame(quality, args.budget);
+  if (!timing) {
+    return {kCheckFailed, {},
+            "tolmira-cli: check failed: count " + std::to_string(quality.count) + " with divider " +
+                std::to_string(quality.clockDivider) + " does not reach " + QuantityText(quality.wantedBaud) +
+                " bit/s at " + QuantityText(quality.crystalHz) + " Hz: no frame to draw\n"};
+  }
+  if (auto failure = CheckFailure(args, quality)) return Refused(kCheckFailed, "check failed: " + *failure);
+  return {kDone, FormatFrame(*timing, args.format), {}};
 }
 
 }  // namespace tolmira::cli

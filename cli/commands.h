@@ -19,5 +19,6 @@ Outcome RunSolve(const Arguments& args);
 Outcome RunCode(const Arguments& args);
 Outcome RunTable(const Arguments& args);
 Outcome RunCrystals(const Arguments& args);
+Outcome RunFrame(const Arguments& args);
 
 }  // namespace tolmira::cli

@@ -182,7 +182,9 @@ std::string Json(const PlanRequest& request, const CrystalPlan& plan) {
 
 std::string FormatCrystalPlan(const PlanRequest& request, const CrystalPlan& plan, OutputFormat format) {
   switch (format) {
-    case OutputFormat::kText: return Text(request, plan);
+    case OutputFormat::kText:
+    case OutputFormat::kSvg:  // the option table offers it to frame alone
+      return Text(request, plan);
     case OutputFormat::kCsv: return Csv(request, plan);
     case OutputFormat::kJson: return Json(request, plan);
   }

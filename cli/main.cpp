@@ -25,6 +25,7 @@ Outcome Run(const Arguments& args) {
     case Command::kCode: return RunCode(args);
     case Command::kTable: return RunTable(args);
     case Command::kCrystals: return RunCrystals(args);
+    case Command::kFrame: return RunFrame(args);
   }
   return {kUsageError, {}, {}};
 }

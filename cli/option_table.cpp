@@ -78,9 +78,12 @@ std::string Format(Arguments& a, Command command, const std::string& value) {
     a.format = OutputFormat::kJson;
   } else if (format == "csv" && (command == Command::kTable || command == Command::kCrystals)) {
     a.format = OutputFormat::kCsv;
+  } else if (format == "svg" && command == Command::kFrame) {
+    a.format = OutputFormat::kSvg;
   } else {
     return std::string("--format takes ") +
-           (command == Command::kSolve ? "text or json" : "text, csv or json") + ", not '" + value + "'";
+           (command == Command::kSolve ? "text or json" : command == Command::kFrame ? "text, json or svg" : "text, csv or json") +
+           ", not '" + value + "'";
   }
   return {};
 }
@@ -152,14 +155,15 @@ constexpr std::string_view kFrames =
     "8N1 8N2 8E1 8E2 8O1 8O2 7N1 7N2 7E1 7E2 7O1 7O2 9N1 9N2 9E1 9E2 9O1 9O2";
 
 const Choices kDividerChoices[] = {
-    {kSolve, "1 8 32"}, {kCode, "1 8 32 auto"}, {kTable, "1,8,32 1 8 32 1,8 1,32 8,32"}};
+    {kSolve | kFrame, "1 8 32"}, {kCode, "1 8 32 auto"}, {kTable, "1,8,32 1 8 32 1,8 1,32 8,32"}};
 const Choices kEncodingChoices[] = {{kCode, "utf8 gbk"}};
-const Choices kFormatChoices[] = {{kSolve, "text json"}, {kTable | kCrystals, "text csv json"}};
+const Choices kFormatChoices[] = {
+    {kSolve, "text json"}, {kTable | kCrystals, "text csv json"}, {kFrame, "text json svg"}};
 const Choices kFrameChoices[] = {{kEveryCommand, kFrames}};
 
 // Every option, in the order the help and the manual list them.
 const Option kOptions[] = {
-    {"crystal", '\0', "HZ", kSolve | kCode | kTable,
+    {"crystal", '\0', "HZ", kSolve | kCode | kTable | kFrame,
      "crystal frequency, as the 晶振频率 box reads it, or with a unit: 20M, 11.0592MHz, 32.768k",
      "crystal frequency, e.g. 20M",
      R"(The crystal frequency (solve, code, table).
@@ -170,7 +174,7 @@ A unit may follow the number: k or M in either case, with an optional Hz
        a.crystalGiven = true;
        return Quantity(a.crystal, v);
      }},
-    {"divider", '\0', "N", kSolve | kCode | kTable,
+    {"divider", '\0', "N", kSolve | kCode | kTable | kFrame,
      "clock divider, as the U0C0_CLK box reads it; code: auto picks the best for --baud; "
      "table: a list such as 1,8",
      "clock divider",
@@ -188,15 +192,15 @@ fails.
 With table, a comma-separated list of the dividers to show, such as
 .BR 1,8 .)",
      kDividerChoices, false, 0, Divider},
-    {"brg", '\0', "COUNT", kSolve | kCode, "division count, as the U0BRG box reads it",
-     "division count", "The division count (solve, code).", {}, false, 0,
+    {"brg", '\0', "COUNT", kSolve | kCode | kFrame, "division count, as the U0BRG box reads it",
+     "division count", "The division count (solve, code, frame).", {}, false, 0,
      [](Arguments& a, Command, const std::string& v) {
        a.brgGiven = true;
        return a.brg = v, std::string();
      }},
-    {"baud", '\0', "BPS", kSolve | kCode | kTable | kCrystals,
-     "bit rate, as the 波特率 box reads it, or with a unit: 115.2k; code: solve the count for it "
-     "instead of --brg; table: once for each rate to list; crystals: once for each rate the board "
+    {"baud", '\0', "BPS", kSolve | kCode | kTable | kCrystals | kFrame,
+     "bit rate, as the 波特率 box reads it, or with a unit: 115.2k; code and frame: solve the count "
+     "for it instead of --brg; table: once for each rate to list; crystals: once for each rate the board "
      "needs, 1 to " + std::to_string(kMostPlannedRates),
      "bit rate, e.g. 115.2k",
      R"(The bit rate (solve, code), with a unit as for
@@ -245,9 +249,9 @@ case.)",
        a.gbk = name == "gbk";
        return std::string();
      }},
-    {"output", 'o', "FILE", kCode, "write to FILE, replaced whole or not at all; - is standard output",
+    {"output", 'o', "FILE", kCode | kFrame, "write to FILE, replaced whole or not at all; - is standard output",
      "output file",
-     R"(With code: write to
+     R"(With code and frame: write to
 .I file
 instead of standard output.
 A plain file is replaced whole or not at all and keeps its permissions; a symbolic link writes
@@ -260,7 +264,8 @@ is standard output.)",
        a.outputFile = v;
        return std::string();
      }},
-    {"format", 'f', "FORMAT", kSolve | kTable | kCrystals, "solve: text or json; table and crystals: text, csv or json",
+    {"format", 'f', "FORMAT", kSolve | kTable | kCrystals | kFrame,
+     "solve: text or json; table and crystals: text, csv or json; frame: text, json or svg",
      "output format",
      R"(.B text
 (the default) or
@@ -399,6 +404,11 @@ const CommandInfo kCommands[] = {
      "Ranks the standard crystals from --from to --to for every --baud the board needs, each by\n"
      "its worst rate's margin and error, with each rate's divider, register value and error;\n"
      "then the frequencies at which every rate is exact.\n"},
+    {"frame", Command::kFrame, "", "", "draw the frame and the receiver's samples under the link budget",
+     "Draws the frame on the wire and where each end's receiver samples it, in the four worst cases\n"
+     "of the link budget (each end sending, at its fastest and at its slowest against the other),\n"
+     "each with its margin, for the crystal, divider and count (or the count --baud solves): as\n"
+     "text, JSON or an SVG picture.\n"},
 };
 
 }  // namespace

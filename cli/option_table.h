@@ -17,7 +17,8 @@ constexpr unsigned kSolve = Bit(Command::kSolve);
 constexpr unsigned kCode = Bit(Command::kCode);
 constexpr unsigned kTable = Bit(Command::kTable);
 constexpr unsigned kCrystals = Bit(Command::kCrystals);
-constexpr unsigned kEveryCommand = kSolve | kCode | kTable | kCrystals;
+constexpr unsigned kFrame = Bit(Command::kFrame);
+constexpr unsigned kEveryCommand = kSolve | kCode | kTable | kCrystals | kFrame;
 constexpr unsigned kOverview = Bit(Command::kHelp);
 
 // Stores an option's value in the arguments; returns why it was refused, or an empty string.

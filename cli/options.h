@@ -11,9 +11,9 @@
 
 namespace tolmira::cli {
 
-enum class Command { kSolve, kCode, kTable, kCrystals, kHelp, kVersion };
+enum class Command { kSolve, kCode, kTable, kCrystals, kFrame, kHelp, kVersion };
 enum class SolveTarget { kCrystal, kBaud, kBrg };
-enum class OutputFormat { kText, kCsv, kJson };
+enum class OutputFormat { kText, kCsv, kJson, kSvg };
 
 struct Arguments {
   Command command = Command::kHelp;

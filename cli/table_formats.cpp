@@ -187,7 +187,9 @@ std::string QuantityText(double value) {
 
 std::string FormatTable(const TableReport& report, OutputFormat format) {
   switch (format) {
-    case OutputFormat::kText: return Text(report);
+    case OutputFormat::kText:
+    case OutputFormat::kSvg:  // the option table offers it to frame alone
+      return Text(report);
     case OutputFormat::kCsv: return Csv(report);
     case OutputFormat::kJson: return Json(report);
   }

@@ -72,6 +72,11 @@ std::span<const BaudTableRow> BaudTableView::settings(std::size_t rate) const {
   return std::span<const BaudTableRow>(settings_).subspan(rate * kDividersShown, kDividersShown);
 }
 
+const BaudQuality& BaudTableView::TimingSetting(std::size_t rate) const {
+  const BaudTableRow* best = BestRow(settings(rate));
+  return best != nullptr ? best->quality : settings(rate).front().quality;
+}
+
 std::optional<std::string> BaudTableView::ListCopyText(std::size_t, std::span<const int> rows) const {
   return TableCopyText(settings_, rows, budget_.frame);
 }

@@ -56,6 +56,8 @@ class BaudTableView : public WindowView {
   std::span<const TableCell> row(std::size_t rate) const { return lists()[0].row(rate); }
   // The settings behind the row, one per divider in column order.
   std::span<const BaudTableRow> settings(std::size_t rate) const;
+  // The setting 帧时序 draws for a row: its best, or its first where no divider reaches the rate.
+  const BaudQuality& TimingSetting(std::size_t rate) const;
 
   // What 复制 puts on the clipboard: the budget's inputs, then the long form of the rows given
   // (every row where none is), a line each setting, '\n' ended.
@@ -68,6 +70,10 @@ class BaudTableView : public WindowView {
   std::string CopyPreamble() const override { return heading_ + "\n"; }
   std::vector<LabelText> labels() const override { return {{res::IDC_TABLE_CRYSTAL, heading_}}; }
   int focusControl() const override { return res::IDC_TABLE_LIST; }  // the arrows reach the rows first
+  std::vector<RowOpener> rowOpeners() const override { return {{res::IDC_TABLE_TIMING, res::IDD_FRAME_TIMING}}; }
+  std::optional<BaudQuality> RowSetting(std::size_t, std::size_t row) const override {
+    return row < rowCount() ? std::optional(TimingSetting(row)) : std::nullopt;
+  }
   std::optional<std::string> ListCopyText(std::size_t list, std::span<const int> rows) const override;
 
  private:

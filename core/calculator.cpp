@@ -43,6 +43,11 @@ std::optional<double> Calculator::ReadTableCrystal() {
   return settings_.crystalHz;
 }
 
+std::optional<BaudQuality> Calculator::ReadFrameSetting() {
+  if (!Accept()) return std::nullopt;
+  return RecordQuality(settings_);
+}
+
 std::optional<std::string> Calculator::SelfCheckCode() {
   if (!Accept()) return std::nullopt;
   const std::optional<SelfCheckSetting> setting =

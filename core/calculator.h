@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "core/baud_table.h"
 #include "core/field_host.h"
 #include "core/link_budget_input.h"
 #include "core/uart_settings.h"
@@ -43,6 +44,10 @@ class Calculator {
   // The link budget's texts, which every window that takes a budget starts from and writes
   // back to while the program runs (the window menu's commands: res/window_list.h).
   BudgetTexts& budgetTexts() { return budgetTexts_; }
+
+  // 帧时序 of the calculator's setting: every box read as every command reads it, then the
+  // setting the record stands for (RecordQuality); nothing where a text was rejected.
+  std::optional<BaudQuality> ReadFrameSetting();
 
   // 复制自检代码: every box read as every command reads it, then the self-checking code for the
   // crystal, bit rate and divider they hold and an error of 2 % (core/self_check_code.h), in

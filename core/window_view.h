@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/baud_table.h"
+#include "core/drawing.h"
 #include "core/link_budget_input.h"
 
 namespace tolmira {
@@ -88,6 +89,18 @@ class WindowView {
     std::string text;
   };
   virtual std::vector<LabelText> labels() const { return {}; }
+  // A button of the window that opens another window of the list for the chosen row's setting
+  // (the table's 帧时序), and that setting.
+  struct RowOpener {
+    int control;
+    int templateId;
+  };
+  virtual std::vector<RowOpener> rowOpeners() const { return {}; }
+  virtual std::optional<BaudQuality> RowSetting(std::size_t /*list*/, std::size_t /*row*/) const { return std::nullopt; }
+
+  // The picture the window shows in its picture control (the frame's timing), or nothing.
+  virtual const Drawing* drawing() const { return nullptr; }
+  virtual int drawingControl() const { return 0; }
   // The control that has the focus when the window opens: its first input, or (the table) its list.
   virtual int focusControl() const { return inputs_.empty() ? 0 : inputs_.front().control; }
   // Changes whenever a list's columns change, and only then: a window grows to its lists once
@@ -130,6 +143,8 @@ class WindowView {
                std::size_t rowsShown);
   // Runs Read on the inputs as they stand, for a view to call once constructed.
   void Follow();
+  // The picture changed: counted with the cells.
+  void Redrawn() { ++cellsVersion_; }
 
  private:
   int templateId_;

@@ -1,5 +1,6 @@
 #include "res/dialog_templates.h"
 
+#include "res/frame_texts.h"
 #include "res/planner_texts.h"
 #include "res/resource.h"
 #include "res/table_texts.h"
@@ -48,7 +49,8 @@ constexpr ControlTemplate kTableControls[] = {
     {ControlKind::kEdit, IDC_TABLE_PEER, "", 282, 20, 34, 12, kNumberEdit},
     {ControlKind::kStatic, IDC_TABLE_NOTE, "", 7, 36, 420, 24, kStaticNoPrefix},
     {ControlKind::kListView, IDC_TABLE_LIST, "", 7, 64, 420, 230, kBorder | kTabStop | kGroup},
-    {ControlKind::kPushButton, IDC_TABLE_COPY, kTableCopy, 320, 301, 50, 14, kTabStop | kGroup},
+    {ControlKind::kPushButton, IDC_TABLE_TIMING, kFrameShowButton, 263, 301, 50, 14, kTabStop | kGroup},
+    {ControlKind::kPushButton, IDC_TABLE_COPY, kTableCopy, 320, 301, 50, 14, kTabStop},
     {ControlKind::kPushButton, IDCANCEL, kTableClose, 377, 301, 50, 14, kDefPushButton | kTabStop},
 };
 
@@ -76,12 +78,28 @@ constexpr ControlTemplate kPlannerControls[] = {
     {ControlKind::kPushButton, IDCANCEL, kPlannerClose, 377, 350, 50, 14, kTabStop},
 };
 
+// The frame's timing: the setting, the link budget's inputs as in the table, the note, and the
+// picture of the four worst cases, scaled to its control.
+constexpr ControlTemplate kFrameControls[] = {
+    {ControlKind::kStatic, IDC_FRAME_SETTING, "", 7, 7, 420, 8, kStaticNoPrefix},
+    {ControlKind::kStatic, IDC_STATIC, kTableFrameLabel, 7, 22, 46, 8, 0},
+    {ControlKind::kEdit, IDC_FRAME_FRAME, "", 54, 20, 28, 12, kBorder | kTabStop | kEditAutoHScroll | kGroup},
+    {ControlKind::kStatic, IDC_STATIC, kTablePpmLabel, 88, 22, 76, 8, 0},
+    {ControlKind::kEdit, IDC_FRAME_PPM, "", 166, 20, 40, 12, kNumberEdit},
+    {ControlKind::kStatic, IDC_STATIC, kTablePeerLabel, 212, 22, 68, 8, 0},
+    {ControlKind::kEdit, IDC_FRAME_PEER, "", 282, 20, 34, 12, kNumberEdit},
+    {ControlKind::kStatic, IDC_FRAME_NOTE, "", 7, 36, 420, 24, kStaticNoPrefix},
+    {ControlKind::kPicture, IDC_FRAME_PICTURE, "", 7, 64, 420, 232, kBorder | kTabStop | kGroup},
+    {ControlKind::kPushButton, IDCANCEL, kFrameClose, 377, 301, 50, 14, kDefPushButton | kTabStop | kGroup},
+};
+
 constexpr DialogTemplate kTemplates[] = {
     {IDD_ABOUTBOX, "关于 Tolmira", "宋体", 9, 235, 55, kAboutControls},
     {IDD_CALCULATOR_DIALOG, "Tolmira", "宋体", 9, 332, 199, kCalculatorControls,
      kDialogVisible | kDialogAppWindow},
     {IDD_BAUD_TABLE, kTableCaption, "宋体", 9, 434, 322, kTableControls, kDialogResizable},
     {IDD_CRYSTAL_PLANNER, kPlannerCaption, "宋体", 9, 434, 371, kPlannerControls, kDialogResizable},
+    {IDD_FRAME_TIMING, kFrameCaption, "宋体", 9, 434, 322, kFrameControls},
 };
 
 }  // namespace

@@ -7,7 +7,8 @@
 
 namespace tolmira::res {
 
-enum class ControlKind { kPushButton, kEdit, kStatic, kListView };  // a list view: a grid of rows
+// A list view: a grid of rows; a picture: a drawing of the core's (core/drawing.h), scaled to it.
+enum class ControlKind { kPushButton, kEdit, kStatic, kListView, kPicture };
 
 // Control styles, named after what they ask for.
 enum ControlStyle : unsigned {

@@ -10,6 +10,7 @@ inline constexpr int IDS_ABOUTBOX = 101;
 inline constexpr int IDD_CALCULATOR_DIALOG = 102;
 inline constexpr int IDD_BAUD_TABLE = 103;
 inline constexpr int IDD_CRYSTAL_PLANNER = 104;
+inline constexpr int IDD_FRAME_TIMING = 105;
 inline constexpr int IDR_MAINFRAME = 128;
 
 // Command of the window menu that opens the About box; 0x0010 to 0x001F all mean it.
@@ -18,6 +19,8 @@ inline constexpr unsigned IDM_ABOUTBOX = 0x0010;
 inline constexpr unsigned IDM_BAUD_TABLE = 0x0020;
 // Command of the window menu that opens the crystal planner; 0x0030 to 0x003F all mean it.
 inline constexpr unsigned IDM_CRYSTAL_PLANNER = 0x0030;
+// Command of the window menu that opens the frame's timing; 0x0050 to 0x005F likewise.
+inline constexpr unsigned IDM_FRAME_TIMING = 0x0050;
 // Command of the window menu that copies the self-checking code; 0x0040 to 0x004F likewise.
 inline constexpr unsigned IDM_COPY_SELF_CHECK = 0x0040;
 // The message where the boxes hold no setting the self-checking code can be written for.
@@ -49,6 +52,7 @@ inline constexpr int IDC_TABLE_FRAME = 1023;  // the link budget's inputs
 inline constexpr int IDC_TABLE_PPM = 1024;
 inline constexpr int IDC_TABLE_PEER = 1025;
 inline constexpr int IDC_TABLE_NOTE = 1026;   // what an input out of range accepts
+inline constexpr int IDC_TABLE_TIMING = 1027;  // 帧时序 of the chosen row's best setting
 
 // Controls of the crystal planner; 关闭 is IDCANCEL, 使用 IDOK.
 inline constexpr int IDC_PLAN_RATES = 1030;
@@ -61,6 +65,14 @@ inline constexpr int IDC_PLAN_NOTE = 1036;   // what an input it cannot read acc
 inline constexpr int IDC_PLAN_LIST = 1037;   // the ranked crystals
 inline constexpr int IDC_PLAN_EXACT = 1038;  // the exact frequencies
 inline constexpr int IDC_PLAN_COPY = 1039;
+
+// Controls of the frame's timing; 关闭 is IDCANCEL.
+inline constexpr int IDC_FRAME_SETTING = 1040;  // the setting drawn
+inline constexpr int IDC_FRAME_FRAME = 1041;    // the link budget's inputs, as in the table
+inline constexpr int IDC_FRAME_PPM = 1042;
+inline constexpr int IDC_FRAME_PEER = 1043;
+inline constexpr int IDC_FRAME_NOTE = 1044;
+inline constexpr int IDC_FRAME_PICTURE = 1045;  // the drawing
 
 // Controls without an id of their own (labels, icons).
 inline constexpr int IDC_STATIC = -1;

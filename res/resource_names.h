@@ -18,6 +18,7 @@ inline constexpr ResourceName kResourceNames[] = {
     {"IDD_CALCULATOR_DIALOG", IDD_CALCULATOR_DIALOG},
     {"IDD_BAUD_TABLE", IDD_BAUD_TABLE},
     {"IDD_CRYSTAL_PLANNER", IDD_CRYSTAL_PLANNER},
+    {"IDD_FRAME_TIMING", IDD_FRAME_TIMING},
     {"IDOK", IDOK},
     {"IDCANCEL", IDCANCEL},
     {"IDC_CRYSTAL", IDC_CRYSTAL},
@@ -36,6 +37,7 @@ inline constexpr ResourceName kResourceNames[] = {
     {"IDC_TABLE_PPM", IDC_TABLE_PPM},
     {"IDC_TABLE_PEER", IDC_TABLE_PEER},
     {"IDC_TABLE_NOTE", IDC_TABLE_NOTE},
+    {"IDC_TABLE_TIMING", IDC_TABLE_TIMING},
     {"IDC_PLAN_RATES", IDC_PLAN_RATES},
     {"IDC_PLAN_FRAME", IDC_PLAN_FRAME},
     {"IDC_PLAN_PPM", IDC_PLAN_PPM},
@@ -46,6 +48,12 @@ inline constexpr ResourceName kResourceNames[] = {
     {"IDC_PLAN_LIST", IDC_PLAN_LIST},
     {"IDC_PLAN_EXACT", IDC_PLAN_EXACT},
     {"IDC_PLAN_COPY", IDC_PLAN_COPY},
+    {"IDC_FRAME_SETTING", IDC_FRAME_SETTING},
+    {"IDC_FRAME_FRAME", IDC_FRAME_FRAME},
+    {"IDC_FRAME_PPM", IDC_FRAME_PPM},
+    {"IDC_FRAME_PEER", IDC_FRAME_PEER},
+    {"IDC_FRAME_NOTE", IDC_FRAME_NOTE},
+    {"IDC_FRAME_PICTURE", IDC_FRAME_PICTURE},
 };
 
 }  // namespace tolmira::res

@@ -27,6 +27,7 @@ inline constexpr WindowEntry kWindows[] = {
     {"about", IDD_ABOUTBOX, IDM_ABOUTBOX, {}, IDS_ABOUTBOX, "about.html"},
     {"table", IDD_BAUD_TABLE, IDM_BAUD_TABLE, "波特率误差表(&T)...", 0, "table.html"},
     {"planner", IDD_CRYSTAL_PLANNER, IDM_CRYSTAL_PLANNER, "晶振选择(&P)...", 0, "crystals.html"},
+    {"timing", IDD_FRAME_TIMING, IDM_FRAME_TIMING, "帧时序(&F)...", 0, "frame.html"},
 };
 
 // The window menu's entries that open no window, after the windows': each its command and text.

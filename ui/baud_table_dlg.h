@@ -33,7 +33,10 @@ class BaudTableDlg : public TemplateDialog {
   bool OnInitDialog() override;
 
  private:
+  void ShowTiming();
+
   BaudTableView view_;
+  BudgetTexts& budget_;
   ViewFollower follower_;
 };
 

@@ -20,6 +20,7 @@
 #include "ui/app_icon.h"
 #include "ui/baud_table_dlg.h"
 #include "ui/crystal_planner_dlg.h"
+#include "ui/frame_timing_dlg.h"
 #include "ui/gbk_text.h"
 #include "ui/message_box.h"
 
@@ -96,6 +97,12 @@ void CCalculatorDlg::OpenWindow(const res::WindowEntry& window) {
       if (planner.DoModal() == res::IDOK && planner.chosen()) calculator_.UseCrystal(*planner.chosen());
       break;
     }
+    case res::IDD_FRAME_TIMING:
+      if (const std::optional<BaudQuality> setting = calculator_.ReadFrameSetting()) {
+        FrameTimingDlg frame(*setting, calculator_.budgetTexts(), this);
+        frame.DoModal();
+      }
+      break;
     default: break;
   }
 }

@@ -17,6 +17,7 @@
 
 #include "core/baud_table_text.h"
 #include "res/resource.h"
+#include "ui/drawing_widget.h"
 #include "ui/template_dialog.h"
 #include "ui/view_list.h"
 
@@ -75,9 +76,6 @@ ViewFollower::ViewFollower(TemplateDialog& dialog, WindowView& view)
   if (auto* copy = qobject_cast<QAbstractButton*>(dialog_.control(view_.copyControl()))) {
     connect(copy, &QAbstractButton::clicked, this, &ViewFollower::Copy);
   }
-  for (const WindowView::LabelText& label : view_.labels()) {
-    if (auto* shown = qobject_cast<QLabel*>(dialog_.control(label.control))) shown->setText(Q(label.text));
-  }
   if (auto* label = note()) {
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
@@ -99,6 +97,9 @@ QLabel* ViewFollower::note() const { return qobject_cast<QLabel*>(dialog_.contro
 
 void ViewFollower::Follow() {
   if (QLabel* label = note()) label->setText(Q(view_.note()));
+  for (const WindowView::LabelText& label : view_.labels()) {
+    if (auto* shown = qobject_cast<QLabel*>(dialog_.control(label.control))) shown->setText(Q(label.text));
+  }
   for (std::size_t i = 0; i < view_.inputs().size(); ++i) {
     MarkRejected(*input(i), view_.inputs()[i].rejected, Q(view_.note()));
   }
@@ -113,6 +114,10 @@ void ViewFollower::Follow() {
   }
   // Greyed, still to be scrolled and read, while they stand for the inputs last read.
   for (std::size_t l = 0; l < view_.lists().size(); ++l) SetGreyed(*list(l), view_.stale());
+  if (auto* picture = qobject_cast<DrawingWidget*>(dialog_.control(view_.drawingControl()))) {
+    picture->SetDrawing(view_.drawing());
+    picture->SetGreyed(view_.stale());
+  }
   if (view_.CanUse()) {
     if (auto* use = qobject_cast<QPushButton*>(dialog_.control(res::IDOK))) use->setEnabled(!view_.stale());
   }

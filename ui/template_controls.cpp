@@ -14,6 +14,7 @@
 
 #include "res/resource.h"
 #include "ui/app_icon.h"
+#include "ui/drawing_widget.h"
 
 namespace tolmira::ui {
 namespace {
@@ -130,6 +131,7 @@ QWidget* MakeControl(const res::ControlTemplate& control, const DialogUnits& uni
     case res::ControlKind::kEdit: widget = MakeEdit(control, dialog); break;
     case res::ControlKind::kStatic: widget = MakeStatic(control, geometry, dialog); break;
     case res::ControlKind::kListView: widget = new QTableWidget(dialog); break;
+    case res::ControlKind::kPicture: widget = new DrawingWidget(dialog); break;
   }
   widget->setProperty(kControlIdProperty, control.id);
   if (control.kind != res::ControlKind::kStatic) {

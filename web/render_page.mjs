@@ -119,15 +119,21 @@ function Section(entry) {
       } else {
         parts.push(`<p class="label">${Caption(control.text, has(control, 'staticNoPrefix')).html}</p>`);
       }
+    } else if (control.kind === 'picture') {
+      parts.push(`<div class="picture" data-id="${control.id}" role="img" tabindex="0"></div>`);
     } else if (control.kind === 'listView') {
       parts.push(`<div class="grid"><table data-id="${control.id}" role="grid" tabindex="0" ` +
                  `aria-labelledby="${entry.key}-caption"><thead></thead><tbody></tbody></table></div>`);
     } else if (control.kind === 'pushButton') {
-      const { html } = Caption(control.text, false);
+      const { html, key } = Caption(control.text, false);
       const role = control.id === resources.IDOK ? 'use' : control.id === resources.IDCANCEL ? 'close'
         : control.id === view.copyControl ? 'copy' : '';
       const classes = [role, has(control, 'defPushButton') ? 'default' : ''].filter(Boolean).join(' ');
-      buttons.push(`<button type="button" class="${classes}" data-id="${control.id}">${html}</button>`);
+      // A button that opens another window for the chosen row (the table's 帧时序) names it.
+      const opener = view.openers.find((o) => o.control === control.id);
+      const opens = opener ? ` data-opens="${opener.template}"` : '';
+      const access = key ? ` accesskey="${key}"` : '';
+      buttons.push(`<button type="button" class="${classes}" data-id="${control.id}"${opens}${access}>${html}</button>`);
     }
   });
   endInputs();

@@ -24,13 +24,14 @@ class CBaudTableDlg : public CModalDialog {
  protected:
   BOOL OnInitDialog() override;
   void OnOK() override { OnCancel(); }  // Enter on the list presses 关闭, the default button
-  bool OnCommand(int id, int notification) override { return follower_.OnCommand(id, notification); }
+  bool OnCommand(int id, int notification) override;
   std::optional<INT_PTR> OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
     return follower_.OnMessage(message, wParam, lParam);
   }
 
  private:
   BaudTableView view_;
+  BudgetTexts& budget_;
   ViewFollower follower_;
 };
 

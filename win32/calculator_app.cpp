@@ -9,6 +9,7 @@
 #include "res/string_table.h"
 #include "win32/calculator_dlg.h"
 #include "win32/message_box.h"
+#include "win32/picture_control.h"
 
 namespace tolmira::win32 {
 namespace {
@@ -64,6 +65,7 @@ bool CCalculatorApp::InitInstance(HINSTANCE instance) {
   appName_ = helpPath_.substr(slash == std::wstring::npos ? 0 : slash + 1);
   appName_.resize(appName_.size() - 4);
 
+  RegisterPictureClass(instance);
   CCalculatorDlg dialog(*this);
   dialog.DoModal(nullptr);  // IDOK, IDCANCEL or -1 all end the program alike
   htmlHelp_.CloseAll();  // the help windows end with the calculator

@@ -9,6 +9,7 @@
 #include "win32/baud_table_dlg.h"
 #include "win32/clipboard.h"
 #include "win32/crystal_planner_dlg.h"
+#include "win32/frame_timing_dlg.h"
 #include "win32/message_box.h"
 
 namespace tolmira::win32 {
@@ -90,6 +91,11 @@ void CCalculatorDlg::OpenWindow(const res::WindowEntry& entry) {
       if (planner.DoModal(window()) == IDOK && planner.chosen()) calculator_.UseCrystal(*planner.chosen());
       break;
     }
+    case res::IDD_FRAME_TIMING:
+      if (const std::optional<BaudQuality> setting = calculator_.ReadFrameSetting()) {
+        CFrameTimingDlg(host(), *setting, calculator_.budgetTexts()).DoModal(window());
+      }
+      break;
     default: break;
   }
 }

@@ -10,6 +10,7 @@
 #include "win32/baud_table_row.h"
 #include "win32/clipboard.h"
 #include "win32/list_columns.h"
+#include "win32/picture_control.h"
 
 namespace tolmira::win32 {
 namespace {
@@ -48,7 +49,6 @@ void ViewFollower::Init(HWND dialog) {
   for (HWND child = GetWindow(dialog_, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
     controls_.push_back(child);
   }
-  for (const WindowView::LabelText& label : view_.labels()) SetDlgItemTextW(dialog_, label.control, Wide(label.text).c_str());
   for (const ViewInput& input : view_.inputs()) {
     SetDlgItemTextW(dialog_, input.control, Wide(input.text).c_str());
     SendDlgItemMessageW(dialog_, input.control, EM_LIMITTEXT, kInputLimit, 0);
@@ -86,6 +86,7 @@ bool ViewFollower::OnCommand(int id, int notification) {
 
 void ViewFollower::Follow() {
   SetDlgItemTextW(dialog_, view_.noteControl(), WindowsLines(Wide(view_.note())).c_str());
+  for (const WindowView::LabelText& label : view_.labels()) SetDlgItemTextW(dialog_, label.control, Wide(label.text).c_str());
   for (const ViewInput& input : view_.inputs()) InvalidateRect(GetDlgItem(dialog_, input.control), nullptr, TRUE);
   if (drawnCells_ != view_.cellsVersion()) {
     drawnCells_ = view_.cellsVersion();
@@ -94,6 +95,9 @@ void ViewFollower::Follow() {
   // Greyed (DrawTableRow), still to be scrolled and read, while they stand for the inputs last read.
   for (HWND list : lists_) InvalidateRect(list, nullptr, FALSE);
   if (view_.CanUse()) EnableWindow(GetDlgItem(dialog_, IDOK), !view_.stale());
+  if (HWND picture = GetDlgItem(dialog_, view_.drawingControl()); picture != nullptr && view_.drawingControl() != 0) {
+    SetPicture(picture, view_.drawing(), view_.stale());
+  }
   if (fittedColumns_ != view_.columnsVersion()) Fit({});
 }
 

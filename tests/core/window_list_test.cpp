@@ -7,8 +7,13 @@
 
 #include <cctype>
 #include <set>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "core/baud_table_view.h"
+#include "core/crystal_plan_view.h"
+#include "core/frame_timing_view.h"
 #include "core/help.h"
 #include "res/dialog_templates.h"
 #include "res/string_table.h"
@@ -62,6 +67,20 @@ TEST(WindowList, EachWindowHasItsTemplateItsPageAndItsOwnKeyAndCommand) {
     EXPECT_EQ(window.command & 0xFU, 0U);  // the system's low bits stay free
     EXPECT_NE(window.menuText.empty(), window.menuString == 0);
   }
+}
+
+// The page's address names the calculator's boxes, each window's inputs and each window (open or
+// not) side by side: a window named as an input is would be read as one (frame=8N1 as the window).
+TEST(WindowList, NoWindowIsNamedAsABoxOrAnInputIs) {
+  std::set<std::string> others = {"crystal", "baud", "brg", "divider"};  // the calculator's boxes
+  std::vector<std::unique_ptr<WindowView>> views;
+  views.push_back(std::make_unique<BaudTableView>(20000000));
+  views.push_back(std::make_unique<CrystalPlanView>());
+  views.push_back(std::make_unique<FrameTimingView>(RateQuality(20000000, 1, 115200)));
+  for (const auto& view : views) {
+    for (const ViewInput& input : view->inputs()) others.insert(input.key);
+  }
+  for (const res::WindowEntry& window : res::kWindows) EXPECT_EQ(others.count(std::string(window.key)), 0U) << window.key;
 }
 
 TEST(WindowList, NoTwoItemsOfTheMenuShareALetter) {

@@ -82,9 +82,11 @@ void WindowDriver::PressKey(WORD key) const {
   Settle();
 }
 
-void WindowDriver::PressChord(WORD modifier, WORD key, WORD next) const {
-  SetForegroundWindow(calculator_);
-  WaitFor("the calculator in front", [this] { return GetForegroundWindow() == calculator_; });
+void WindowDriver::PressChord(WORD modifier, WORD key, WORD next) const { PressChordIn(calculator_, modifier, key, next); }
+
+void WindowDriver::PressChordIn(HWND window, WORD modifier, WORD key, WORD next) const {
+  SetForegroundWindow(window);
+  WaitFor("the window in front", [window] { return GetForegroundWindow() == window; });
   std::vector<INPUT> inputs;
   const auto press = [&inputs](WORD vk, bool up) {
     INPUT input{};
@@ -154,6 +156,14 @@ void WindowDriver::SetText(int id, const std::wstring& text) const {
 void WindowDriver::TypeInto(HWND box, const std::wstring& text) const {
   PostMessageW(box, EM_SETSEL, 0, -1);
   for (const wchar_t c : text) PostMessageW(box, WM_CHAR, c, 1);
+  // Each key is handled, its change followed, before the box holds the last of them; under
+  // load a fixed pause alone can end first.
+  std::wstring typed;
+  for (const wchar_t c : text) {
+    if (c != L'\b') typed += c;
+    else if (!typed.empty()) typed.pop_back();
+  }
+  WaitFor("the box to hold what was typed", [&] { return Text(box) == typed; });
   Settle();
 }
 

@@ -32,6 +32,8 @@ class WindowDriver {
   // `modifier` held while `key` is pressed, then `next` pressed alone (0: none), as the
   // system's input, the calculator brought to the front first: Alt+Space, then a menu's letter.
   void PressChord(WORD modifier, WORD key, WORD next = 0) const;
+  // The same with `window` (a top-level window of the program) in front instead.
+  void PressChordIn(HWND window, WORD modifier, WORD key, WORD next = 0) const;
   // A button clicked, without waiting for what the click opens.
   void Click(int id) const;
   void Click(HWND button) const;

@@ -20,6 +20,7 @@ std::string KindName(res::ControlKind kind) {
     case res::ControlKind::kEdit: return "edit";
     case res::ControlKind::kStatic: return "static";
     case res::ControlKind::kListView: return "listView";
+    case res::ControlKind::kPicture: return "picture";
   }
   return {};
 }

@@ -8,6 +8,8 @@
 
 #include "core/baud_table_view.h"
 #include "core/crystal_plan_view.h"
+#include "core/drawing.h"
+#include "core/frame_timing_view.h"
 #include "core/json_text.h"
 #include "core/number_writing.h"
 #include "platform/web/gb18030.h"
@@ -44,7 +46,17 @@ std::string ViewJson(const WindowView& v) {
              ",\"columns\":" + ColumnsJson(list.columns) + ",\"rows\":" + rows + "],\"rowsShown\":" +
              std::to_string(list.rowsShown) + "}";
   }
-  return "{\"template\":" + std::to_string(v.templateId()) + ",\"caption\":" +
+  std::string openers = JsonList(v.rowOpeners(), [](const WindowView::RowOpener& o) {
+    return "{\"control\":" + std::to_string(o.control) + ",\"template\":" + std::to_string(o.templateId) + "}";
+  });
+  std::string picture = "null";
+  if (const Drawing* drawing = v.drawing()) {
+    picture = "{\"control\":" + std::to_string(v.drawingControl()) + ",\"svg\":" + JsonString(DrawingSvg(*drawing)) +
+              ",\"title\":" + JsonString(drawing->title) + ",\"parts\":" +
+              JsonList(drawing->parts, [](const std::string& part) { return JsonString(part); }) + "}";
+  }
+  return "{\"template\":" + std::to_string(v.templateId()) + ",\"openers\":" + openers + ",\"picture\":" + picture +
+         ",\"pictureControl\":" + std::to_string(v.drawingControl()) + ",\"caption\":" +
          JsonString(dialog != nullptr ? dialog->caption : "") + ",\"inputs\":" + inputs + ",\"labels\":" + labels +
          ",\"note\":" + JsonString(v.note()) + ",\"noteControl\":" + std::to_string(v.noteControl()) +
          ",\"copyControl\":" + std::to_string(v.copyControl()) + ",\"stale\":" + (v.stale() ? "true" : "false") +
@@ -87,6 +99,13 @@ TOLMIRA_EXPORT(tolmira_window_open) const char* tolmira_window_open(int template
       break;
     }
     case res::IDD_CRYSTAL_PLANNER: open = std::make_unique<CrystalPlanView>(&budget); break;
+    case res::IDD_FRAME_TIMING: {
+      Host().Forget();
+      const std::optional<BaudQuality> setting = TheCalculator().ReadFrameSetting();
+      if (!setting) return OutBytes({});
+      open = std::make_unique<FrameTimingView>(*setting, &budget);
+      break;
+    }
     default: return OutBytes({});
   }
   return OutBytes(ViewJson(*open));
@@ -125,6 +144,16 @@ TOLMIRA_EXPORT(tolmira_self_check_code) const char16_t* tolmira_self_check_code(
   Host().Forget();
   const std::optional<std::string> code = TheCalculator().SelfCheckCode();
   return Out(code ? platform::Gb18030ToUtf16(*code) : std::u16string());
+}
+
+// A button of the open window that opens another for row `row`'s setting (the table's 帧时序):
+// that window opened in its place; its JSON, or "" where the row has no setting.
+TOLMIRA_EXPORT(tolmira_window_open_for_row) const char* tolmira_window_open_for_row(int templateId, int list, int row) {
+  if (!open || list < 0 || row < 0 || templateId != res::IDD_FRAME_TIMING) return OutBytes({});
+  const std::optional<BaudQuality> setting = open->RowSetting(static_cast<std::size_t>(list), static_cast<std::size_t>(row));
+  if (!setting) return OutBytes({});
+  open = std::make_unique<FrameTimingView>(*setting, &TheCalculator().budgetTexts());
+  return OutBytes(ViewJson(*open));
 }
 
 // The window closed.

@@ -87,6 +87,8 @@
     // a command); false where the row holds none.
     WindowUse(list, row) { return this.x.tolmira_window_use(list, row) === 1; }
     WindowClose() { this.x.tolmira_window_close(); }
+    // Window `template` opened in the open one's place for row `row` of its list `list`.
+    WindowOpenForRow(template, list, row) { return this.JsonOrNull(this.x.tolmira_window_open_for_row(template, list, row)); }
 
     // The window menu's other entries: [{command, menu}, ...]; and 复制自检代码's text for the
     // boxes handed over, '' where they hold no setting for it (its message waits).

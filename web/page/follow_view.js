@@ -4,8 +4,11 @@
 // the note below the inputs, each rejected input marked; the lists drawn from the view, greyed
 // while they stand for the inputs last read, with 使用 taking nothing from them then; 复制 giving
 // the view's copy of what is shown; 使用, Enter or a double click on a row putting its crystal
-// into the calculator's 晶振频率 box. One window is open at a time, as the windows' dialogs are
-// modal; every text, alignment and rating comes from the core.
+// into the calculator's 晶振频率 box; a picture (the frame's timing) drawn as the core's SVG, its
+// bands' texts what a screen reader reads. One window is open at a time, as the windows' dialogs
+// are modal: a button that opens another window for the chosen row (the table's 帧时序) opens it in
+// this one's place, and closing that one comes back here. Every text, alignment and rating comes
+// from the core.
 'use strict';
 (function (Tolmira) {
   class ViewWindow {
@@ -21,6 +24,11 @@
       this.chosenList = 0;
       this.view = null;
       this.drawnCells = -1;
+      this.picture = section.querySelector('.picture[data-id]');
+      // Set by the page: opens window `template` for row `row` of list `list`, in this one's place.
+      this.openFor = null;
+      // Set while this window stands in another's place: what closing it goes back to.
+      this.back = null;
       this.inputs.forEach((input, which) => input.addEventListener('input', () => {
         if (this.open) this.Draw(this.core.WindowInput(which, input.value));
         this.onChange();
@@ -59,6 +67,13 @@
       this.use?.addEventListener('click', () => this.Use());
       section.querySelector('button.copy')?.addEventListener('click', () => this.Copy());
       section.querySelector('button.close').addEventListener('click', () => this.Close());
+      for (const button of section.querySelectorAll('button[data-opens]')) {
+        button.addEventListener('click', () => {
+          if (this.openFor && this.view && !this.view.stale) {
+            this.openFor(Number(button.dataset.opens), this.chosenList, this.chosen[this.chosenList]);
+          }
+        });
+      }
     }
 
     get open() { return !this.section.hidden; }
@@ -76,11 +91,16 @@
     // Opens the window: the shared budget's inputs show what the program's windows last typed,
     // its own inputs keep what they hold and the view is told each. False where it did not open
     // (the table of a crystal whose text is rejected: its message instead).
-    Open(focus = true) {
+    // `opened` is the core's view where it was opened already (for another window's row).
+    Open(focus = true, opened = null) {
       // Where the focus goes back to on 关闭, as a closed dialog gives it back.
       if (!this.section.contains(document.activeElement)) this.returnTo = document.activeElement;
-      this.calculator.HandOver();
-      let view = this.core.WindowOpen(this.template);
+      let view = opened;
+      if (!view) {
+        this.back = null;
+        this.calculator.HandOver();
+        view = this.core.WindowOpen(this.template);
+      }
       if (!view) {
         this.calculator.Show();
         return false;
@@ -108,12 +128,27 @@
       if (element.select) element.select();
     }
 
-    Close(focus = this.returnTo) {
+    // Closed by its own 关闭 (no `focus` given), a window standing in another's place goes back
+    // to that one; closed for another window, it does not.
+    Close(focus) {
       if (!this.open) return;
       this.section.hidden = true;
       this.core.WindowClose();
+      const back = focus === undefined ? this.back : null;
+      this.back = null;
+      if (back) {
+        back();
+        return;
+      }
+      if (focus === undefined) focus = this.returnTo;
       this.onChange();
       if (focus && focus.isConnected) focus.focus();
+    }
+
+    // Hidden for another window to stand in its place; the core's view is that window's now.
+    StandAside() {
+      this.section.hidden = true;
+      this.onChange();
     }
 
     // The crystal of the chosen row into the calculator's box, and the window closed with the
@@ -172,12 +207,35 @@
           if (view.canUse && l === 0) this.Select(l, 0);
         });
         this.chosenList = 0;
+        if (this.picture) this.DrawPicture(view.picture);
       }
+      this.picture?.classList.toggle('stale', view.stale);
       for (const grid of this.grids) {
         grid.classList.toggle('stale', view.stale);
         if (view.stale) grid.setAttribute('aria-disabled', 'true'); else grid.removeAttribute('aria-disabled');
       }
       if (this.use) this.use.disabled = view.stale;
+      for (const button of this.section.querySelectorAll('button[data-opens]')) button.disabled = view.stale;
+    }
+
+    // The core's SVG in the picture's place, parsed as XML (never as HTML), and its title and
+    // bands' texts what a screen reader reads; nothing where there is no frame to draw.
+    DrawPicture(picture) {
+      this.picture.replaceChildren();
+      if (!picture) {
+        this.picture.removeAttribute('aria-label');
+        return;
+      }
+      const svg = new DOMParser().parseFromString(picture.svg, 'image/svg+xml').documentElement;
+      svg.setAttribute('aria-hidden', 'true');
+      this.picture.append(document.importNode(svg, true));
+      this.picture.setAttribute('aria-label', [picture.title, ...picture.parts].join('\n'));
+    }
+
+    // Select row `row` of list `list` and give the list the focus (coming back to it).
+    Choose(list, row) {
+      this.Select(list, row);
+      this.grids[list]?.focus();
     }
   }
 

@@ -66,6 +66,24 @@
       const section = document.querySelector(`section.window#${entry.key}`);
       if (section) windows.set(entry.key, new Tolmira.ViewWindow(core, section, calculator, remember));
     }
+    // A window's button for its chosen row's setting (the table's 帧时序): that window in its
+    // place, and closing it coming back to the same row.
+    for (const win of windows.values()) {
+      win.openFor = (template, list, row) => {
+        const other = [...windows.values()].find((w) => w.template === template);
+        const view = other && core.WindowOpenForRow(template, list, row);
+        if (!view) return;
+        const returnTo = win.returnTo;
+        win.StandAside();
+        other.Open(true, view);
+        other.returnTo = returnTo;
+        other.back = () => {
+          win.Open(false);
+          win.returnTo = returnTo;
+          win.Choose(list, row);
+        };
+      };
+    }
     // One window open at a time, as the windows' dialogs are modal.
     const openWindow = (key, focus = true) => {
       if (key === 'about') {

@@ -91,6 +91,7 @@ const char* ClassOf(const ControlTemplate& control) {
     case ControlKind::kEdit: return "Edit";
     case ControlKind::kStatic: return "Static";
     case ControlKind::kListView: return "SysListView32";
+    case ControlKind::kPicture: return "TolmiraPicture";  // win32/picture_control
   }
   return "Static";
 }
@@ -125,6 +126,7 @@ unsigned StyleOf(const ControlTemplate& c) {
       // a time by the dialog.
       style |= kLvsReport | kLvsShowSelAlways | kLvsOwnerDrawFixed | kLvsNoSortHeader;
       break;
+    case ControlKind::kPicture: break;
   }
   return style;
 }

@@ -1,0 +1,210 @@
+#include "core/frame_timing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <limits>
+#include <string_view>
+
+#include "core/baud_table_text.h"
+#include "core/number_writing.h"
+#include "res/frame_texts.h"
+
+namespace tolmira {
+namespace {
+
+constexpr int kTicks = 16;          // S
+constexpr int kVoteSamples[] = {8, 9, 10};  // SF to SF + 2
+constexpr int kFirstVote = 8;       // SF: the slow limit rests on it
+constexpr int kMiddleVote = 9;      // SM: the fast limit on it
+
+// The picture's measures, in logical units.
+constexpr double kBitWidth = 64;
+constexpr double kLeft = 24;
+constexpr double kBandHeight = 118;
+constexpr double kTop = 8;
+
+std::string Percent(double value) { return FormatSignedPercent(value) + " %"; }
+
+std::vector<std::string> BitNames(const Frame& frame) {
+  std::vector<std::string> names{res::kFrameStartBit};
+  for (int d = 0; d < frame.dataBits; ++d) names.push_back(WithArgument(res::kFrameDataBit, FormatInteger(d)));
+  if (frame.parity != Parity::kNone) names.emplace_back(res::kFrameParityBit);
+  for (int s = 0; s < frame.stopBits; ++s) names.emplace_back(res::kFrameStopBit);
+  return names;
+}
+
+const char* CaseName(const FrameBand& band) {
+  if (band.direction == FrameDirection::kWeSend) return band.senderFast ? res::kFrameWeSendFast : res::kFrameWeSendSlow;
+  return band.senderFast ? res::kFrameTheySendFast : res::kFrameTheySendSlow;
+}
+
+// The band at `ratio`: its samples, each's spare, the first deciding one outside. Its samples
+// drift the way the ratio makes them: late where the incoming rate is the faster (a sender at
+// exactly the receiver's rate as the band's case has it), else early; its margin is towards the
+// edge they drift to. A budget's fast case may still be slower than the receiver (our rate 2 %
+// low against an exact other end), and then its samples run early.
+FrameBand Band(FrameDirection direction, bool senderFast, double ratio, int bits) {
+  FrameBand band;
+  band.direction = direction;
+  band.senderFast = senderFast;
+  band.ratio = ratio;
+  band.late = senderFast ? ratio >= 1 : ratio > 1;
+  band.marginPercent = (band.late ? FastestRatio(bits) - ratio : ratio - SlowestRatio(bits)) * 100;
+  band.works = band.marginPercent >= 0;
+  const int late = band.late ? 1 : 0;  // the detection a tick late where the samples run late
+  const int decidingIndex = band.late ? kMiddleVote : kFirstVote;
+  for (int bit = 0; bit <= bits + 1; ++bit) {
+    for (const int index : kVoteSamples) {
+      const double ticks = bit * kTicks + index - 1 + late;
+      FrameSample sample;
+      sample.bit = bit;
+      sample.index = index;
+      sample.at = ratio * ticks / kTicks;
+      // The ratio at which the sample would reach the edge it drifts towards.
+      const double edge = band.late ? (bit + 1) * kTicks / ticks : bit * kTicks / ticks;
+      sample.sparePercent = (band.late ? edge - ratio : ratio - edge) * 100;
+      sample.deciding = index == decidingIndex;
+      band.samples.push_back(sample);
+    }
+  }
+  if (!band.works) {
+    for (std::size_t i = 0; i < band.samples.size(); ++i) {
+      if (band.samples[i].deciding && band.samples[i].sparePercent < 0) {
+        band.firstOutside = i;
+        break;
+      }
+    }
+  }
+  return band;
+}
+
+// `pattern` with "%1" to "%9" replaced by the arguments in order.
+std::string Filled(std::string_view pattern, std::initializer_list<std::string> arguments) {
+  std::string text(pattern);
+  std::size_t n = 1;
+  for (const std::string& argument : arguments) {
+    const std::string marker = "%" + std::to_string(n++);
+    const std::size_t at = text.find(marker);
+    if (at != std::string::npos) text.replace(at, marker.size(), argument);
+  }
+  return text;
+}
+
+// "20000000 Hz，分频 1，计数 11，113636.36 bit/s（-1.36 %）"
+std::string SettingText(const BaudQuality& q) {
+  return Filled(res::kFrameSetting, {FormatReal(q.crystalHz, 15), FormatInteger(q.clockDivider), FormatInteger(q.count),
+                                     FormatFixed(q.actualBaud, 2), Percent(q.errorPercent)});
+}
+
+PaintRole SpareRole(double sparePercent) {
+  if (sparePercent < 0) return PaintRole::kBad;
+  return sparePercent >= kGoodMarginPercent ? PaintRole::kGood : PaintRole::kMarginal;
+}
+
+}  // namespace
+
+std::optional<FrameTiming> TimeFrame(const BaudQuality& setting, const LinkBudget& budget) {
+  if (setting.reach != Reach::kReachable) return std::nullopt;
+  FrameTiming timing;
+  timing.quality = setting;
+  timing.budget = budget;
+  timing.bitNames = BitNames(budget.frame);
+  const int bits = BitsToLastSample(budget.frame);
+  // The ratios as the link budget forms them (JudgeLink): the fastest of all is a fast case's and at
+  // least 1, the slowest a slow case's and at most 1, so that the least of the bands' margins is
+  // the link's.
+  const double ours = 1 + setting.errorPercent / 100;
+  const double crystal = budget.crystalPpm / 1e6;
+  const double peer = budget.peerErrorPercent / 100;
+  double weFast = -std::numeric_limits<double>::infinity();
+  double weSlow = std::numeric_limits<double>::infinity();
+  double theyFast = weFast;
+  double theySlow = weSlow;
+  for (const double c : {-crystal, crystal}) {
+    for (const double p : {-peer, peer}) {
+      const double sent = ours * (1 + c);
+      const double theirs = 1 + p;
+      weFast = std::max(weFast, sent / theirs);
+      weSlow = std::min(weSlow, sent / theirs);
+      theyFast = std::max(theyFast, theirs / sent);
+      theySlow = std::min(theySlow, theirs / sent);
+    }
+  }
+  timing.bands = {Band(FrameDirection::kWeSend, true, weFast, bits), Band(FrameDirection::kWeSend, false, weSlow, bits),
+                  Band(FrameDirection::kTheySend, true, theyFast, bits),
+                  Band(FrameDirection::kTheySend, false, theySlow, bits)};
+  timing.marginPercent = std::numeric_limits<double>::infinity();
+  for (const FrameBand& band : timing.bands) timing.marginPercent = std::min(timing.marginPercent, band.marginPercent);
+  timing.works = timing.marginPercent >= 0;
+  return timing;
+}
+
+std::string BandText(const FrameTiming& timing, const FrameBand& band) {
+  if (!band.firstOutside) return Filled(res::kFrameBandWorks, {CaseName(band), FormatSignedPercent(band.marginPercent)});
+  const FrameSample& outside = band.samples[*band.firstOutside];
+  return Filled(res::kFrameBandFails,
+                {CaseName(band), timing.bitNames[static_cast<std::size_t>(outside.bit)], FormatInteger(outside.index),
+                 band.late ? res::kFrameLate : res::kFrameEarly, FormatFixed(-outside.sparePercent, 2)});
+}
+
+Drawing DrawFrameTiming(const FrameTiming& timing) {
+  Drawing d;
+  const auto bits = static_cast<double>(timing.bitNames.size());
+  // Half a bit more on the right, for the last samples of a fast sender, which run past the stop bit.
+  d.width = 2 * kLeft + (bits + 0.5) * kBitWidth;
+  d.height = kTop + kBandHeight * static_cast<double>(timing.bands.size());
+  d.title = Filled(res::kFrameTitle, {FrameName(timing.budget.frame), SettingText(timing.quality)});
+  d.Rect(0, 0, d.width, d.height, PaintRole::kWindow);
+  double top = kTop;
+  for (const FrameBand& band : timing.bands) {
+    const std::string text = BandText(timing, band);
+    d.parts.push_back(text);
+    d.Text(kLeft, top + 14, text, band.works ? PaintRole::kText : PaintRole::kBad, 13);
+    const double high = top + 26;
+    const double low = top + 46;
+    const auto x = [&](double bitTime) { return kLeft + bitTime * kBitWidth; };
+    // The sender's bits as it puts them on the wire: the start bit low, the stop bits high, the
+    // data and parity bits either way; a faint line at every edge.
+    for (std::size_t b = 0; b < timing.bitNames.size(); ++b) {
+      const double left = x(static_cast<double>(b));
+      const double right = x(static_cast<double>(b + 1));
+      d.Line(left, high - 4, left, top + 96, PaintRole::kFaint);
+      const std::string& name = timing.bitNames[b];
+      const double middle = (high + low) / 2;
+      const bool stop = name == res::kFrameStopBit;
+      if (b == 0) {
+        // The line idles high; the start bit pulls it low, then the first data bit may go either way.
+        d.Polyline({{left - 16, high}, {left, high}, {left, low}, {right - 4, low}, {right, middle}}, PaintRole::kText, 1.5);
+      } else if (stop) {
+        const bool fromData = timing.bitNames[b - 1] != res::kFrameStopBit;
+        d.Polyline({{left, fromData ? middle : high}, {left + (fromData ? 4 : 0), high}, {right, high}}, PaintRole::kText, 1.5);
+      } else {
+        // A data or parity bit, either level: a cell between the two, its ends crossing.
+        d.Polyline({{left, middle}, {left + 4, high}, {right - 4, high}, {right, middle}}, PaintRole::kText, 1.5);
+        d.Polyline({{left, middle}, {left + 4, low}, {right - 4, low}, {right, middle}}, PaintRole::kText, 1.5);
+      }
+      d.Text((left + right) / 2, top + 62, name, PaintRole::kText, 11, DrawShape::Anchor::kMiddle);
+    }
+    d.Line(x(bits), high - 4, x(bits), top + 96, PaintRole::kFaint);
+    // Where the receiver finds the start bit: at once, or a sixteenth of its bit later.
+    const double detected = x(band.late ? band.ratio / kTicks : 0);
+    d.Line(detected, low, detected, top + 96, PaintRole::kText, 1);
+    d.Text(detected + 2, top + 110, res::kFrameDetection, PaintRole::kText, 9);
+    for (std::size_t i = 0; i < band.samples.size(); ++i) {
+      const FrameSample& sample = band.samples[i];
+      const double at = x(sample.at);
+      const PaintRole role = SpareRole(sample.sparePercent);
+      if (band.firstOutside == i) {
+        // A bar under it (clear of its neighbours' marks) and its name.
+        d.Rect(at - 6, top + 92, 12, 8, PaintRole::kBad);
+        d.Text(at, top + 110, res::kFrameOutside, PaintRole::kBad, 9, DrawShape::Anchor::kMiddle);
+      }
+      d.Line(at, top + 70, at, top + (sample.deciding ? 96 : 90), role, sample.deciding ? 2.5 : 1.5);
+    }
+    top += kBandHeight;
+  }
+  return d;
+}
+
+}  // namespace tolmira

@@ -1,0 +1,40 @@
+#include "core/frame_timing_view.h"
+
+#include <array>
+
+#include "res/frame_texts.h"
+
+namespace tolmira {
+namespace {
+
+constexpr std::array<int, kBudgetInputCount> kInputControls = {res::IDC_FRAME_FRAME, res::IDC_FRAME_PPM,
+                                                               res::IDC_FRAME_PEER};
+
+}  // namespace
+
+FrameTimingView::FrameTimingView(const BaudQuality& setting, BudgetTexts* shared)
+    : WindowView(res::IDD_FRAME_TIMING, kInputControls, shared != nullptr ? *shared : StartingBudgetTexts(),
+                 kBudgetKeys, res::IDC_FRAME_NOTE, 0, 0),
+      setting_(setting),
+      shared_(shared) {
+  Follow();
+}
+
+std::vector<std::string> FrameTimingView::Read() {
+  BudgetTexts texts;
+  for (std::size_t i = 0; i < kBudgetInputCount; ++i) texts[i] = inputText(i);
+  if (shared_ != nullptr) *shared_ = texts;
+  const BudgetReading reading = ReadBudget(texts);
+  if (reading.budget) {
+    timing_ = TimeFrame(setting_, *reading.budget);
+    if (timing_) drawing_ = DrawFrameTiming(*timing_);
+    Redrawn();
+  }
+  return {reading.messages.begin(), reading.messages.end()};
+}
+
+std::vector<WindowView::LabelText> FrameTimingView::labels() const {
+  return {{res::IDC_FRAME_SETTING, timing_ ? drawing_.title : std::string(res::kFrameNotReached)}};
+}
+
+}  // namespace tolmira

@@ -1,0 +1,34 @@
+// Texts of the frame-timing window, 帧时序 (UTF-8).
+#pragma once
+
+namespace tolmira::res {
+
+inline constexpr char kFrameMenuEntry[] = "帧时序(&F)...";
+inline constexpr char kFrameCaption[] = "帧时序";
+inline constexpr char kFrameSetting[] = "%1 Hz，分频 %2，计数 %3，%4 bit/s（%5）";
+inline constexpr char kFrameNotReached[] = "这个设置达不到它的波特率，没有帧可画。";
+inline constexpr char kFrameShowButton[] = "帧时序(&T)";  // beside the table's 复制
+
+// The bits, in the order they go on the wire.
+inline constexpr char kFrameStartBit[] = "起始位";
+inline constexpr char kFrameDataBit[] = "D%1";
+inline constexpr char kFrameParityBit[] = "校验位";
+inline constexpr char kFrameStopBit[] = "停止位";
+
+// The four worst cases of the budget, and what each says.
+inline constexpr char kFrameWeSendFast[] = "本方发送，本方偏快";
+inline constexpr char kFrameWeSendSlow[] = "本方发送，本方偏慢";
+inline constexpr char kFrameTheySendFast[] = "对方发送，对方偏快";
+inline constexpr char kFrameTheySendSlow[] = "对方发送，对方偏慢";
+inline constexpr char kFrameBandWorks[] = "%1：余量 %2 %";
+// %1 the case, %2 the bit, %3 the sample's number, %4 早 or 晚, %5 by how much
+inline constexpr char kFrameBandFails[] = "%1：不可行，%2的第 %3 个采样%4 %5 %";
+inline constexpr char kFrameEarly[] = "早";
+inline constexpr char kFrameLate[] = "晚";
+inline constexpr char kFrameDetection[] = "检测";  // where the receiver finds the start bit
+inline constexpr char kFrameOutside[] = "超出";     // under the first sample outside its bit
+inline constexpr char kFrameTitle[] = "帧时序：%1，%2";  // %1 the frame, %2 the setting
+
+inline constexpr char kFrameClose[] = "关闭";
+
+}  // namespace tolmira::res

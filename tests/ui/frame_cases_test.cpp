@@ -1,0 +1,168 @@
+// The frame-timing window (帧时序) in Qt, driven as a user drives it: the setting typed into the
+// calculator, the window opened by F10 and its letter, the budget typed over its inputs; then
+// the shared cases (tests/support/frame_cases.json) read back from the picture as drawn: the
+// widget grabbed, the colour under every sample's mark told by rating, the samples drawn outside
+// their bit counted against the hand-worked number, and the bands' texts what a screen reader
+// gets. And the table's 帧时序 button draws its chosen row's best setting.
+#include <QAbstractButton>
+#include <QImage>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <iterator>
+
+#include "core/baud_table_view.h"
+#include "res/frame_texts.h"
+// Kept from moc, whose parser loses its place in this header's arithmetic.
+#ifndef Q_MOC_RUN
+#include "tests/support/frame_view_cases.h"
+#endif
+#include "tests/support/qt/calculator_fixture.h"
+#include "ui/drawing_widget.h"
+#include "ui/frame_timing_dlg.h"
+
+using namespace tolmira;
+using support::ModalWatch;
+
+namespace {
+
+QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+char MenuLetter(const char* window) {
+  const std::string_view text = res::WindowForKey(window)->menuText;
+  return static_cast<char>(std::tolower(static_cast<unsigned char>(text[text.find('&') + 1])));
+}
+
+// The rating each sample's mark shows in the grabbed picture: the pixels across its line.
+std::vector<std::optional<PaintRole>> RatingsShown(ui::DrawingWidget& picture, const FrameTiming& timing,
+                                                   const Drawing& drawing) {
+  const QImage image = picture.grab().toImage();
+  const double ratio = image.devicePixelRatio();
+  std::vector<std::optional<PaintRole>> shown;
+  for (const support::SampleMark& mark : support::SampleMarks(timing, drawing)) {
+    const QPointF at = picture.Map(mark.middle) * ratio;
+    std::vector<support::Rgb> pixels;
+    for (int dx = -1; dx <= 1; ++dx) {
+      const QColor c = image.pixelColor(static_cast<int>(std::floor(at.x())) + dx, static_cast<int>(std::floor(at.y())));
+      pixels.push_back({c.red(), c.green(), c.blue()});
+    }
+    shown.push_back(support::RatingOfPixels(pixels));
+  }
+  return shown;
+}
+
+}  // namespace
+
+class FrameCasesTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void eachCaseAsDrawn_data();
+  void eachCaseAsDrawn();
+  void theTablesButtonDrawsTheChosenRow();
+};
+
+void FrameCasesTest::eachCaseAsDrawn_data() {
+  QTest::addColumn<int>("index");
+  const std::vector<support::FrameCase> cases = support::ReadFrameCases();
+  for (std::size_t i = 0; i < cases.size(); ++i) QTest::newRow(cases[i].name.c_str()) << static_cast<int>(i);
+}
+
+void FrameCasesTest::eachCaseAsDrawn() {
+  QFETCH(int, index);
+  const support::FrameCase c = support::ReadFrameCases()[static_cast<std::size_t>(index)];
+  support::CalculatorFixture f;
+  f.Open();
+  f.type(res::IDC_CRYSTAL, Q(c.crystal));
+  f.type(res::IDC_CLKDIV, Q(c.divider));
+  f.type(res::IDC_BRG, Q(c.brg));
+  f.type(res::IDC_BAUD, Q(c.baud));
+  bool seen = false;
+  ModalWatch watch(
+      [&](QWidget* modal) {
+        auto* dialog = qobject_cast<ui::FrameTimingDlg*>(modal);
+        QVERIFY(dialog != nullptr);
+        seen = true;
+        // Closed however the checks end, so that a failure does not leave it waiting.
+        const std::unique_ptr<void, std::function<void(void*)>> closing(dialog, [dialog](void*) {
+          if (dialog->isVisible()) dialog->reject();
+        });
+        // The picture has the focus first, for a screen reader; Tab goes on to the inputs.
+        QCOMPARE(dialog->focusWidget(), static_cast<QWidget*>(dialog->picture()));
+        for (const support::TypedText& typed : c.typed) {
+          QLineEdit* box = dialog->input(static_cast<BudgetInput>(support::InputNamed(dialog->view(), typed.input)));
+          box->setFocus();
+          box->selectAll();
+          QTest::keyClicks(box, Q(typed.text));
+        }
+        const FrameTimingView& view = dialog->view();
+        QVERIFY(view.timing().has_value());
+        QCOMPARE(view.timing()->works, c.works);
+        ui::DrawingWidget* picture = dialog->picture();
+        QVERIFY(!picture->greyed());
+        QStringList bands;
+        for (const std::string& band : c.bands) bands << Q(band);
+        QCOMPARE(picture->accessibleDescription(), bands.join(QLatin1Char('\n')));
+        const std::vector<support::SampleMark> marks = support::SampleMarks(*view.timing(), *view.drawing());
+        const std::vector<std::optional<PaintRole>> shown = RatingsShown(*picture, *view.timing(), *view.drawing());
+        std::vector<std::size_t> outside(4, 0);
+        for (std::size_t i = 0; i < marks.size(); ++i) {
+          QVERIFY2(shown[i] == marks[i].role, ("sample " + std::to_string(i)).c_str());
+          if (shown[i] == PaintRole::kBad) ++outside[marks[i].band];
+        }
+        QCOMPARE(outside, c.outside);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+      },
+      &f.dialog());
+  f.pressInWindowMenu(MenuLetter("timing"));
+  QTRY_VERIFY(watch.fired());
+  QVERIFY(seen);
+  f.Close();
+}
+
+// 20 MHz in the table, the row of 115200 chosen, Alt+T: the frame of that row's best setting
+// (divider 1, count 11), over the table; Esc back to the table.
+void FrameCasesTest::theTablesButtonDrawsTheChosenRow() {
+  support::CalculatorFixture f;
+  f.Open();
+  f.type(res::IDC_CRYSTAL, QStringLiteral("20000000"));
+  std::string label;
+  bool tableSeen = false;
+  ModalWatch table(
+      [&](QWidget* modal) {
+        auto* dialog = qobject_cast<ui::TemplateDialog*>(modal);
+        QVERIFY(dialog != nullptr);
+        tableSeen = true;
+        auto* list = qobject_cast<QTableWidget*>(dialog->control(res::IDC_TABLE_LIST));
+        const int row = static_cast<int>(std::find(std::begin(kCommonBaudRates), std::end(kCommonBaudRates), 115200.0) -
+                                         std::begin(kCommonBaudRates));
+        list->setFocus();
+        for (int r = 0; r < row; ++r) QTest::keyClick(list, Qt::Key_Down);
+        ModalWatch frame(
+            [&](QWidget* inner) {
+              auto* timing = qobject_cast<ui::FrameTimingDlg*>(inner);
+              QVERIFY(timing != nullptr);
+              label = timing->view().labels().front().text;
+              QTest::keyClick(timing, Qt::Key_Escape);
+            },
+            dialog);
+        QTest::keyClick(list, Qt::Key_T, Qt::AltModifier);
+        QTRY_VERIFY(frame.fired());
+        QVERIFY(dialog->isVisible());
+        QTest::keyClick(dialog, Qt::Key_Escape);
+      },
+      &f.dialog());
+  f.pressInWindowMenu(MenuLetter("table"));
+  QTRY_VERIFY(table.fired());
+  QVERIFY(tableSeen);
+  QCOMPARE(Q(label), QStringLiteral("帧时序：8N1，20000000 Hz，分频 1，计数 11，113636.36 bit/s（-1.36 %）"));
+  f.Close();
+}
+
+TOLMIRA_UI_TEST_MAIN(FrameCasesTest)
+#include "frame_cases_test.moc"
