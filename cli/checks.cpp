@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "cli/table_formats.h"
+#include "cli/report_words.h"
 #include "core/number_writing.h"
 
 namespace tolmira::cli {
@@ -32,11 +32,6 @@ std::optional<std::string> CheckError(const BaudQuality& q, double maxErrorPerce
   return "the register value " + std::to_string(q.registerValue) + " gives " +
          FormatFixed(q.actualBaud, 2) + " bit/s, " + FormatSignedPercent(q.errorPercent) +
          " % from " + QuantityText(q.wantedBaud) + " " + limit;
-}
-
-std::string BudgetText(const LinkBudget& budget) {
-  return FrameName(budget.frame) + " against ±" + QuantityText(budget.peerErrorPercent) +
-         " % at the other end, crystal ±" + QuantityText(budget.crystalPpm) + " ppm";
 }
 
 std::optional<std::string> CheckMargin(const BaudQuality& q, const LinkBudget& budget,

@@ -27,8 +27,4 @@ std::optional<std::string> CheckMargin(const BaudQuality& quality, const LinkBud
 //   end, crystal ±0 ppm fails by 0.63 %\n"
 std::string BadPickWarning(const BaudTableRow& best, const std::string& rate, const LinkBudget& budget);
 
-// The budget in words, for the table's heading and the checks' messages:
-//   "8N1 against ±1 % at the other end, crystal ±100 ppm"
-std::string BudgetText(const LinkBudget& budget);
-
 }  // namespace tolmira::cli

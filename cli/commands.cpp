@@ -6,6 +6,7 @@
 #include "cli/checks.h"
 #include "cli/crystal_formats.h"
 #include "cli/json.h"
+#include "cli/report_words.h"
 #include "cli/table_formats.h"
 #include "core/baud_table.h"
 #include "core/calculator.h"

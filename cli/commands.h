@@ -5,7 +5,7 @@
 #include <string>
 
 #include "cli/exit_status.h"
-#include "cli/options.h"
+#include "cli/arguments.h"
 
 namespace tolmira::cli {
 

@@ -4,9 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "cli/checks.h"
 #include "cli/json.h"
-#include "cli/table_formats.h"
+#include "cli/report_words.h"
 #include "core/number_writing.h"
 
 namespace tolmira::cli {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "cli/options.h"
+#include "cli/arguments.h"
 #include "core/crystal_plan.h"
 
 namespace tolmira::cli {

@@ -1,8 +1,7 @@
 #include "cli/frame_formats.h"
 
-#include "cli/checks.h"
 #include "cli/json.h"
-#include "cli/table_formats.h"
+#include "cli/report_words.h"
 #include "core/number_writing.h"
 
 namespace tolmira::cli {

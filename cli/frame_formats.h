@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "cli/options.h"
+#include "cli/arguments.h"
 #include "core/frame_timing.h"
 
 namespace tolmira::cli {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/options.h"
+#include "cli/arguments.h"
 #include "core/baud_table.h"
 
 namespace tolmira::cli {
@@ -16,14 +16,5 @@ struct TableReport {
 };
 
 std::string FormatTable(const TableReport& report, OutputFormat format);
-
-// "good", "marginal", "bad".
-const char* RatingWord(Rating rating);
-// One line of CSV (RFC 4180), its fields quoted where they need it, ended by CR LF.
-std::string CsvLine(const std::vector<std::string>& cells);
-
-// A bit rate or frequency as plainly as it reads back: "9600", "0.1", "11059200"; the boxes'
-// own format where that would be very long ("1e+300").
-std::string QuantityText(double value);
 
 }  // namespace tolmira::cli

@@ -1,0 +1,284 @@
+// The option table's data: every command and option of tolmira-cli with its texts for --help,
+// the manual page and the shells, and the reader of its value (cli/option_readers.h).
+#include "cli/option_readers.h"
+#include "cli/option_table.h"
+
+#include "core/crystal_plan.h"
+#include "core/link_budget.h"
+#include "core/self_check_code.h"
+
+namespace tolmira::cli {
+namespace {
+
+// The frames the shells offer: every one --frame reads, the common 8N1 first.
+constexpr std::string_view kFrames =
+    "8N1 8N2 8E1 8E2 8O1 8O2 7N1 7N2 7E1 7E2 7O1 7O2 9N1 9N2 9E1 9E2 9O1 9O2";
+
+const Choices kDividerChoices[] = {
+    {kSolve | kFrame, "1 8 32"}, {kCode, "1 8 32 auto"}, {kTable, "1,8,32 1 8 32 1,8 1,32 8,32"}};
+const Choices kEncodingChoices[] = {{kCode, "utf8 gbk"}};
+const Choices kFormatChoices[] = {
+    {kSolve, "text json"}, {kTable | kCrystals, "text csv json"}, {kFrame, "text json svg"}};
+const Choices kFrameChoices[] = {{kEveryCommand, kFrames}};
+
+// Every option, in the order the help and the manual list them.
+const Option kOptions[] = {
+    {"crystal", '\0', "HZ", kSolve | kCode | kTable | kFrame,
+     "crystal frequency, as the 晶振频率 box reads it, or with a unit: 20M, 11.0592MHz, 32.768k",
+     "crystal frequency, e.g. 20M",
+     R"(The crystal frequency (solve, code, table).
+A unit may follow the number: k or M in either case, with an optional Hz
+.RB ( 20M ", " 11.0592MHz ", " 32.768k ).)",
+     {}, false, 0,
+     [](Arguments& a, Command, const std::string& v) {
+       a.crystalGiven = true;
+       return Quantity(a.crystal, v);
+     }},
+    {"divider", '\0', "N", kSolve | kCode | kTable | kFrame,
+     "clock divider, as the U0C0_CLK box reads it; code: auto picks the best for --baud; "
+     "table: a list such as 1,8",
+     "clock divider",
+     R"(The clock divider (solve, code).
+With code,
+.B auto
+picks the divider whose register value misses
+.B \-\-baud
+least (under a budget, the one with the largest margin), and says so on standard error when even
+that one is rated bad; the code is written all the same, unless
+.B \-\-max\-error
+or
+.B \-\-min\-margin
+fails.
+With table, a comma-separated list of the dividers to show, such as
+.BR 1,8 .)",
+     kDividerChoices, false, 0, Divider},
+    {"brg", '\0', "COUNT", kSolve | kCode | kFrame, "division count, as the U0BRG box reads it",
+     "division count", "The division count (solve, code, frame).", {}, false, 0,
+     [](Arguments& a, Command, const std::string& v) {
+       a.brgGiven = true;
+       return a.brg = v, std::string();
+     }},
+    {"baud", '\0', "BPS", kSolve | kCode | kTable | kCrystals | kFrame,
+     "bit rate, as the 波特率 box reads it, or with a unit: 115.2k; code and frame: solve the count "
+     "for it instead of --brg; table: once for each rate to list; crystals: once for each rate the board "
+     "needs, 1 to " + std::to_string(kMostPlannedRates),
+     "bit rate, e.g. 115.2k",
+     R"(The bit rate (solve, code), with a unit as for
+.B \-\-crystal
+.RB ( 115.2k ).
+With table, once for each rate to list.
+With crystals, once for each rate the board needs, a whole number, from one to )" +
+         std::to_string(kMostPlannedRates) + " rates.",
+     {}, false, kTable | kCrystals,
+     [](Arguments& a, Command command, const std::string& v) {
+       if (command == Command::kCrystals) {
+         std::optional<double> rate;
+         std::string refused = Number(rate, v, "--baud takes " + RateRange());
+         if (refused.empty()) {
+           a.planBauds.push_back(*rate);
+           a.planBaudTexts.push_back(v);
+         }
+         return refused;
+       }
+       if (command != Command::kTable) {
+         a.baudGiven = true;
+         return Quantity(a.baud, v);
+       }
+       std::string text;
+       std::string refused = Quantity(text, v);
+       if (refused.empty()) a.tableBauds.push_back(text);
+       return refused;
+     }},
+    {"crystals", '\0', "", kTable, "list the common crystals for the bit rates instead",
+     "list the common crystals",
+     R"(With table: list the common crystals from 4 MHz to 24 MHz instead of one crystal, with each
+divider's count and error for the bit rates (9600 when none is given), so that one can pick a
+crystal that gives no error.)",
+     {}, false, 0,
+     [](Arguments& a, Command, const std::string&) { return a.crystals = true, std::string(); }},
+    {"encoding", '\0', "utf8|gbk", kCode,
+     "the text's encoding: UTF-8 (the default) or the window's own GBK bytes", "text encoding",
+     R"(With code: write UTF-8 (the default) or the window's own GBK bytes; the name may be in either
+case.)",
+     kEncodingChoices, false, 0,
+     [](Arguments& a, Command, const std::string& v) {
+       const std::string name = Lower(v);
+       if (name != "gbk" && name != "utf8" && name != "utf-8") {
+         return "--encoding takes utf8 or gbk, not '" + v + "'";
+       }
+       a.gbk = name == "gbk";
+       return std::string();
+     }},
+    {"output", 'o', "FILE", kCode | kFrame, "write to FILE, replaced whole or not at all; - is standard output",
+     "output file",
+     R"(With code and frame: write to
+.I file
+instead of standard output.
+A plain file is replaced whole or not at all and keeps its permissions; a symbolic link writes
+the file it points to; a device or FIFO is written to, never replaced; a directory is refused.
+.B \-
+is standard output.)",
+     {}, true, 0,
+     [](Arguments& a, Command, const std::string& v) {
+       if (v.empty()) return std::string("--output needs a file name");
+       a.outputFile = v;
+       return std::string();
+     }},
+    {"format", 'f', "FORMAT", kSolve | kTable | kCrystals | kFrame,
+     "solve: text or json; table and crystals: text, csv or json; frame: text, json or svg",
+     "output format",
+     R"(.B text
+(the default) or
+.B json
+for solve;
+.BR text ,
+.B csv
+(RFC 4180) or
+.B json
+for table and crystals.
+Every JSON output carries the keys
+.B version
+(the program's) and
+.B formatVersion
+(2 since the link's keys
+.BR frame ,
+.BR crystalPpm ,
+.BR peerErrorPercent ,
+.B marginPercent
+and
+.B linkWorks
+were added; an output without it is of format 1), and a table row keeps every key, null where
+the rate is not reached.
+CSV and text add the margin and whether the link works at the end of each row.)",
+     kFormatChoices, false, 0, Format},
+    {"max-error", '\0', "PERCENT", kSolve | kCode | kTable,
+     "exit with status 3 when the register value misses the bit rate by more, or does not fit",
+     "fail with status 3 beyond this error",
+     R"(Checks the result for a build: the command fails with status 3, writes nothing and names the
+error it reached on standard error when the count does not fit the register (1 to 256) or the
+bit rate its register value really gives is further off than
+.IR percent .
+For table, each listed rate needs one divider within the limit.)",
+     {}, false, 0, MaxError},
+    {"self-check", '\0', "PERCENT", kCode,
+     "code: precede it with a check at build time that fails where the bit rate misses --baud by more",
+     "check the bit rate at build time",
+     R"(With code and
+.BR \-\-baud :
+the same initialisation code, preceded by a block of plain preprocessor C that defines the
+crystal, the bit rate, the divider and the error allowed as macros a build can override
+.RB ( UART0_XTAL_HZ ,
+.BR UART0_BAUD ,
+.BR UART0_CLOCK_DIVIDER ,
+.B UART0_MAX_ERROR_BP
+in hundredths of a percent), works out the division count from them as the calculator does,
+and stops the build with
+.B #error
+where the count does not fit the register or the real bit rate is further off than
+.IR percent ;
+u0brg and the count source's bits are then written from the same macros.
+The arithmetic holds where the preprocessor computes in 32 bits.
+The crystal and the bit rate must be whole numbers of hertz, the crystal up to )" +
+         Whole(kMostSelfCheckHz) + " Hz, and the divider 1, 8 or 32 (or auto); " + "from 0 to " +
+         Whole(kMostSelfCheckBp / 100.0) + R"( percent, with at most two decimals.)",
+     {}, false, 0, SelfCheck},
+    {"from", '\0', "HZ", kCrystals, "crystals: the lowest frequency to consider (default 1M)",
+     "lowest frequency, e.g. 1M",
+     R"(With crystals: the lowest frequency to consider, with a unit as for
+.B \-\-crystal
+(1 MHz by default); from 1 Hz to )" + Whole(kHighestPlannedHz) + " Hz.",
+     {}, false, 0,
+     [](Arguments& a, Command, const std::string& v) { return Number(a.fromHz, v, "--from takes " + HzRange()); }},
+    {"to", '\0', "HZ", kCrystals, "crystals: the highest frequency to consider (default 50M)",
+     "highest frequency, e.g. 20M",
+     R"(With crystals: the highest frequency to consider (50 MHz by default), no lower than
+.BR \-\-from .)",
+     {}, false, 0,
+     [](Arguments& a, Command, const std::string& v) { return Number(a.toHz, v, "--to takes " + HzRange()); }},
+    {"frame", '\0', "FRAME", kEveryCommand,
+     "the frame the link carries: data bits, parity and stop bits, such as 8N1 (the default), "
+     "7E1, 9O2",
+     "frame of the link",
+     R"(The frame the link carries: the data bits (7, 8 or 9), the parity (N, E or O, in either case)
+and the stop bits (1 or 2), such as
+.B 8N1
+(the default),
+.B 7E1
+or
+.BR 9O2 .)",
+     kFrameChoices, false, 0, FrameOption},
+    {"crystal-ppm", '\0', "PPM", kEveryCommand,
+     "our crystal's tolerance, plus or minus, " + PpmRange(), "our crystal's tolerance (ppm)",
+     "Our crystal's tolerance, plus or minus, " + PpmRange() + ".", {}, false, 0, CrystalPpm},
+    {"peer-error", '\0', "PERCENT", kEveryCommand,
+     "the other end's bit-rate error, plus or minus, " + PeerRange() + "; with it or "
+     "--crystal-ppm the ratings follow the link's margin",
+     "the other end's bit-rate error (%)",
+     "How far the other end's bit rate may be off the wanted one, plus or minus, " + PeerRange() +
+         R"(.
+.IP
+The link budget: a receiver that samples each bit 16 times reads a frame while the ratio of
+the incoming bit rate to its own stays within limits set by the frame's length (95.36 % to
+104.58 % for 8N1, 96.17 % to 103.78 % for 9E1).
+Both ends receive, so every combination of both tolerances is tried in both directions; the
+link works when all of them stay within, and the margin is how far the worst one stays inside.
+Every command shows the margin and whether the link works.
+With
+.B \-\-crystal\-ppm
+or
+.B \-\-peer\-error
+given, the ratings and the best divider (and
+.BR "\-\-divider auto" )
+follow the margin: at least 1 % good, less marginal, a link that fails bad; without them they
+follow the error alone.)",
+     {}, false, 0, PeerError},
+    {"min-margin", '\0', "PERCENT", kEveryCommand,
+     "exit with status 3 when the link's margin is smaller, or the link does not work",
+     "fail with status 3 below this margin",
+     R"(Checks the link for a build: the command fails with status 3, writes nothing and names the
+margin it reached when the link does not work or its margin is below
+.IR percent .
+For table, each listed rate needs one divider that passes; for crystals, every rate on one
+standard crystal in the range.)",
+     {}, false, 0, MinMargin},
+    {"version", 'V', "", kOverview, "the version", "show the version", "Prints the version."},
+    {"help", 'h', "", kOverview | kEveryCommand, "this help", "show the usage",
+     R"(Prints the usage, or a command's options after the command.
+It takes no other arguments.)"},
+};
+
+const CommandInfo kCommands[] = {
+    {"solve", Command::kSolve, " crystal|baud|brg", "crystal baud brg",
+     "solve crystal, baud or brg from the others",
+     "Reads the texts as the calculator's boxes do, solves one quantity and prints the five\n"
+     "shown texts as name=value lines (or JSON), then the link's frame, margin and verdict.\n"
+     "Unset texts take the start values 20000000, 1, 1 and 9600.\n"},
+    {"code", Command::kCode, "", "", "print the UART0 initialisation code",
+     "Prints the UART0 initialisation code for the crystal, divider and division count, or for\n"
+     "the count that --baud solves as the U0BRG button does.\n"},
+    {"table", Command::kTable, "", "", "print the bit-rate error table",
+     "Prints for each bit rate and divider the division count, the register value, the bit rate\n"
+     "it really gives, the error and the link's margin, the best divider marked; the common\n"
+     "rates by default.\n"},
+    {"crystals", Command::kCrystals, "", "", "rank the standard crystals for several bit rates",
+     "Ranks the standard crystals from --from to --to for every --baud the board needs, each by\n"
+     "its worst rate's margin and error, with each rate's divider, register value and error;\n"
+     "then the frequencies at which every rate is exact.\n"},
+    {"frame", Command::kFrame, "", "", "draw the frame and the receiver's samples under the link budget",
+     "Draws the frame on the wire and where each end's receiver samples it, in the four worst cases\n"
+     "of the link budget (each end sending, at its fastest and at its slowest against the other),\n"
+     "each with its margin, for the crystal, divider and count (or the count --baud solves): as\n"
+     "text, JSON or an SVG picture.\n"},
+};
+
+}  // namespace
+
+const std::string_view kExitStatuses =
+    "Exit status: 0 done, 1 the output could not be written, 2 a usage error or a text the\n"
+    "calculator rejects, 3 a check that failed (--max-error, --min-margin, --divider auto).\n";
+
+std::span<const Option> Options() { return kOptions; }
+std::span<const CommandInfo> Commands() { return kCommands; }
+
+
+}  // namespace tolmira::cli

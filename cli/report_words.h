@@ -1,0 +1,26 @@
+// The words and figures every report of tolmira-cli writes alike: a rating's word, a bit rate or
+// frequency as plainly as it reads back, the link budget in words, and a line of CSV.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/baud_table.h"
+#include "core/link_budget.h"
+
+namespace tolmira::cli {
+
+// "good", "marginal", "bad".
+const char* RatingWord(Rating rating);
+// One line of CSV (RFC 4180), its fields quoted where they need it, ended by CR LF.
+std::string CsvLine(const std::vector<std::string>& cells);
+
+// A bit rate or frequency as plainly as it reads back: "9600", "0.1", "11059200"; the boxes'
+// own format where that would be very long ("1e+300").
+std::string QuantityText(double value);
+
+// The budget in words, for the tables' headings and the checks' messages:
+//   "8N1 against ±1 % at the other end, crystal ±100 ppm"
+std::string BudgetText(const LinkBudget& budget);
+
+}  // namespace tolmira::cli
