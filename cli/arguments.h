@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/field_exchange.h"
 #include "core/link_budget.h"
 
 namespace tolmira::cli {
@@ -20,10 +21,10 @@ struct Arguments {
   SolveTarget target = SolveTarget::kBrg;
   // The texts as the user would type them into the boxes, a unit already turned into its
   // exponent ("20M" -> "20e6"); unset ones take the start values.
-  std::string crystal = "20000000";
-  std::string divider = "1";
-  std::string brg = "1";
-  std::string baud = "9600";
+  std::string crystal = FieldExchange::StartTexts().crystal;
+  std::string divider = FieldExchange::StartTexts().divider;
+  std::string brg = FieldExchange::StartTexts().brg;
+  std::string baud = FieldExchange::StartTexts().baud;
   bool crystalGiven = false;
   bool brgGiven = false;
   bool baudGiven = false;    // code: the count is solved from this bit rate

@@ -3,19 +3,64 @@
 #include "cli/option_readers.h"
 #include "cli/option_table.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/baud_table.h"
 #include "core/crystal_plan.h"
+#include "core/field_exchange.h"
 #include "core/link_budget.h"
 #include "core/self_check_code.h"
+#include "core/unit_text.h"
 
 namespace tolmira::cli {
 namespace {
 
 // The frames the shells offer: every one --frame reads, the common 8N1 first.
-constexpr std::string_view kFrames =
-    "8N1 8N2 8E1 8E2 8O1 8O2 7N1 7N2 7E1 7E2 7O1 7O2 9N1 9N2 9E1 9E2 9O1 9O2";
+const std::string kFrames = [] {
+  std::string words;
+  for (const Frame& frame : EveryFrame()) words += (words.empty() ? "" : " ") + FrameName(frame);
+  return words;
+}();
 
-const Choices kDividerChoices[] = {
-    {kSolve | kFrame, "1 8 32"}, {kCode, "1 8 32 auto"}, {kTable, "1,8,32 1 8 32 1,8 1,32 8,32"}};
+// The dividers one at a time; for table, every list of them, the whole list first, then by size.
+const std::string kDividers = [] {
+  std::string words;
+  for (const std::int32_t d : kClockDividers) words += (words.empty() ? "" : " ") + std::to_string(d);
+  return words;
+}();
+const std::string kCodeDividers = kDividers + " auto";
+const std::string kDividerLists = [] {
+  const std::size_t n = std::size(kClockDividers);
+  const unsigned all = (1U << n) - 1;
+  // Each list as the places of its dividers, by size and then in the order they stand.
+  std::vector<std::vector<std::size_t>> lists;
+  for (unsigned mask = 1; mask < all; ++mask) {
+    std::vector<std::size_t> places;
+    for (std::size_t i = 0; i < n; ++i) {
+      if ((mask >> i) & 1U) places.push_back(i);
+    }
+    lists.push_back(places);
+  }
+  std::sort(lists.begin(), lists.end(), [](const auto& a, const auto& b) {
+    return a.size() != b.size() ? a.size() < b.size() : a < b;
+  });
+  std::vector<std::size_t> whole(n);
+  for (std::size_t i = 0; i < n; ++i) whole[i] = i;
+  lists.insert(lists.begin(), whole);
+  std::string words;
+  for (const auto& places : lists) {
+    std::string text;
+    for (const std::size_t i : places) text += (text.empty() ? "" : ",") + std::to_string(kClockDividers[i]);
+    words += (words.empty() ? "" : " ") + text;
+  }
+  return words;
+}();
+
+const Choices kDividerChoices[] = {{kSolve | kFrame, kDividers}, {kCode, kCodeDividers}, {kTable, kDividerLists}};
 const Choices kEncodingChoices[] = {{kCode, "utf8 gbk"}};
 const Choices kFormatChoices[] = {
     {kSolve, "text json"}, {kTable | kCrystals, "text csv json"}, {kFrame, "text json svg"}};
@@ -179,19 +224,19 @@ where the count does not fit the register or the real bit rate is further off th
 u0brg and the count source's bits are then written from the same macros.
 The arithmetic holds where the preprocessor computes in 32 bits.
 The crystal and the bit rate must be whole numbers of hertz, the crystal up to )" +
-         Whole(kMostSelfCheckHz) + " Hz, and the divider 1, 8 or 32 (or auto); " + "from 0 to " +
+         Whole(kMostSelfCheckHz) + " Hz, and the divider " + DividerWords("or") + " (or auto); " + "from 0 to " +
          Whole(kMostSelfCheckBp / 100.0) + R"( percent, with at most two decimals.)",
      {}, false, 0, SelfCheck},
-    {"from", '\0', "HZ", kCrystals, "crystals: the lowest frequency to consider (default 1M)",
+    {"from", '\0', "HZ", kCrystals, "crystals: the lowest frequency to consider (default " + HzWithUnit(PlanRequest{}.fromHz) + ")",
      "lowest frequency, e.g. 1M",
      R"(With crystals: the lowest frequency to consider, with a unit as for
 .B \-\-crystal
-(1 MHz by default); from 1 Hz to )" + Whole(kHighestPlannedHz) + " Hz.",
+()" + Megahertz(PlanRequest{}.fromHz) + " by default); from 1 Hz to " + Whole(kHighestPlannedHz) + " Hz.",
      {}, false, 0,
      [](Arguments& a, Command, const std::string& v) { return Number(a.fromHz, v, "--from takes " + HzRange()); }},
-    {"to", '\0', "HZ", kCrystals, "crystals: the highest frequency to consider (default 50M)",
+    {"to", '\0', "HZ", kCrystals, "crystals: the highest frequency to consider (default " + HzWithUnit(PlanRequest{}.toHz) + ")",
      "highest frequency, e.g. 20M",
-     R"(With crystals: the highest frequency to consider (50 MHz by default), no lower than
+     "With crystals: the highest frequency to consider (" + Megahertz(PlanRequest{}.toHz) + R"( by default), no lower than
 .BR \-\-from .)",
      {}, false, 0,
      [](Arguments& a, Command, const std::string& v) { return Number(a.toHz, v, "--to takes " + HzRange()); }},
@@ -252,7 +297,9 @@ const CommandInfo kCommands[] = {
      "solve crystal, baud or brg from the others",
      "Reads the texts as the calculator's boxes do, solves one quantity and prints the five\n"
      "shown texts as name=value lines (or JSON), then the link's frame, margin and verdict.\n"
-     "Unset texts take the start values 20000000, 1, 1 and 9600.\n"},
+     "Unset texts take the start values " + FieldExchange::StartTexts().crystal + ", " +
+         FieldExchange::StartTexts().divider + ", " + FieldExchange::StartTexts().brg + " and " +
+         FieldExchange::StartTexts().baud + ".\n"},
     {"code", Command::kCode, "", "", "print the UART0 initialisation code",
      "Prints the UART0 initialisation code for the crystal, divider and division count, or for\n"
      "the count that --baud solves as the U0BRG button does.\n"},

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 
+#include "core/baud_table.h"
 #include "core/crystal_plan.h"
 #include "core/link_budget.h"
 #include "core/link_budget_input.h"
 #include "core/number_reading.h"
+#include "core/number_writing.h"
 #include "core/self_check_code.h"
 #include "core/unit_text.h"
 
@@ -24,6 +27,17 @@ std::string Lower(std::string_view text) {
   for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
   return lower;
 }
+
+std::string DividerWords(std::string_view last) {
+  std::string words;
+  for (std::size_t i = 0; i < std::size(kClockDividers); ++i) {
+    if (i != 0) words += i + 1 == std::size(kClockDividers) ? " " + std::string(last) + " " : ", ";
+    words += std::to_string(kClockDividers[i]);
+  }
+  return words;
+}
+
+std::string Megahertz(double hz) { return FormatReal(hz / 1e6, 15) + " MHz"; }
 
 // A limit as the texts show it: 100000, 20.
 std::string Whole(double limit) { return std::to_string(static_cast<long long>(limit)); }
@@ -61,9 +75,12 @@ std::string Divider(Arguments& a, Command command, const std::string& value) {
   std::string_view rest = value;
   while (true) {
     const std::string_view item = rest.substr(0, rest.find(','));
-    const std::int32_t divider = item == "1" ? 1 : item == "8" ? 8 : item == "32" ? 32 : 0;
+    std::int32_t divider = 0;
+    for (const std::int32_t d : kClockDividers) {
+      if (item == std::to_string(d)) divider = d;
+    }
     if (divider == 0 || std::count(a.tableDividers.begin(), a.tableDividers.end(), divider) != 0) {
-      return "--divider takes a list of 1, 8 and 32, each once, not '" + value + "'";
+      return "--divider takes a list of " + DividerWords("and") + ", each once, not '" + value + "'";
     }
     a.tableDividers.push_back(divider);
     if (item.size() == rest.size()) return {};

@@ -10,6 +10,10 @@
 
 namespace tolmira::cli {
 
+// The dividers in words, `last` before the last: "1, 8 or 32".
+std::string DividerWords(std::string_view last);
+// A frequency in megahertz, as the manual gives the defaults: "1 MHz".
+std::string Megahertz(double hz);
 // A limit as the texts show it: 100000, 20.
 std::string Whole(double limit);
 std::string Lower(std::string_view text);

@@ -51,7 +51,7 @@ struct CommandInfo {
   std::string_view operands;  // as the synopsis shows them
   std::string_view operandChoices;  // the words an operand may be, separated by single spaces
   std::string_view summary;   // a few words for the shells' menus
-  std::string_view description;
+  std::string description;
 };
 
 // Every option in the order the help and the manual list them, --help and --version last.

@@ -87,9 +87,15 @@ constexpr const char* kPlanKeys[kPlanInputCount] = {"rates", kBudgetKeys[0], kBu
 constexpr std::size_t kRankedRowsShown = 12;
 constexpr std::size_t kExactRowsShown = 5;
 
+// What an input accepts, with the planner's own limits.
+std::string RangeText(std::string_view pattern) {
+  return WithArgument(pattern, std::to_string(kMostPlannedRates), FormatReal(kHighestPlannedHz, 15));
+}
+
 std::vector<std::string> StartingTexts(const BudgetTexts* shared) {
   const BudgetTexts budget = shared != nullptr ? *shared : StartingBudgetTexts();
-  return {res::kPlannerStartRates, budget[0], budget[1], budget[2], res::kPlannerStartFrom, res::kPlannerStartTo};
+  const PlanRequest defaults;
+  return {res::kPlannerStartRates, budget[0], budget[1], budget[2], HzWithUnit(defaults.fromHz), HzWithUnit(defaults.toHz)};
 }
 
 }  // namespace
@@ -115,7 +121,7 @@ std::vector<std::string> CrystalPlanView::Read() {
   const PlanCheck rateCheck = CheckPlanRequest(request);
   if (!rates || rateCheck.problem == PlanProblem::kNoRate || rateCheck.problem == PlanProblem::kTooManyRates ||
       rateCheck.problem == PlanProblem::kNotARate) {
-    refuse(PlanInput::kRates, res::kPlannerRatesRange);
+    refuse(PlanInput::kRates, RangeText(res::kPlannerRatesRange));
   }
   const BudgetReading budget = ReadBudget(budgetTexts);
   for (std::size_t i = 0; i < kBudgetInputCount; ++i) refusals[1 + i] = budget.messages[i];
@@ -127,7 +133,7 @@ std::vector<std::string> CrystalPlanView::Read() {
     alone.bauds = {1};
     if (read) alone.fromHz = alone.toHz = *read;
     if (!read || CheckPlanRequest(alone).problem != PlanProblem::kNone) {
-      refuse(input, res::kPlannerHzRange);
+      refuse(input, RangeText(res::kPlannerHzRange));
       return std::nullopt;
     }
     return read;

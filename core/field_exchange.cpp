@@ -72,11 +72,23 @@ bool ReadFields(FieldHost& host, UartSettings& settings, std::string& codeText) 
   return true;
 }
 
+NumberTexts ShownTexts(const UartSettings& settings) {
+  return {FormatReal(settings.crystalHz, 15), FormatInteger(settings.clockDivider),
+          FormatReal(static_cast<double>(settings.brgCount), 6), FormatReal(static_cast<double>(settings.baudRate), 6)};
+}
+
+NumberTexts StartTexts() {
+  UartSettings settings;
+  SetDefaults(settings);
+  return ShownTexts(settings);
+}
+
 void WriteFields(FieldHost& host, const UartSettings& settings, const std::string& codeText) {
-  PutText(host, res::IDC_CRYSTAL, FormatReal(settings.crystalHz, 15));
-  PutText(host, res::IDC_CLKDIV, FormatInteger(settings.clockDivider));
-  PutText(host, res::IDC_BRG, FormatReal(static_cast<double>(settings.brgCount), 6));
-  PutText(host, res::IDC_BAUD, FormatReal(static_cast<double>(settings.baudRate), 6));
+  const NumberTexts texts = ShownTexts(settings);
+  PutText(host, res::IDC_CRYSTAL, texts.crystal);
+  PutText(host, res::IDC_CLKDIV, texts.divider);
+  PutText(host, res::IDC_BRG, texts.brg);
+  PutText(host, res::IDC_BAUD, texts.baud);
   PutText(host, res::IDC_CODE, codeText);
 }
 

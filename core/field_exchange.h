@@ -26,4 +26,12 @@ bool ReadFields(FieldHost& host, UartSettings& settings, std::string& codeText);
 // at most 255 bytes) is not touched, so it keeps its caret, selection and undo state.
 void WriteFields(FieldHost& host, const UartSettings& settings, const std::string& codeText);
 
+// The four numeric boxes' texts as WriteFields shows `settings`: crystal, divider, count, bit rate.
+struct NumberTexts {
+  std::string crystal, divider, brg, baud;
+};
+NumberTexts ShownTexts(const UartSettings& settings);
+// Those of the start values (SetDefaults): "20000000", "1", "1", "9600".
+NumberTexts StartTexts();
+
 }  // namespace tolmira::FieldExchange

@@ -1,6 +1,7 @@
 #include "core/link_budget.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace tolmira {
@@ -15,17 +16,27 @@ constexpr double kMiddleVoteSample = 9;  // SM
 std::optional<Frame> ParseFrame(std::string_view text) {
   if (text.size() != 3) return std::nullopt;
   Frame frame;
-  if (text[0] < '7' || text[0] > '9') return std::nullopt;
   frame.dataBits = text[0] - '0';
+  if (std::ranges::find(kDataBitChoices, frame.dataBits) == std::end(kDataBitChoices)) return std::nullopt;
   switch (text[1]) {
     case 'N': case 'n': frame.parity = Parity::kNone; break;
     case 'E': case 'e': frame.parity = Parity::kEven; break;
     case 'O': case 'o': frame.parity = Parity::kOdd; break;
     default: return std::nullopt;
   }
-  if (text[2] != '1' && text[2] != '2') return std::nullopt;
   frame.stopBits = text[2] - '0';
+  if (std::ranges::find(kStopBitChoices, frame.stopBits) == std::end(kStopBitChoices)) return std::nullopt;
   return frame;
+}
+
+std::vector<Frame> EveryFrame() {
+  std::vector<Frame> frames;
+  for (const int data : kDataBitChoices) {
+    for (const Parity parity : {Parity::kNone, Parity::kEven, Parity::kOdd}) {
+      for (const int stop : kStopBitChoices) frames.push_back({data, parity, stop});
+    }
+  }
+  return frames;
 }
 
 std::string FrameName(const Frame& frame) {

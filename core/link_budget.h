@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tolmira {
 
@@ -31,8 +32,14 @@ struct Frame {
   int stopBits = 1;  // 1 or 2
 };
 
+// The data bits and stop bits a frame may have, the common 8 first.
+inline constexpr int kDataBitChoices[] = {8, 7, 9};
+inline constexpr int kStopBitChoices[] = {1, 2};
+
 // "8N1", "7E1", "9O2": data bits, N/E/O (either case), stop bits; nothing for any other text.
 std::optional<Frame> ParseFrame(std::string_view text);
+// Every frame ParseFrame reads, 8N1 first: 8N1 8N2 8E1 ... 9O2.
+std::vector<Frame> EveryFrame();
 std::string FrameName(const Frame& frame);
 
 // The bits after the start bit up to the last data or parity bit (D above).

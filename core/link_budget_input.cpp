@@ -1,10 +1,31 @@
 #include "core/link_budget_input.h"
 
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <string>
+
+#include "core/baud_table_text.h"
 #include "core/number_reading.h"
+#include "core/number_writing.h"
 #include "res/table_texts.h"
 
 namespace tolmira {
 namespace {
+
+// The choices in rising order as the messages list them: "7、8 或 9", "1 或 2".
+template <std::size_t N>
+std::string ChoiceWords(const int (&choices)[N]) {
+  std::array<int, N> sorted;
+  std::copy(std::begin(choices), std::end(choices), sorted.begin());
+  std::sort(sorted.begin(), sorted.end());
+  std::string words;
+  for (std::size_t i = 0; i < N; ++i) {
+    if (i != 0) words += i + 1 == N ? res::kTableListOr : res::kTableListComma;
+    words += std::to_string(sorted[i]);
+  }
+  return words;
+}
 
 std::string_view Trimmed(std::string_view text) {
   const std::size_t first = text.find_first_not_of(" \t");
@@ -45,9 +66,11 @@ BudgetReading ReadBudget(std::string_view frame, std::string_view ppm, std::stri
   if (readFrame) budget.frame = *readFrame;
   if (tolerance) budget.crystalPpm = *tolerance;
   if (other) budget.peerErrorPercent = *other;
-  if (!readFrame) reading.messages[0] = res::kTableFrameRange;
-  if (!tolerance) reading.messages[1] = res::kTablePpmRange;
-  if (!other) reading.messages[2] = res::kTablePeerRange;
+  if (!readFrame) {
+    reading.messages[0] = WithArgument(res::kTableFrameRange, ChoiceWords(kDataBitChoices), ChoiceWords(kStopBitChoices));
+  }
+  if (!tolerance) reading.messages[1] = WithArgument(res::kTablePpmRange, FormatReal(kMaxCrystalPpm, 15));
+  if (!other) reading.messages[2] = WithArgument(res::kTablePeerRange, FormatReal(kMaxPeerErrorPercent, 15));
   for (std::size_t i = 0; i < kBudgetInputCount; ++i) {
     if (reading.messages[i].empty()) continue;
     reading.refused = static_cast<BudgetInput>(i);

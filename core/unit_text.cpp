@@ -1,6 +1,11 @@
 #include "core/unit_text.h"
 
+#include <cmath>
+#include <cstdint>
+#include <utility>
+
 #include "core/field_exchange.h"
+#include "core/number_writing.h"
 
 namespace tolmira {
 namespace {
@@ -51,6 +56,15 @@ UnitReading WithUnit(std::string_view text) {
     return {std::nullopt, error};
   }
   return {boxText, {}};
+}
+
+std::string HzWithUnit(double hz) {
+  for (const auto& [unit, scale] : {std::pair{"M", 1e6}, std::pair{"k", 1e3}}) {
+    if (hz >= scale && std::fmod(hz, scale) == 0 && hz / scale <= 2147483647) {
+      return FormatInteger(static_cast<std::int32_t>(hz / scale)) + unit;
+    }
+  }
+  return FormatReal(hz, 15);
 }
 
 }  // namespace tolmira

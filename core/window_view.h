@@ -38,6 +38,10 @@ struct TableCell {
   std::string_view Plain() const;
 };
 
+// What a window's input holds at most, in UTF-16 units as the front ends' boxes count: more than
+// any text the views read, little enough that a paste cannot flood the window.
+inline constexpr std::size_t kViewInputLimit = 200;
+
 struct ViewInput {
   int control;           // its box in the window's template
   std::string label;     // its name, from the label before it in the template: "晶振容差 ±ppm"

@@ -10,12 +10,11 @@ inline constexpr char kPlannerRatesLabel[] = "波特率(&B)：";
 inline constexpr char kPlannerFromLabel[] = "频率从(&R)：";
 inline constexpr char kPlannerToLabel[] = "到(&O)：";
 inline constexpr char kPlannerStartRates[] = "9600, 115200";
-inline constexpr char kPlannerStartFrom[] = "1M";
-inline constexpr char kPlannerStartTo[] = "50M";
-// What an input accepts, for the line below them when it holds a text it does not.
+// What an input accepts, for the line below them when it holds a text it does not: %1 the most
+// rates, %2 the highest rate or frequency.
 inline constexpr char kPlannerRatesRange[] =
-    "波特率为 1 到 8 个整数，每个 1 到 2147483648，用逗号或空格隔开，可带单位 k 或 M，例如 9600, 115200。";
-inline constexpr char kPlannerHzRange[] = "频率为 1 到 2147483648 Hz，可带单位 k 或 M，例如 1M、18.432M。";
+    "波特率为 1 到 %1 个整数，每个 1 到 %2，用逗号或空格隔开，可带单位 k 或 M，例如 9600, 115200。";
+inline constexpr char kPlannerHzRange[] = "频率为 1 到 %2 Hz，可带单位 k 或 M，例如 1M、18.432M。";
 inline constexpr char kPlannerEmptyRange[] = "起始频率不能高于终止频率。";
 
 // The ranked list: the crystal, its worst rate's margin and error, each rate's setting, what fails.

@@ -25,9 +25,12 @@ inline constexpr char kTableLinkFails[] = "%1 不可行，超出 %2 %";  // %2 h
 inline constexpr char kTableLinkFeasible[] = "可行";
 inline constexpr char kTableLinkInfeasible[] = "不可行";
 // What an input of the budget accepts, for the message of a text it does not.
-inline constexpr char kTableFrameRange[] = "帧格式为数据位 7、8 或 9，校验 N、E 或 O，停止位 1 或 2，例如 8N1。";
-inline constexpr char kTablePpmRange[] = "晶振容差为 0 到 100000 ppm。";
-inline constexpr char kTablePeerRange[] = "对端误差为 0 到 20 %。";
+// %1 the data bits a frame may have ("7、8 或 9"), %2 its stop bits ("1 或 2").
+inline constexpr char kTableFrameRange[] = "帧格式为数据位 %1，校验 N、E 或 O，停止位 %2，例如 8N1。";
+inline constexpr char kTableListOr[] = " 或 ";  // before the last of a list: "7、8 或 9"
+inline constexpr char kTableListComma[] = "、";
+inline constexpr char kTablePpmRange[] = "晶振容差为 0 到 %1 ppm。";  // %1 the largest tolerance
+inline constexpr char kTablePeerRange[] = "对端误差为 0 到 %1 %。";   // %1 the largest error
 
 // The long form that Copy gives, one line a bit rate and divider, every field.
 inline constexpr const char* kTableCopyHeaders[] = {"波特率", "分频", "计数", "U0BRG", "十六进制",

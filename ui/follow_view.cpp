@@ -55,6 +55,7 @@ ViewFollower::ViewFollower(TemplateDialog& dialog, WindowView& view)
     : QObject(&dialog), dialog_(dialog), view_(view) {
   for (std::size_t i = 0; i < view_.inputs().size(); ++i) {
     QLineEdit* box = input(i);
+    box->setMaxLength(static_cast<int>(kViewInputLimit));
     box->setText(Q(view_.inputs()[i].text));
     connect(box, &QLineEdit::textChanged, this, [this, i](const QString& text) {
       view_.SetInputText(i, text.toStdString());

@@ -106,7 +106,8 @@ function Section(entry) {
       const input = starting.get(control.id);
       const shared = input.shared ? ' data-shared="true"' : '';
       inputs.push(`<label><span>${label.html}</span><input type="text" data-id="${control.id}" ` +
-                  `data-key="${input.key}"${shared} value="${escape(input.text)}" aria-label="${escape(control.name)}" ` +
+                  `data-key="${input.key}"${shared} value="${escape(input.text)}" maxlength="${view.inputLimit}" ` +
+                  `aria-label="${escape(control.name)}" ` +
                   `spellcheck="false" autocomplete="off" accesskey="${label.key}"></label>`);
       return;
     }

@@ -30,8 +30,6 @@ RECT ChildRect(HWND child) {
   return rect;
 }
 
-// What an input holds at most; more than any text the views read.
-constexpr WPARAM kInputLimit = 200;
 
 }  // namespace
 
@@ -51,7 +49,7 @@ void ViewFollower::Init(HWND dialog) {
   }
   for (const ViewInput& input : view_.inputs()) {
     SetDlgItemTextW(dialog_, input.control, Wide(input.text).c_str());
-    SendDlgItemMessageW(dialog_, input.control, EM_LIMITTEXT, kInputLimit, 0);
+    SendDlgItemMessageW(dialog_, input.control, EM_LIMITTEXT, kViewInputLimit, 0);
   }
   for (const ViewList& list : view_.lists()) {
     HWND window = GetDlgItem(dialog_, list.control);

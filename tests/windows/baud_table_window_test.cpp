@@ -13,6 +13,7 @@
 
 #include "core/baud_table_text.h"
 #include "core/baud_table_view.h"
+#include "core/link_budget_input.h"
 #include "platform/windows/wide_text.h"
 #include "res/resource.h"
 #include "res/table_texts.h"
@@ -241,7 +242,7 @@ TEST(Table, TheBudgetsInputsRateTheRowsAsTheyAreTyped) {
   EXPECT_TRUE(app.WaitFor("the range of the other end's error", [&] {
     return app.Text(GetDlgItem(table, r::IDC_TABLE_NOTE)) == CrLf(Wide(view.note()));
   }));
-  EXPECT_TRUE(view.note().starts_with(res::kTablePeerRange));
+  EXPECT_TRUE(view.note().starts_with(ReadBudget({"9E1", "0", "-1"}).messages[2]));
   EXPECT_EQ(app.ListCells(list), expected);
   EXPECT_TRUE(view.stale());  // drawn greyed: it stands for ±3.4 %
 

@@ -55,7 +55,8 @@ std::string ViewJson(const WindowView& v) {
               ",\"title\":" + JsonString(drawing->title) + ",\"parts\":" +
               JsonList(drawing->parts, [](const std::string& part) { return JsonString(part); }) + "}";
   }
-  return "{\"template\":" + std::to_string(v.templateId()) + ",\"openers\":" + openers + ",\"picture\":" + picture +
+  return "{\"template\":" + std::to_string(v.templateId()) + ",\"inputLimit\":" + std::to_string(kViewInputLimit) +
+         ",\"openers\":" + openers + ",\"picture\":" + picture +
          ",\"pictureControl\":" + std::to_string(v.drawingControl()) + ",\"caption\":" +
          JsonString(dialog != nullptr ? dialog->caption : "") + ",\"inputs\":" + inputs + ",\"labels\":" + labels +
          ",\"note\":" + JsonString(v.note()) + ",\"noteControl\":" + std::to_string(v.noteControl()) +
