@@ -31,11 +31,9 @@ for (const how of ['file', 'server']) {
   });
 }
 
-// The budgets hold the calculator, its three windows and the frame's picture (218 KiB of module
-// and 403 KiB of site when the picture came), with room for a little more, not for a library.
 test('the module and the site within their sizes', () => {
   const size = (name) => statSync(`${site}/${name}`).size;
-  assert.ok(size('tolmira.wasm') <= 240 * 1024, `tolmira.wasm is ${size('tolmira.wasm')} bytes`);
+  assert.ok(size('tolmira.wasm') <= 200 * 1024, `tolmira.wasm is ${size('tolmira.wasm')} bytes`);
   const total = readdirSync(site).filter((name) => name !== 'help').reduce((sum, name) => sum + size(name), 0);
-  assert.ok(total <= 460 * 1024, `the site is ${total} bytes`);
+  assert.ok(total <= 400 * 1024, `the site is ${total} bytes`);
 });
