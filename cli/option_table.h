@@ -52,6 +52,8 @@ struct CommandInfo {
   std::string_view operandChoices;  // the words an operand may be, separated by single spaces
   std::string_view summary;   // a few words for the shells' menus
   std::string description;
+  std::string_view requiredOption;  // an option the synopsis names, as crystals' --baud; "" for none
+  std::string manual;               // its entry in the manual page's list of commands, in roff
 };
 
 // Every option in the order the help and the manual list them, --help and --version last.

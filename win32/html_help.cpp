@@ -2,6 +2,9 @@
 
 #include <htmlhelp.h>
 
+#include "platform/windows/wide_text.h"
+#include "res/help_texts.h"
+
 namespace tolmira::win32 {
 
 HtmlHelpViewer::~HtmlHelpViewer() {
@@ -20,7 +23,12 @@ bool HtmlHelpViewer::Load() {
 bool HtmlHelpViewer::Show(HWND owner, const std::wstring& chm, const std::wstring& page) {
   if (GetFileAttributesW(chm.c_str()) == INVALID_FILE_ATTRIBUTES || !Load()) return false;
   const std::wstring topic = chm + L"::/" + page;
-  return entry_(owner, topic.c_str(), HH_DISPLAY_TOPIC, 0) != nullptr;
+  HWND window = entry_(owner, topic.c_str(), HH_DISPLAY_TOPIC, 0);
+  if (window == nullptr) return false;
+  // The viewer reads the book's title in the system's code page; a system whose code page is not
+  // the book's would show it garbled, so the title is put in as Unicode.
+  SetWindowTextW(window, platform::Utf8ToWide(res::kHelpBookTitle).value_or(L"Tolmira").c_str());
+  return true;
 }
 
 void HtmlHelpViewer::CloseAll() {

@@ -20,6 +20,11 @@ done
 grep -q "Tolmira $("$cli" --version | cut -d' ' -f2)" <<<"$rendered" ||
   fail "the tolmira-cli page does not carry the program's version"
 # (The generated entries are checked by eye once; here only that they made it in at all.)
+synopsis=$(sed -n '/^SYNOPSIS/,/^DESCRIPTION/p' <<<"$rendered")
+for command in $("$cli" --help | sed -n 's/^\(usage:\|      \) tolmira-cli \([a-z]*\) .*/\2/p'); do
+  grep -q "tolmira-cli $command" <<<"$synopsis" || fail "the tolmira-cli page's synopsis leaves out $command"
+  grep -qE "^ {7}$command( |$)" <<<"$rendered" || fail "the tolmira-cli page's commands leave out $command"
+done
 for option in --crystal --max-error --encoding --min-margin --version; do
   grep -qE -- "^ +(-[a-zA-Z], )?$option( |$)" <<<"$rendered" || fail "the tolmira-cli page does not show $option"
 done

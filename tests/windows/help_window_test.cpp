@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/windows/wide_text.h"
+#include "res/help_texts.h"
 #include "res/resource.h"
 #include "tests/windows/window_driver.h"
 
@@ -51,20 +52,15 @@ class BookBesideTheProgram {
   std::wstring program_;
 };
 
-// The book's title, "Tolmira 帮助", as the viewer reads it: in the system's code page from the
-// GBK bytes the book holds, as Chinese Windows reads them.
-std::wstring BookTitle() {
-  const std::string gbk = "Tolmira " + platform::WideToGbk(L"\u5E2E\u52A9");
-  std::wstring title(gbk.size(), L'\0');
-  title.resize(static_cast<std::size_t>(
-      MultiByteToWideChar(CP_ACP, 0, gbk.data(), static_cast<int>(gbk.size()), title.data(), static_cast<int>(title.size()))));
-  return title;
-}
+// The book's title as the viewer's window shows it: Unicode, on every system's code page (this
+// prefix's is not the book's).
+std::wstring BookTitle() { return platform::Utf8ToWide(res::kHelpBookTitle).value(); }
 
 TEST(Help, F1OpensTheBookOverEachWindowAndItEndsWithTheCalculator) {
   const BookBesideTheProgram book;
   WindowDriver app(book.program());
   const std::wstring title = BookTitle();
+  EXPECT_NE(GetACP(), 936U) << "the prefix reads the book's own code page: its title would show right anyway";
   app.PressKey(VK_F1);
   HWND viewer = nullptr;
   EXPECT_TRUE(app.WaitFor("the help book's window", [&] { return (viewer = app.ShownWindow(title)) != nullptr; }))
