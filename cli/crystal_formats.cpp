@@ -63,24 +63,8 @@ std::string Text(const PlanRequest& request, const CrystalPlan& plan) {
     cells.push_back(failing.empty() ? "" : "fails: " + failing);
     lines.push_back(cells);
   }
-  std::vector<std::size_t> width(header.size() + 1, 0);
-  for (const Cells& cells : lines) {
-    for (std::size_t c = 0; c < cells.size(); ++c) width[c] = std::max(width[c], cells[c].size());
-  }
-  for (const Cells& cells : lines) {
-    std::string line;
-    for (std::size_t c = 0; c < cells.size(); ++c) {
-      // Numbers to the right, the rating and the settings to the left.
-      const std::size_t pad = width[c] - cells[c].size();
-      if (c < 3) {
-        line += std::string(pad + (c == 0 ? 0 : 2), ' ') + cells[c];
-      } else {
-        line += "  " + cells[c] + std::string(c + 1 == cells.size() ? 0 : pad, ' ');
-      }
-    }
-    while (!line.empty() && line.back() == ' ') line.pop_back();
-    out += line + "\n";
-  }
+  // Numbers to the right, the rating and the settings to the left.
+  for (const std::string& line : AlignedLines(lines, 3)) out += line + "\n";
   if (plan.crystals.empty()) out += "  no standard crystal " + RangeText(request) + "\n";
   out += "exact for every rate:\n";
   const auto exactLine = [&](const ExactFrequency& exact) {

@@ -1,5 +1,6 @@
 #include "cli/report_words.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -47,6 +48,29 @@ std::string QuantityText(double value) {
           ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), single, std::chars_format::fixed)
           : std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
   return {buffer.data(), result.ptr};
+}
+
+std::vector<std::string> AlignedLines(const std::vector<std::vector<std::string>>& rows, std::size_t rightAligned) {
+  std::vector<std::size_t> width;
+  for (const auto& cells : rows) {
+    if (width.size() < cells.size()) width.resize(cells.size(), 0);
+    for (std::size_t c = 0; c < cells.size(); ++c) width[c] = std::max(width[c], cells[c].size());
+  }
+  std::vector<std::string> lines;
+  for (const auto& cells : rows) {
+    std::string line;
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+      const std::size_t pad = width[c] - cells[c].size();
+      if (c < rightAligned) {
+        line += std::string(pad + (c == 0 ? 0 : 2), ' ') + cells[c];
+      } else {
+        line += "  " + cells[c] + std::string(pad, ' ');
+      }
+    }
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
 }
 
 std::string BudgetText(const LinkBudget& budget) {

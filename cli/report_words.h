@@ -2,6 +2,7 @@
 // frequency as plainly as it reads back, the link budget in words, and a line of CSV.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,10 @@ std::string CsvLine(const std::vector<std::string>& cells);
 // A bit rate or frequency as plainly as it reads back: "9600", "0.1", "11059200"; the boxes'
 // own format where that would be very long ("1e+300").
 std::string QuantityText(double value);
+
+// Rows of cells as lines of aligned columns, two blanks apart: the first `rightAligned` columns
+// to the right (numbers), the rest to the left; no blank at a line's end.
+std::vector<std::string> AlignedLines(const std::vector<std::vector<std::string>>& rows, std::size_t rightAligned);
 
 // The budget in words, for the tables' headings and the checks' messages:
 //   "8N1 against ±1 % at the other end, crystal ±100 ppm"

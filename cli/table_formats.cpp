@@ -72,24 +72,14 @@ std::string Text(const TableReport& report) {
     }
     if (!usable) notes[lines.size() - 1] = "  no usable divider\n";
   });
-  std::vector<std::size_t> width(header.size(), 0);
-  for (const Cells& cells : lines) {
-    for (std::size_t c = 0; c < cells.size(); ++c) width[c] = std::max(width[c], cells[c].size());
-  }
   std::string out;
   if (!report.manyCrystals && !report.rows.empty()) {
     out = "crystal " + QuantityText(report.rows.front().quality.crystalHz) + " Hz\n";
   }
   out += "link " + BudgetText(report.budget) + "\n";
-  for (std::size_t l = 0; l < lines.size(); ++l) {
-    const Cells& cells = lines[l];
-    std::string line;
-    for (std::size_t c = 0; c + 1 < cells.size(); ++c) {
-      line += std::string(width[c] - cells[c].size() + (c == 0 ? 0 : 2), ' ') + cells[c];
-    }
-    line += "  " + cells.back();
-    out += line + "\n" + notes[l];
-  }
+  // The figures to the right, the rating to the left.
+  const std::vector<std::string> aligned = AlignedLines(lines, header.size() - 1);
+  for (std::size_t l = 0; l < aligned.size(); ++l) out += aligned[l] + "\n" + notes[l];
   return out;
 }
 
