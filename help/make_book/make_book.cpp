@@ -4,9 +4,14 @@
 //                    window but About by its caption, tolmira-cli
 //   @WINDOW_MENU@    the window menu's entries as links to their pages: "关于 Tolmira、...和晶振选择"
 //   @MENU_KEY:table@ the access letter of that window's or command's entry: "T"
+// and the core's limits and defaults the prose names:
+//   @LIMIT:dividers@ "1、8 或 32"    @LIMIT:most-rates@ "8"    @LIMIT:highest-hz@ "2147483648"
+//   @LIMIT:plan-from-mhz@ "1" and @LIMIT:plan-to-mhz@ "50"    @LIMIT:common-rates@ "300 到 1000000"
 // Built and run on the build machine during every build.
 //   make_book SOURCE_DIR OUT_DIR PAGE...
+#include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -14,6 +19,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/baud_table.h"
+#include "core/crystal_plan.h"
 #include "res/dialog_templates.h"
 #include "res/window_list.h"
 
@@ -62,16 +69,43 @@ std::string Replace(std::string text, std::string_view marker, const std::string
   return text;
 }
 
+// A whole number as the prose writes it.
+std::string Whole(double value) { return std::to_string(static_cast<std::int64_t>(value)); }
+
+std::string Limit(std::string_view name) {
+  using namespace tolmira;
+  if (name == "dividers") {
+    std::string words;
+    for (std::size_t i = 0; i < std::size(kClockDividers); ++i) {
+      if (i != 0) words += i + 1 == std::size(kClockDividers) ? " 或 " : "、";
+      words += std::to_string(kClockDividers[i]);
+    }
+    return words;
+  }
+  if (name == "most-rates") return std::to_string(kMostPlannedRates);
+  if (name == "highest-hz") return Whole(kHighestPlannedHz);
+  if (name == "plan-from-mhz") return Whole(PlanRequest{}.fromHz / 1e6);
+  if (name == "plan-to-mhz") return Whole(PlanRequest{}.toHz / 1e6);
+  if (name == "common-rates") return Whole(kCommonBaudRates[0]) + " 到 " + Whole(std::end(kCommonBaudRates)[-1]);
+  throw std::runtime_error("no limit named " + std::string(name));
+}
+
+// Each "@NAME:argument@" replaced by what `value` gives for its argument.
+std::string ReplaceEach(std::string text, std::string_view marker, std::string (*value)(std::string_view)) {
+  for (std::size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at)) {
+    const std::size_t end = text.find('@', at + marker.size());
+    if (end == std::string::npos) throw std::runtime_error("a " + std::string(marker) + " marker without its end");
+    const std::string with = value(std::string_view(text).substr(at + marker.size(), end - at - marker.size()));
+    text.replace(at, end + 1 - at, with);
+  }
+  return text;
+}
+
 std::string Written(std::string text) {
   text = Replace(text, "@NAV@", Nav());
   text = Replace(text, "@WINDOW_MENU@", WindowMenu());
-  constexpr std::string_view kKey = "@MENU_KEY:";
-  for (std::size_t at = text.find(kKey); at != std::string::npos; at = text.find(kKey, at)) {
-    const std::size_t end = text.find('@', at + kKey.size());
-    if (end == std::string::npos) throw std::runtime_error("a @MENU_KEY: marker without its end");
-    const std::string key = MenuKey(text.substr(at + kKey.size(), end - at - kKey.size()));
-    text.replace(at, end + 1 - at, key);
-  }
+  text = ReplaceEach(text, "@MENU_KEY:", MenuKey);
+  text = ReplaceEach(text, "@LIMIT:", Limit);
   if (text.find("@NAV@") != std::string::npos || text.find("@WINDOW_MENU@") != std::string::npos) {
     throw std::runtime_error("a marker is left");
   }
