@@ -245,8 +245,8 @@ The crystal and the bit rate must be whole numbers of hertz, the crystal up to )
      "the frame the link carries: data bits, parity and stop bits, such as 8N1 (the default), "
      "7E1, 9O2",
      "frame of the link",
-     R"(The frame the link carries: the data bits (7, 8 or 9), the parity (N, E or O, in either case)
-and the stop bits (1 or 2), such as
+     "The frame the link carries: the data bits (" + ChoiceWords(kDataBitChoices) +
+         "), the parity (N, E or O, in either case)\nand the stop bits (" + ChoiceWords(kStopBitChoices) + R"(), such as
 .B 8N1
 (the default),
 .B 7E1

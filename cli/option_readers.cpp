@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <span>
+#include <vector>
 
 #include "core/baud_table.h"
 #include "core/crystal_plan.h"
@@ -26,6 +28,17 @@ std::string Lower(std::string_view text) {
   std::string lower(text);
   for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
   return lower;
+}
+
+std::string ChoiceWords(std::span<const int> choices) {
+  std::vector<int> sorted(choices.begin(), choices.end());
+  std::sort(sorted.begin(), sorted.end());
+  std::string words;
+  for (std::size_t i = 0; i < sorted.size(); ++i) {
+    if (i != 0) words += i + 1 == sorted.size() ? " or " : ", ";
+    words += std::to_string(sorted[i]);
+  }
+  return words;
 }
 
 std::string DividerWords(std::string_view last) {
@@ -134,8 +147,8 @@ std::string SelfCheck(Arguments& a, Command, const std::string& value) {
 std::string FrameOption(Arguments& a, Command, const std::string& value) {
   const std::optional<Frame> frame = ParseFrame(value);
   if (!frame) {
-    return "--frame takes the data bits (7, 8 or 9), the parity (N, E or O) and the stop bits "
-           "(1 or 2), such as 8N1, not '" + value + "'";
+    return "--frame takes the data bits (" + ChoiceWords(kDataBitChoices) + "), the parity (N, E or O) and the stop bits (" +
+           ChoiceWords(kStopBitChoices) + "), such as 8N1, not '" + value + "'";
   }
   a.budget.frame = *frame;
   return {};

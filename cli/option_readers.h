@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,8 @@
 
 namespace tolmira::cli {
 
+// A frame's data bits or stop bits as the texts list them, in rising order: "7, 8 or 9".
+std::string ChoiceWords(std::span<const int> choices);
 // The dividers in words, `last` before the last: "1, 8 or 32".
 std::string DividerWords(std::string_view last);
 // A frequency in megahertz, as the manual gives the defaults: "1 MHz".
