@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Takes the README's screenshot of Tolmira.exe anew (docs/windows.png): the Windows build under Wine
+# on Xvfb with a window manager (jwm), in a prefix made as the tests' is (宋体 mapped to AR PL
+# UMing), after 波特率 and 输出C程序. Each step waits for what the screen shows.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# shellcheck source=deps.sh
+source "$root/scripts/deps.sh"
+tolmira_install_missing g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 imagemagick
+
+cd "$root"
+cmake --preset windows >/dev/null
+cmake --build --preset windows --parallel "$(nproc)" --target Tolmira >/dev/null
+# shellcheck source=lib/wine.sh
+source "$root/scripts/lib/wine.sh"
+tolmira_wine_environment "$root/build/windows/screenshot-prefix"
+bash "$root/tests/windows/make_wine_prefix.sh" "$WINEPREFIX" >/dev/null
+# The script runs on a display of its own and takes the project folder as its argument, so it is
+# quoted whole.
+# shellcheck disable=SC2016
+"$root/scripts/lib/on-display.sh" bash -c '
+  set -euo pipefail
+  source "$1/scripts/lib/desktop.sh"
+  tolmira_start_window_manager
+  wine "$1/build/windows/win32/Tolmira.exe" >/dev/null 2>&1 & app=$!
+  trap "wineserver --kill 2>/dev/null || true; tolmira_stop_window_manager" EXIT
+  calculator=$(tolmira_window_named "^Tolmira\$")
+  xdotool windowactivate --sync "$calculator"
+  tolmira_wait_active "$calculator"
+  picture() { import -window "$1" rgb:- | md5sum; }
+  changed_from() { [ "$(picture "$1")" != "$2" ]; }
+  # Clicks on 波特率 and on 输出C程序, where the template puts them in this prefix'"'"'s font
+  # (client coordinates); each click shows once the window has drawn its result.
+  for place in "64 92" "191 262"; do
+    read -r x y <<<"$place"
+    before=$(picture "$calculator")
+    xdotool mousemove --sync --window "$calculator" "$x" "$y" click 1
+    tolmira_wait_until 30 changed_from "$calculator" "$before" \
+      || { echo "the click at $x $y changed nothing in 30 s" >&2; exit 1; }
+  done
+  import -window "$calculator" -frame "$1/docs/windows.png"
+  kill "$app" 2>/dev/null || true' _ "$root"
+echo "docs/windows.png taken"
