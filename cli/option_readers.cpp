@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/baud_table.h"
+#include "core/choice_words.h"
 #include "core/crystal_plan.h"
 #include "core/link_budget.h"
 #include "core/link_budget_input.h"
@@ -30,25 +31,9 @@ std::string Lower(std::string_view text) {
   return lower;
 }
 
-std::string ChoiceWords(std::span<const int> choices) {
-  std::vector<int> sorted(choices.begin(), choices.end());
-  std::sort(sorted.begin(), sorted.end());
-  std::string words;
-  for (std::size_t i = 0; i < sorted.size(); ++i) {
-    if (i != 0) words += i + 1 == sorted.size() ? " or " : ", ";
-    words += std::to_string(sorted[i]);
-  }
-  return words;
-}
+std::string ChoiceWords(std::span<const int> choices) { return ChoiceList(choices, ", ", " or "); }
 
-std::string DividerWords(std::string_view last) {
-  std::string words;
-  for (std::size_t i = 0; i < std::size(kClockDividers); ++i) {
-    if (i != 0) words += i + 1 == std::size(kClockDividers) ? " " + std::string(last) + " " : ", ";
-    words += std::to_string(kClockDividers[i]);
-  }
-  return words;
-}
+std::string DividerWords(std::string_view last) { return ChoiceList(kClockDividers, ", ", " " + std::string(last) + " "); }
 
 std::string Megahertz(double hz) { return FormatReal(hz / 1e6, 15) + " MHz"; }
 

@@ -51,13 +51,19 @@ std::string Percent(const BaudQuality& q) { return FormatSignedPercent(q.errorPe
 
 }  // namespace
 
-std::string WithArgument(std::string_view pattern, std::string_view value, std::string_view second) {
+std::string WithArguments(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
   std::string text(pattern);
-  const std::size_t at = text.find("%1");
-  if (at != std::string::npos) text.replace(at, 2, value);
-  const std::size_t next = text.find("%2");
-  if (next != std::string::npos) text.replace(next, 2, second);
+  char n = '1';
+  for (const std::string_view argument : arguments) {
+    const std::string marker = {'%', n++};
+    const std::size_t at = text.find(marker);
+    if (at != std::string::npos) text.replace(at, marker.size(), argument);
+  }
   return text;
+}
+
+std::string WithArgument(std::string_view pattern, std::string_view value, std::string_view second) {
+  return WithArguments(pattern, {value, second});
 }
 
 std::string RatingSign(Rating rating) {

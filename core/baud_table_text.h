@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <iterator>
 #include <span>
 #include <string>
@@ -20,7 +21,9 @@ inline constexpr std::size_t kTableDividerCount = std::size(kClockDividers);
 inline constexpr std::size_t kTableColumnsPerDivider = 3;  // count, U0BRG, error
 inline constexpr std::size_t kTableColumnCount = 1 + kTableDividerCount * kTableColumnsPerDivider + 1;
 
-// `pattern` with its "%1" replaced by `value` and "%2" by `second`: "分频 %1", "8" -> "分频 8"
+// `pattern` with "%1" to "%9" replaced by the arguments in order: "分频 %1", {"8"} -> "分频 8"
+std::string WithArguments(std::string_view pattern, std::initializer_list<std::string_view> arguments);
+// The same for one or two: "%1" replaced by `value` and "%2" by `second`.
 std::string WithArgument(std::string_view pattern, std::string_view value, std::string_view second = {});
 // The sign beside a rating, so that it never rests on colour alone: "✓", "!", "×".
 std::string RatingSign(Rating rating);

@@ -79,21 +79,9 @@ FrameBand Band(FrameDirection direction, bool senderFast, double ratio, int bits
   return band;
 }
 
-// `pattern` with "%1" to "%9" replaced by the arguments in order.
-std::string Filled(std::string_view pattern, std::initializer_list<std::string> arguments) {
-  std::string text(pattern);
-  std::size_t n = 1;
-  for (const std::string& argument : arguments) {
-    const std::string marker = "%" + std::to_string(n++);
-    const std::size_t at = text.find(marker);
-    if (at != std::string::npos) text.replace(at, marker.size(), argument);
-  }
-  return text;
-}
-
 // "20000000 Hz，分频 1，计数 11，113636.36 bit/s（-1.36 %）"
 std::string SettingText(const BaudQuality& q) {
-  return Filled(res::kFrameSetting, {FormatReal(q.crystalHz, 15), FormatInteger(q.clockDivider), FormatInteger(q.count),
+  return WithArguments(res::kFrameSetting, {FormatReal(q.crystalHz, 15), FormatInteger(q.clockDivider), FormatInteger(q.count),
                                      FormatFixed(q.actualBaud, 2), Percent(q.errorPercent)});
 }
 
@@ -141,9 +129,9 @@ std::optional<FrameTiming> TimeFrame(const BaudQuality& setting, const LinkBudge
 }
 
 std::string BandText(const FrameTiming& timing, const FrameBand& band) {
-  if (!band.firstOutside) return Filled(res::kFrameBandWorks, {CaseName(band), FormatSignedPercent(band.marginPercent)});
+  if (!band.firstOutside) return WithArguments(res::kFrameBandWorks, {CaseName(band), FormatSignedPercent(band.marginPercent)});
   const FrameSample& outside = band.samples[*band.firstOutside];
-  return Filled(res::kFrameBandFails,
+  return WithArguments(res::kFrameBandFails,
                 {CaseName(band), timing.bitNames[static_cast<std::size_t>(outside.bit)], FormatInteger(outside.index),
                  band.late ? res::kFrameLate : res::kFrameEarly, FormatFixed(-outside.sparePercent, 2)});
 }
@@ -154,7 +142,7 @@ Drawing DrawFrameTiming(const FrameTiming& timing) {
   // Half a bit more on the right, for the last samples of a fast sender, which run past the stop bit.
   d.width = 2 * kLeft + (bits + 0.5) * kBitWidth;
   d.height = kTop + kBandHeight * static_cast<double>(timing.bands.size());
-  d.title = Filled(res::kFrameTitle, {FrameName(timing.budget.frame), SettingText(timing.quality)});
+  d.title = WithArguments(res::kFrameTitle, {FrameName(timing.budget.frame), SettingText(timing.quality)});
   d.Rect(0, 0, d.width, d.height, PaintRole::kWindow);
   double top = kTop;
   for (const FrameBand& band : timing.bands) {

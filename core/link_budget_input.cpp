@@ -1,11 +1,9 @@
 #include "core/link_budget_input.h"
 
-#include <algorithm>
-#include <array>
-#include <iterator>
 #include <string>
 
 #include "core/baud_table_text.h"
+#include "core/choice_words.h"
 #include "core/number_reading.h"
 #include "core/number_writing.h"
 #include "res/table_texts.h"
@@ -13,18 +11,10 @@
 namespace tolmira {
 namespace {
 
-// The choices in rising order as the messages list them: "7、8 或 9", "1 或 2".
-template <std::size_t N>
-std::string ChoiceWords(const int (&choices)[N]) {
-  std::array<int, N> sorted;
-  std::copy(std::begin(choices), std::end(choices), sorted.begin());
-  std::sort(sorted.begin(), sorted.end());
-  std::string words;
-  for (std::size_t i = 0; i < N; ++i) {
-    if (i != 0) words += i + 1 == N ? res::kTableListOr : res::kTableListComma;
-    words += std::to_string(sorted[i]);
-  }
-  return words;
+// The choices as the messages list them: "7、8 或 9", "1 或 2".
+template <typename Choices>
+std::string ChoiceWords(const Choices& choices) {
+  return ChoiceList(choices, res::kTableListComma, res::kTableListOr);
 }
 
 std::string_view Trimmed(std::string_view text) {

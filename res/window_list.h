@@ -49,6 +49,21 @@ constexpr const MenuCommand* MenuCommandFor(unsigned command) {
   return nullptr;
 }
 
+// A menu text's access letter, the one after '&' ("&&" a plain ampersand), in upper case; 0 where
+// there is none:  "帧时序(&F)..." -> 'F'
+constexpr char AccessLetter(std::string_view text) {
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != '&') continue;
+    if (text[i + 1] == '&') {
+      ++i;
+      continue;
+    }
+    const char c = text[i + 1];
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  }
+  return 0;
+}
+
 // The access letters of the Windows system menu's own items (还原, 移动, 大小, 最小化, 最大化,
 // 关闭): no entry above may take one, since the window menu holds them too.
 inline constexpr std::string_view kSystemMenuLetters = "RMSNXC";

@@ -21,16 +21,11 @@ tolmira_install_missing imagemagick
   calculator=$(tolmira_window_named "^Tolmira\$")
   xdotool windowactivate --sync "$calculator"
   tolmira_wait_active "$calculator"
-  picture() { import -window "$1" rgb:- | md5sum; }
-  changed_from() { [ "$(picture "$1")" != "$2" ]; }
   # Clicks on 波特率 and on 输出C程序, where the template puts them with this font (client
   # coordinates); each click shows once the window has drawn its result.
   for place in "62 86" "191 243"; do
     read -r x y <<<"$place"
-    before=$(picture "$calculator")
-    xdotool mousemove --sync --window "$calculator" "$x" "$y" click 1
-    tolmira_wait_until 30 changed_from "$calculator" "$before" \
-      || { echo "the click at $x $y changed nothing in 30 s" >&2; exit 1; }
+    tolmira_click_until_changed "$calculator" "$x" "$y"
   done
   import -window "$calculator" -frame "$1/docs/screenshot.png"
   xdotool key F10
@@ -42,14 +37,14 @@ tolmira_install_missing imagemagick
   xdotool key Escape
   tolmira_wait_gone "$about"
   # Each keystroke redraws the window; it is taken once two looks a moment apart agree.
-  settled() { local before; before=$(picture "$1"); sleep 0.5; [ "$(picture "$1")" = "$before" ]; }
+  settled() { local before; before=$(tolmira_picture "$1"); sleep 0.5; [ "$(tolmira_picture "$1")" = "$before" ]; }
   # type_into WINDOW KEY TEXT: the input of that access key, all of it replaced by TEXT.
   type_into() {
     local before
-    before=$(picture "$1")
+    before=$(tolmira_picture "$1")
     xdotool key "alt+$2" ctrl+a
     xdotool type --delay 30 "$3"
-    tolmira_wait_until 30 changed_from "$1" "$before" || { echo "typing $3 changed nothing in 30 s" >&2; exit 1; }
+    tolmira_wait_until 30 tolmira_changed_from "$1" "$before" || { echo "typing $3 changed nothing in 30 s" >&2; exit 1; }
     tolmira_wait_until 30 settled "$1"
   }
   # open_window LETTER CAPTION: a window of the window menu, by F10 and its letter.

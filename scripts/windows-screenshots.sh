@@ -27,16 +27,11 @@ bash "$root/tests/windows/make_wine_prefix.sh" "$WINEPREFIX" >/dev/null
   calculator=$(tolmira_window_named "^Tolmira\$")
   xdotool windowactivate --sync "$calculator"
   tolmira_wait_active "$calculator"
-  picture() { import -window "$1" rgb:- | md5sum; }
-  changed_from() { [ "$(picture "$1")" != "$2" ]; }
   # Clicks on 波特率 and on 输出C程序, where the template puts them in this prefix'"'"'s font
   # (client coordinates); each click shows once the window has drawn its result.
   for place in "64 92" "191 262"; do
     read -r x y <<<"$place"
-    before=$(picture "$calculator")
-    xdotool mousemove --sync --window "$calculator" "$x" "$y" click 1
-    tolmira_wait_until 30 changed_from "$calculator" "$before" \
-      || { echo "the click at $x $y changed nothing in 30 s" >&2; exit 1; }
+    tolmira_click_until_changed "$calculator" "$x" "$y"
   done
   import -window "$calculator" -frame "$1/docs/windows.png"
   kill "$app" 2>/dev/null || true' _ "$root"

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "core/baud_table.h"
+#include "core/choice_words.h"
 #include "core/crystal_plan.h"
 #include "res/dialog_templates.h"
 #include "res/window_list.h"
@@ -74,14 +75,7 @@ std::string Whole(double value) { return std::to_string(static_cast<std::int64_t
 
 std::string Limit(std::string_view name) {
   using namespace tolmira;
-  if (name == "dividers") {
-    std::string words;
-    for (std::size_t i = 0; i < std::size(kClockDividers); ++i) {
-      if (i != 0) words += i + 1 == std::size(kClockDividers) ? " 或 " : "、";
-      words += std::to_string(kClockDividers[i]);
-    }
-    return words;
-  }
+  if (name == "dividers") return ChoiceList(kClockDividers, "、", " 或 ");
   if (name == "most-rates") return std::to_string(kMostPlannedRates);
   if (name == "highest-hz") return Whole(kHighestPlannedHz);
   if (name == "plan-from-mhz") return Whole(PlanRequest{}.fromHz / 1e6);

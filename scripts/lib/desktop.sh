@@ -171,3 +171,18 @@ tolmira_wait_active() {
     return 1
   }
 }
+
+# What a window shows, as a checksum of its pixels; whether it shows other than BEFORE.
+#   tolmira_picture WINDOW    tolmira_changed_from WINDOW BEFORE
+tolmira_picture() { import -window "$1" rgb:- | md5sum; }
+tolmira_changed_from() { [ "$(tolmira_picture "$1")" != "$2" ]; }
+
+# A click at X Y in WINDOW's client area, returning once the window has drawn what it did.
+#   tolmira_click_until_changed WINDOW X Y
+tolmira_click_until_changed() {
+  local before
+  before=$(tolmira_picture "$1")
+  xdotool mousemove --sync --window "$1" "$2" "$3" click 1
+  tolmira_wait_until 30 tolmira_changed_from "$1" "$before" \
+    || { echo "the click at $2 $3 changed nothing in 30 s" >&2; return 1; }
+}

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <set>
 #include <memory>
 #include <string>
@@ -20,19 +19,6 @@
 
 namespace tolmira {
 namespace {
-
-// The letter after '&' ("&&" is a plain ampersand), in upper case; 0 where there is none.
-char AccessLetter(std::string_view text) {
-  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-    if (text[i] != '&') continue;
-    if (text[i + 1] == '&') {
-      ++i;
-      continue;
-    }
-    return static_cast<char>(std::toupper(static_cast<unsigned char>(text[i + 1])));
-  }
-  return 0;
-}
 
 TEST(WindowList, CommandsWithTheLowBitsTheSystemAdds) {
   struct Case {
@@ -88,12 +74,12 @@ TEST(WindowList, NoTwoItemsOfTheMenuShareALetter) {
   ASSERT_EQ(taken.size(), res::kSystemMenuLetters.size());
   for (const res::WindowEntry& window : res::kWindows) {
     const std::string_view text = window.menuString != 0 ? res::StringResource(window.menuString) : window.menuText;
-    const char letter = AccessLetter(text);
+    const char letter = res::AccessLetter(text);
     EXPECT_NE(letter, 0) << window.key;
     EXPECT_TRUE(taken.insert(letter).second) << window.key << " takes " << letter << ", which another item has";
   }
   for (const res::MenuCommand& command : res::kMenuCommands) {
-    const char letter = AccessLetter(command.menuText);
+    const char letter = res::AccessLetter(command.menuText);
     EXPECT_NE(letter, 0) << command.menuText;
     EXPECT_TRUE(taken.insert(letter).second) << command.menuText << " takes " << letter << ", which another item has";
     EXPECT_EQ(res::WindowForCommand(command.command), nullptr);

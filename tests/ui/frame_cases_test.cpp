@@ -33,9 +33,9 @@ namespace {
 
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-char MenuLetter(const char* window) {
-  const std::string_view text = res::WindowForKey(window)->menuText;
-  return static_cast<char>(std::tolower(static_cast<unsigned char>(text[text.find('&') + 1])));
+// The window menu's letter of window `key`, as the key a person presses.
+char MenuLetter(const char* key) {
+  return static_cast<char>(std::tolower(static_cast<unsigned char>(res::AccessLetter(res::WindowForKey(key)->menuText))));
 }
 
 // The rating each sample's mark shows in the grabbed picture: the pixels across its line.

@@ -23,10 +23,8 @@ namespace {
 
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-char AccessLetter(std::string_view text) {
-  const std::size_t at = text.find('&');
-  return at == std::string_view::npos ? 0 : static_cast<char>(std::tolower(static_cast<unsigned char>(text[at + 1])));
-}
+// The menu's letter as the key a person presses.
+char MenuKey(std::string_view text) { return static_cast<char>(std::tolower(static_cast<unsigned char>(res::AccessLetter(text)))); }
 
 QColor Colour(Rating rating) {
   const CellColour c = RatingColour(rating);
@@ -79,7 +77,7 @@ void WindowCasesTest::eachCaseAsTheViewHasIt() {
         if (dialog->isVisible()) dialog->reject();
       },
       &f.dialog());
-  f.pressInWindowMenu(AccessLetter(c.window->menuText));
+  f.pressInWindowMenu(MenuKey(c.window->menuText));
   QTRY_VERIFY(watch.fired());
   QVERIFY(seen);
   if (c.crystalAfter) {

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cwctype>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -30,10 +29,8 @@ using support::WindowDriver;
 
 std::wstring Wide(const std::string& utf8) { return platform::Utf8ToWide(utf8).value(); }
 
-WORD MenuLetter(const char* window) {
-  const std::string_view text = res::WindowForKey(window)->menuText;
-  return static_cast<WORD>(std::towupper(static_cast<wint_t>(text[text.find('&') + 1])));
-}
+// The window menu's letter of window `key`, as its virtual key.
+WORD MenuLetter(const char* key) { return static_cast<WORD>(res::AccessLetter(res::WindowForKey(key)->menuText)); }
 
 std::wstring Caption(int templateId) { return Wide(std::string(res::FindDialogTemplate(templateId)->caption)); }
 

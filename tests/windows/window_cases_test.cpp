@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cwctype>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "platform/windows/wide_text.h"
 #include "res/dialog_templates.h"
 #include "res/resource.h"
+#include "res/window_list.h"
 #include "tests/support/window_view_cases.h"
 #include "tests/windows/window_driver.h"
 
@@ -63,8 +63,7 @@ TEST_P(WindowCases, AsTheViewHasIt) {
   const std::wstring crystalBefore = app.Text(res::IDC_CRYSTAL);
   const std::unique_ptr<WindowView> view = support::OpenedView(c);
   support::TypeCase(*view, c);
-  const std::size_t amp = c.window->menuText.find('&');
-  app.PressChord(VK_MENU, VK_SPACE, static_cast<WORD>(std::towupper(static_cast<wint_t>(c.window->menuText[amp + 1]))));
+  app.PressChord(VK_MENU, VK_SPACE, static_cast<WORD>(res::AccessLetter(c.window->menuText)));
   const res::DialogTemplate* dialog = res::FindDialogTemplate(c.window->templateId);
   const HWND window = app.WaitForWindow(Wide(std::string(dialog->caption)));
   ASSERT_NE(window, nullptr);
