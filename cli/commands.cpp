@@ -5,15 +5,16 @@
 
 #include "cli/checks.h"
 #include "cli/crystal_formats.h"
+#include "cli/frame_formats.h"
 #include "cli/json.h"
 #include "cli/report_words.h"
 #include "cli/table_formats.h"
 #include "core/baud_table.h"
+#include "core/baud_table_view.h"
 #include "core/calculator.h"
 #include "core/crystal_plan.h"
 #include "core/memory_host.h"
 #include "core/number_writing.h"
-#include "cli/frame_formats.h"
 #include "core/frame_timing.h"
 #include "core/self_check_code.h"
 #include "core/uart_init_code.h"
@@ -187,15 +188,10 @@ Outcome RunTable(const Arguments& args) {
   TableReport report;
   report.manyCrystals = args.crystals;
   report.budget = args.budget;
-  for (double baud : bauds) {
-    const double one[] = {baud};
-    for (double crystal : args.crystals ? std::vector<double>(std::begin(kCommonCrystals),
-                                                              std::end(kCommonCrystals))
-                                        : std::vector<double>{crystalHz}) {
-      const std::vector<BaudTableRow> rows = BaudTable(crystal, one, dividers, args.budget);
-      report.rows.insert(report.rows.end(), rows.begin(), rows.end());
-    }
-  }
+  const std::vector<double> crystals =
+      args.crystals ? std::vector<double>(std::begin(kCommonCrystals), std::end(kCommonCrystals))
+                    : std::vector<double>{crystalHz};
+  report.rows = BaudTableView::Settings(crystals, bauds, dividers, args.budget);
   if (args.maxErrorPercent || args.minMarginPercent) {
     // Each rate needs one row within the limits; the messages name those that have none.
     std::string failures;

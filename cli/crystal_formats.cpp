@@ -6,6 +6,7 @@
 
 #include "cli/json.h"
 #include "cli/report_words.h"
+#include "core/crystal_plan_view.h"
 #include "core/number_writing.h"
 
 namespace tolmira::cli {
@@ -15,31 +16,11 @@ using Cells = std::vector<std::string>;
 
 bool Reached(const PlannedRate& rate) { return rate.setting.quality.reach == Reach::kReachable; }
 
-std::string Percent(double value) { return FormatSignedPercent(value) + " %"; }
-
-// A rate's setting on a crystal: "1 0x09 +0.00 %", or why nothing reaches it.
-std::string SettingText(const PlannedRate& rate) {
-  const BaudQuality& q = rate.setting.quality;
-  if (!Reached(rate)) return q.reach == Reach::kTooFast ? "too fast" : "too slow";
-  return std::to_string(q.clockDivider) + " " + FormatHex(q.registerValue) + " " + Percent(q.errorPercent);
-}
-
-// The rates that do not work on a crystal, for the end of its line: "fails: 10400".
-std::string Failing(const PlanRequest& request, const PlannedCrystal& crystal) {
-  std::string names;
-  for (std::size_t i = 0; i < crystal.rates.size(); ++i) {
-    if (!crystal.rates[i].works) names += (names.empty() ? "" : ", ") + QuantityText(request.bauds[i]);
-  }
-  return names;
-}
-
-std::string Margin(const PlannedCrystal& crystal) {
-  return std::isfinite(crystal.worstMarginPercent()) ? Percent(crystal.worstMarginPercent()) : "-";
-}
-
-std::string Error(const PlannedCrystal& crystal) {
-  return std::isfinite(crystal.worstErrorPercent()) ? Percent(crystal.worstErrorPercent()) : "-";
-}
+// tolmira-cli's form of the planner's ranked list: its rating in words in a column of its own,
+// the settings ("1 0x09 +0.00 %", or why nothing reaches the rate) to the left, no tips.
+const CrystalPlanView::RankedForm kReportForm = {
+    &kReportWords, "crystal", "margin", "error", "rating", "%1", "", CellAlignment::kLeft, false,
+};
 
 std::string RangeText(const PlanRequest& request) {
   return "from " + QuantityText(request.fromHz) + " to " + QuantityText(request.toHz) + " Hz";
@@ -52,19 +33,17 @@ std::string Text(const PlanRequest& request, const CrystalPlan& plan) {
   out += "link " + BudgetText(request.budget);
   if (request.minMarginPercent) out += ", margin at least " + QuantityText(*request.minMarginPercent) + " %";
   out += "\n";
-  std::vector<Cells> lines;
-  Cells header = {"crystal", "margin", "error", "rating"};
-  for (const double baud : request.bauds) header.push_back(QuantityText(baud));
-  lines.push_back(header);
-  for (const PlannedCrystal& crystal : plan.crystals) {
-    Cells cells = {QuantityText(crystal.hz), Margin(crystal), Error(crystal), RatingWord(crystal.rating())};
-    for (const PlannedRate& rate : crystal.rates) cells.push_back(SettingText(rate));
-    const std::string failing = Failing(request, crystal);
-    cells.push_back(failing.empty() ? "" : "fails: " + failing);
-    lines.push_back(cells);
+  const ViewList ranked = CrystalPlanView::RankedList(request, plan, kReportForm);
+  std::vector<Cells> lines(1 + ranked.rowCount());
+  std::vector<CellAlignment> alignments;
+  for (const TableColumn& column : ranked.columns) {
+    lines[0].push_back(column.caption);
+    alignments.push_back(column.alignment);
   }
-  // Numbers to the right, the rating and the settings to the left.
-  for (const std::string& line : AlignedLines(lines, 3)) out += line + "\n";
+  for (std::size_t r = 0; r < ranked.rowCount(); ++r) {
+    for (const TableCell& cell : ranked.row(r)) lines[1 + r].push_back(cell.text);
+  }
+  for (const std::string& line : AlignedLines(lines, alignments)) out += line + "\n";
   if (plan.crystals.empty()) out += "  no standard crystal " + RangeText(request) + "\n";
   out += "exact for every rate:\n";
   const auto exactLine = [&](const ExactFrequency& exact) {
@@ -92,18 +71,18 @@ std::string Csv(const PlanRequest& request, const CrystalPlan& plan) {
       const PlannedRate& rate = crystal.rates[i];
       const BaudQuality& q = rate.setting.quality;
       const bool ok = Reached(rate);
-      out += CsvLine({"ranked", QuantityText(crystal.hz), "yes", crystal.allWork ? "yes" : "no",
+      out += CsvLine({"ranked", QuantityText(crystal.hz), YesNo(true), YesNo(crystal.allWork),
                       QuantityText(request.bauds[i]), ok ? std::to_string(q.clockDivider) : "",
                       ok ? std::to_string(q.count) : "", ok ? std::to_string(q.registerValue) : "",
                       ok ? FormatHex(q.registerValue) : "", ok ? FormatFixed(q.errorPercent, 4) : "",
-                      ok ? FormatFixed(rate.setting.link.marginPercent, 4) : "", rate.works ? "yes" : "no",
+                      ok ? FormatFixed(rate.setting.link.marginPercent, 4) : "", YesNo(rate.works),
                       RatingWord(rate.setting.rating)});
     }
   }
   const auto exactLines = [&](const ExactFrequency& exact, const char* kind) {
     for (std::size_t i = 0; i < exact.settings.size(); ++i) {
       const auto [divider, count] = exact.settings[i];
-      out += CsvLine({kind, QuantityText(exact.hz), exact.standard ? "yes" : "no", "yes",
+      out += CsvLine({kind, QuantityText(exact.hz), YesNo(exact.standard), YesNo(true),
                       QuantityText(request.bauds[i]), std::to_string(divider), std::to_string(count),
                       std::to_string(count - 1), FormatHex(count - 1), FormatFixed(0, 4), "", "", ""});
     }

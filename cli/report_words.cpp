@@ -5,18 +5,14 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/cell_words.h"
 #include "core/number_writing.h"
 
 namespace tolmira::cli {
 
-const char* RatingWord(Rating rating) {
-  switch (rating) {
-    case Rating::kGood: return "good";
-    case Rating::kMarginal: return "marginal";
-    case Rating::kBad: return "bad";
-  }
-  return "bad";
-}
+// The report's words are whole character arrays, so each view of one ends in its NUL.
+const char* RatingWord(Rating rating) { return kReportWords.RatingWord(rating).data(); }
+const char* YesNo(bool yes) { return (yes ? kReportWords.yes : kReportWords.no).data(); }
 
 // RFC 4180: a field with a comma, a quote or a line break is quoted, its quotes doubled.
 std::string CsvLine(const std::vector<std::string>& cells) {
@@ -50,7 +46,8 @@ std::string QuantityText(double value) {
   return {buffer.data(), result.ptr};
 }
 
-std::vector<std::string> AlignedLines(const std::vector<std::vector<std::string>>& rows, std::size_t rightAligned) {
+std::vector<std::string> AlignedLines(const std::vector<std::vector<std::string>>& rows,
+                                      std::span<const CellAlignment> alignments) {
   std::vector<std::size_t> width;
   for (const auto& cells : rows) {
     if (width.size() < cells.size()) width.resize(cells.size(), 0);
@@ -61,7 +58,7 @@ std::vector<std::string> AlignedLines(const std::vector<std::vector<std::string>
     std::string line;
     for (std::size_t c = 0; c < cells.size(); ++c) {
       const std::size_t pad = width[c] - cells[c].size();
-      if (c < rightAligned) {
+      if (c < alignments.size() && alignments[c] == CellAlignment::kRight) {
         line += std::string(pad + (c == 0 ? 0 : 2), ' ') + cells[c];
       } else {
         line += "  " + cells[c] + std::string(pad, ' ');

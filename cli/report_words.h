@@ -3,16 +3,20 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "core/baud_table.h"
 #include "core/link_budget.h"
+#include "core/window_view.h"
 
 namespace tolmira::cli {
 
 // "good", "marginal", "bad".
 const char* RatingWord(Rating rating);
+// "yes", "no".
+const char* YesNo(bool yes);
 // One line of CSV (RFC 4180), its fields quoted where they need it, ended by CR LF.
 std::string CsvLine(const std::vector<std::string>& cells);
 
@@ -20,9 +24,10 @@ std::string CsvLine(const std::vector<std::string>& cells);
 // own format where that would be very long ("1e+300").
 std::string QuantityText(double value);
 
-// Rows of cells as lines of aligned columns, two blanks apart: the first `rightAligned` columns
-// to the right (numbers), the rest to the left; no blank at a line's end.
-std::vector<std::string> AlignedLines(const std::vector<std::vector<std::string>>& rows, std::size_t rightAligned);
+// Rows of cells as lines of aligned columns, two blanks apart, each column as its alignment says
+// (a column beyond them to the left); no blank at a line's end.
+std::vector<std::string> AlignedLines(const std::vector<std::vector<std::string>>& rows,
+                                      std::span<const CellAlignment> alignments);
 
 // The budget in words, for the tables' headings and the checks' messages:
 //   "8N1 against ±1 % at the other end, crystal ±100 ppm"

@@ -4,6 +4,7 @@
 
 #include "cli/report_words.h"
 #include "cli/json.h"
+#include "core/baud_table_text.h"
 #include "core/number_writing.h"
 
 namespace tolmira::cli {
@@ -11,16 +12,7 @@ namespace {
 
 const char* RatingName(const BaudTableRow& row) { return RatingWord(row.rating); }
 
-const char* ReachName(Reach reach) {
-  switch (reach) {
-    case Reach::kReachable: return "reachable";
-    case Reach::kTooFast: return "too fast";
-    case Reach::kTooSlow: return "too slow";
-    case Reach::kNotABitRate: return "not a bit rate";
-    case Reach::kNotAFrequency: return "not a frequency";
-  }
-  return "";
-}
+std::string ReachName(Reach reach) { return std::string(kReportWords.ReachWord(reach)); }
 
 bool SameGroup(const BaudQuality& a, const BaudQuality& b) {
   return a.crystalHz == b.crystalHz && a.wantedBaud == b.wantedBaud;
@@ -39,22 +31,13 @@ void ForEachGroup(const std::vector<BaudTableRow>& rows, Each each) {
 
 using Cells = std::vector<std::string>;
 
+// A setting's line: the figures in the view's long form, its rating last with the best marked.
 Cells TextCells(const BaudTableRow& row, bool manyCrystals) {
-  const BaudQuality& q = row.quality;
+  SettingTexts s = TableSettingTexts(row, kReportWords);
   Cells cells;
-  if (manyCrystals) cells.push_back(QuantityText(q.crystalHz));
-  cells.push_back(QuantityText(q.wantedBaud));
-  cells.push_back(std::to_string(q.clockDivider));
-  if (q.reach == Reach::kReachable) {
-    cells.insert(cells.end(), {std::to_string(q.count), std::to_string(q.registerValue),
-                               FormatHex(q.registerValue), FormatFixed(q.actualBaud, 2),
-                               FormatSignedPercent(q.errorPercent) + " %",
-                               FormatSignedPercent(row.link.marginPercent) + " %"});
-  } else {
-    cells.insert(cells.end(), {"-", "-", "-", ReachName(q.reach), "-", "-"});
-  }
-  cells.push_back(row.link.works ? "works" : "fails");
-  cells.push_back(std::string(RatingName(row)) + (row.best ? " *best" : ""));
+  if (manyCrystals) cells.push_back(QuantityText(row.quality.crystalHz));
+  cells.insert(cells.end(), {QuantityText(row.quality.wantedBaud), s.divider, s.count, s.registerValue, s.hex, s.actual, s.error, s.margin,
+                             s.link, s.rating + (row.best ? " *best" : "")});
   return cells;
 }
 
@@ -78,7 +61,9 @@ std::string Text(const TableReport& report) {
   }
   out += "link " + BudgetText(report.budget) + "\n";
   // The figures to the right, the rating to the left.
-  const std::vector<std::string> aligned = AlignedLines(lines, header.size() - 1);
+  std::vector<CellAlignment> alignments(header.size(), CellAlignment::kRight);
+  alignments.back() = CellAlignment::kLeft;
+  const std::vector<std::string> aligned = AlignedLines(lines, alignments);
   for (std::size_t l = 0; l < aligned.size(); ++l) out += aligned[l] + "\n" + notes[l];
   return out;
 }
@@ -97,9 +82,9 @@ std::string Csv(const TableReport& report) {
                  std::to_string(q.clockDivider), ReachName(q.reach),
                  ok ? std::to_string(q.count) : "", ok ? std::to_string(q.registerValue) : "",
                  ok ? FormatHex(q.registerValue) : "", ok ? FormatFixed(q.actualBaud, 4) : "",
-                 ok ? FormatFixed(q.errorPercent, 4) : "", RatingName(row), row.best ? "yes" : "no",
+                 ok ? FormatFixed(q.errorPercent, 4) : "", RatingName(row), YesNo(row.best),
                  budget[0], budget[1], budget[2], ok ? FormatFixed(row.link.marginPercent, 4) : "",
-                 row.link.works ? "yes" : "no"});
+                 YesNo(row.link.works)});
   }
   return out;
 }

@@ -9,7 +9,7 @@
 namespace tolmira {
 namespace {
 
-constexpr char kDash[] = "—";
+constexpr const char* kDash = res::kTableDash;
 
 std::string Joined(std::span<const std::string> cells) {
   std::string line;
@@ -26,25 +26,7 @@ std::string Sign(const BaudTableRow& row) {
   return row.best && row.rating != Rating::kBad ? std::string(res::kTableBestSign) : RatingSign(row.rating);
 }
 
-std::string RatingName(Rating rating) {
-  switch (rating) {
-    case Rating::kGood: return res::kTableGood;
-    case Rating::kMarginal: return res::kTableMarginal;
-    case Rating::kBad: return res::kTableBad;
-  }
-  return {};
-}
-
-std::string ReachName(Reach reach) {
-  switch (reach) {
-    case Reach::kReachable: return {};
-    case Reach::kTooFast: return res::kTableTooFast;
-    case Reach::kTooSlow: return res::kTableTooSlow;
-    case Reach::kNotABitRate: return res::kTableNotABitRate;
-    case Reach::kNotAFrequency: return res::kTableNotAFrequency;
-  }
-  return {};
-}
+std::string ReachName(Reach reach) { return std::string(kWindowWords.ReachWord(reach)); }
 
 std::string Actual(const BaudQuality& q) { return FormatFixed(q.actualBaud, 2); }
 std::string Percent(const BaudQuality& q) { return FormatSignedPercent(q.errorPercent) + " %"; }
@@ -144,23 +126,28 @@ std::string TableCopyHeader() {
   return Joined(headers);
 }
 
-std::string TableCopyLine(const BaudTableRow& row, const Frame& frame) {
+SettingTexts TableSettingTexts(const BaudTableRow& row, const CellWords& words) {
   const BaudQuality& q = row.quality;
   const bool reached = Reached(row);
-  const std::string cells[] = {
-      TableBaudText(row),
+  const std::string dash(words.dash);
+  return {
       FormatInteger(q.clockDivider),
-      reached ? FormatInteger(q.count) : kDash,
-      reached ? FormatInteger(q.registerValue) : kDash,
-      reached ? FormatHex(q.registerValue) : kDash,
-      reached ? Actual(q) : ReachName(q.reach),
-      reached ? Percent(q) : kDash,
-      RatingName(row.rating),
-      row.best ? res::kTableYes : res::kTableNo,
-      FrameName(frame),
-      reached ? FormatSignedPercent(row.link.marginPercent) + " %" : kDash,
-      row.link.works ? res::kTableLinkFeasible : res::kTableLinkInfeasible,
+      reached ? FormatInteger(q.count) : dash,
+      reached ? FormatInteger(q.registerValue) : dash,
+      reached ? FormatHex(q.registerValue) : dash,
+      reached ? Actual(q) : std::string(words.ReachWord(q.reach)),
+      reached ? Percent(q) : dash,
+      reached ? FormatSignedPercent(row.link.marginPercent) + " %" : dash,
+      std::string(row.link.works ? words.works : words.fails),
+      std::string(words.RatingWord(row.rating)),
+      std::string(row.best ? words.yes : words.no),
   };
+}
+
+std::string TableCopyLine(const BaudTableRow& row, const Frame& frame) {
+  SettingTexts s = TableSettingTexts(row, kWindowWords);
+  const std::string cells[] = {TableBaudText(row), s.divider, s.count, s.registerValue,  s.hex,    s.actual,
+                               s.error,  s.rating,  s.best,  FrameName(frame), s.margin, s.link};
   return Joined(cells);
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/baud_table.h"
+#include "core/cell_words.h"
 
 namespace tolmira {
 
@@ -61,6 +62,17 @@ struct CellColour {
   std::uint8_t red, green, blue;
 };
 CellColour RatingColour(Rating rating);
+
+// A setting's figures in the words given, as the long forms list them (the copy's and
+// tolmira-cli's; each writes the bit rate its own way): where it does not reach its rate, the
+// dash for each figure it lacks and why in place of the rate it gives.
+//   20 MHz, 9600, divider 1 -> "1", "130", "129", "0x81", "9615.38", "+0.16 %",
+//                              "+4.41 %", "可行", "好", "是"
+//   20 MHz, 1000000, divider 8 -> ..., "—", "—", "—", "太快", "—", "—", "不可行", "差", "否"
+struct SettingTexts {
+  std::string divider, count, registerValue, hex, actual, error, margin, link, rating, best;
+};
+SettingTexts TableSettingTexts(const BaudTableRow& row, const CellWords& words);
 
 // The long form: a header and one line per setting with every field, tab-separated, the link's
 // frame, margin and verdict last.

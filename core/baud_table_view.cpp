@@ -43,7 +43,7 @@ std::vector<std::string> BaudTableView::Read() {
 }
 
 void BaudTableView::Rate() {
-  settings_ = BaudTable(crystalHz_, kCommonBaudRates, kClockDividers, budget_);
+  settings_ = Settings(std::span(&crystalHz_, 1), kCommonBaudRates, kClockDividers, budget_);
   std::vector<TableColumn> columns;
   const std::vector<std::string> captions = TableHeaders();
   for (std::size_t c = 0; c < captions.size(); ++c) {
@@ -66,6 +66,18 @@ void BaudTableView::Rate() {
   }
   static_assert(1 + kDividersShown * kColumnsPerDivider + 1 == kTableColumnCount);
   SetList(0, res::IDC_TABLE_LIST, std::move(columns), std::move(cells), std::size(kCommonBaudRates));  // the whole matrix
+}
+
+std::vector<BaudTableRow> BaudTableView::Settings(std::span<const double> crystals, std::span<const double> bauds,
+                                                  std::span<const std::int32_t> dividers, const LinkBudget& budget) {
+  std::vector<BaudTableRow> rows;
+  for (const double& baud : bauds) {
+    for (const double crystal : crystals) {
+      const std::vector<BaudTableRow> ofOne = BaudTable(crystal, std::span(&baud, 1), dividers, budget);
+      rows.insert(rows.end(), ofOne.begin(), ofOne.end());
+    }
+  }
+  return rows;
 }
 
 std::span<const BaudTableRow> BaudTableView::settings(std::size_t rate) const {

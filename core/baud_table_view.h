@@ -65,6 +65,11 @@ class BaudTableView : public WindowView {
 
   static constexpr std::size_t kDividersShown = std::size(kClockDividers);
 
+  // The settings of any such table, the window's and tolmira-cli's: for each bit rate, for each
+  // crystal, each divider in the order given, rated under `budget`.
+  static std::vector<BaudTableRow> Settings(std::span<const double> crystals, std::span<const double> bauds,
+                                            std::span<const std::int32_t> dividers, const LinkBudget& budget);
+
  protected:
   std::vector<std::string> Read() override;
   std::string CopyPreamble() const override { return heading_ + "\n"; }

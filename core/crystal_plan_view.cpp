@@ -67,10 +67,10 @@ std::string Percent(double value) { return FormatSignedPercent(value) + " %"; }
 
 std::string Hz(double hz) { return FormatReal(hz, 15); }
 
-std::string SettingText(const PlannedRate& rate) {
+std::string SettingText(const PlannedRate& rate, const CellWords& words) {
   const BaudQuality& q = rate.setting.quality;
-  if (q.reach == Reach::kTooFast) return res::kTableTooFast;
-  if (q.reach != Reach::kReachable) return res::kTableTooSlow;
+  if (q.reach == Reach::kTooFast) return std::string(words.tooFast);
+  if (q.reach != Reach::kReachable) return std::string(words.tooSlow);
   return FormatInteger(q.clockDivider) + " " + FormatHex(q.registerValue) + " " + Percent(q.errorPercent);
 }
 
@@ -153,31 +153,59 @@ std::vector<std::string> CrystalPlanView::Read() {
   return refusals;
 }
 
-void CrystalPlanView::Plan() {
-  plan_ = PlanCrystals(request_);
-  std::vector<TableColumn> columns = {{res::kPlannerCrystalHeader, CellAlignment::kRight},
-                                      {res::kPlannerMarginHeader, CellAlignment::kRight},
-                                      {res::kPlannerErrorHeader, CellAlignment::kRight}};
-  for (const double baud : request_.bauds) {
-    columns.push_back({WithArgument(res::kPlannerRateHeader, Hz(baud)), CellAlignment::kRight});
+const CrystalPlanView::RankedForm CrystalPlanView::kWindowForm = {
+    &kWindowWords,
+    res::kPlannerCrystalHeader,
+    res::kPlannerMarginHeader,
+    res::kPlannerErrorHeader,
+    nullptr,
+    res::kPlannerRateHeader,
+    res::kPlannerFailsHeader,
+    CellAlignment::kRight,
+    true,
+};
+
+ViewList CrystalPlanView::RankedList(const PlanRequest& request, const CrystalPlan& plan, const RankedForm& form) {
+  const CellWords& words = *form.words;
+  ViewList list;
+  list.columns = {{form.crystalHeader, CellAlignment::kRight},
+                  {form.marginHeader, CellAlignment::kRight},
+                  {form.errorHeader, CellAlignment::kRight}};
+  if (form.ratingHeader != nullptr) list.columns.push_back({form.ratingHeader, CellAlignment::kLeft});
+  for (const double baud : request.bauds) {
+    list.columns.push_back({WithArgument(form.rateHeader, Hz(baud)), form.settingAlignment});
   }
-  columns.push_back({res::kPlannerFailsHeader, CellAlignment::kLeft});
-  std::vector<TableCell> cells;
-  for (const PlannedCrystal& crystal : plan_.crystals) {
+  list.columns.push_back({form.failsHeader, CellAlignment::kLeft});
+  std::vector<TableCell>& cells = list.cells;
+  const std::string dash(words.dash);
+  for (const PlannedCrystal& crystal : plan.crystals) {
     const bool reached = std::isfinite(crystal.worstMarginPercent());
-    const std::string sign = RatingSign(crystal.rating());
-    cells.push_back({Hz(crystal.hz) + " " + sign, crystal.rating(), {}, sign});
-    cells.push_back({reached ? Percent(crystal.worstMarginPercent()) : "—", crystal.rating(), {}, {}});
-    cells.push_back({reached ? Percent(crystal.worstErrorPercent()) : "—", crystal.rating(), {}, {}});
+    const Rating rating = crystal.rating();
+    if (form.ratingHeader != nullptr) {
+      cells.push_back({Hz(crystal.hz), rating, {}, {}});
+    } else {
+      const std::string sign = RatingSign(rating);
+      cells.push_back({Hz(crystal.hz) + " " + sign, rating, {}, sign});
+    }
+    cells.push_back({reached ? Percent(crystal.worstMarginPercent()) : dash, rating, {}, {}});
+    cells.push_back({reached ? Percent(crystal.worstErrorPercent()) : dash, rating, {}, {}});
+    if (form.ratingHeader != nullptr) cells.push_back({std::string(words.RatingWord(rating)), rating, {}, {}});
     std::string failing;
     for (std::size_t i = 0; i < crystal.rates.size(); ++i) {
       const PlannedRate& rate = crystal.rates[i];
-      cells.push_back({SettingText(rate), rate.setting.rating, TableErrorTip(rate.setting, request_.budget.frame), {}});
-      if (!rate.works) failing += (failing.empty() ? "" : "、") + Hz(request_.bauds[i]);
+      cells.push_back({SettingText(rate, words), rate.setting.rating,
+                       form.tips ? TableErrorTip(rate.setting, request.budget.frame) : std::string(), {}});
+      if (!rate.works) failing += (failing.empty() ? "" : std::string(words.listComma)) + Hz(request.bauds[i]);
     }
-    cells.push_back({failing, std::nullopt, {}, {}});
+    cells.push_back({failing.empty() ? failing : std::string(words.failsBefore) + failing, std::nullopt, {}, {}});
   }
-  SetList(kRankedList, res::IDC_PLAN_LIST, std::move(columns), std::move(cells), kRankedRowsShown);
+  return list;
+}
+
+void CrystalPlanView::Plan() {
+  plan_ = PlanCrystals(request_);
+  ViewList ranked = RankedList(request_, plan_, kWindowForm);
+  SetList(kRankedList, res::IDC_PLAN_LIST, std::move(ranked.columns), std::move(ranked.cells), kRankedRowsShown);
 
   const auto line = [](const ExactFrequency& exact) {
     return Hz(exact.hz) + " Hz" + (exact.standard ? res::kPlannerStandard : "");

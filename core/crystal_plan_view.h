@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/baud_table_view.h"
+#include "core/cell_words.h"
 #include "core/crystal_plan.h"
 #include "core/link_budget_input.h"
 #include "core/window_view.h"
@@ -56,6 +57,23 @@ class CrystalPlanView : public WindowView {
 
   const PlanRequest& request() const { return request_; }
   const CrystalPlan& plan() const { return plan_; }
+
+  // How a ranked list is set out: the window's form, or tolmira-cli's.
+  struct RankedForm {
+    const CellWords* words;
+    const char* crystalHeader;
+    const char* marginHeader;
+    const char* errorHeader;
+    const char* ratingHeader;  // nullptr: the rating's sign stands beside the crystal instead
+    const char* rateHeader;    // %1 the bit rate
+    const char* failsHeader;
+    CellAlignment settingAlignment;  // of the rates' columns
+    bool tips;                       // each setting's real rate and verdict over its cell
+  };
+  static const RankedForm kWindowForm;
+  // The ranked list of a plan in a form: its columns, and a row of cells each crystal. The window
+  // shows it in its own form; tolmira-cli prints it in its.
+  static ViewList RankedList(const PlanRequest& request, const CrystalPlan& plan, const RankedForm& form);
 
   static constexpr std::size_t kRankedList = 0;
   static constexpr std::size_t kExactList = 1;

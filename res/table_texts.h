@@ -36,6 +36,7 @@ inline constexpr char kTablePeerRange[] = "对端误差为 0 到 %1 %。";   // 
 inline constexpr const char* kTableCopyHeaders[] = {"波特率", "分频", "计数", "U0BRG", "十六进制",
                                                     "实际波特率", "误差", "评价", "最佳",
                                                     "帧", "余量", "链路"};
+inline constexpr char kTableDash[] = "—";  // a figure a setting does not have
 inline constexpr char kTableTooFast[] = "太快";
 inline constexpr char kTableTooSlow[] = "太慢";
 inline constexpr char kTableNotABitRate[] = "不是波特率";
