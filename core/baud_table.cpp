@@ -23,9 +23,9 @@ BaudQuality Judged(BaudQuality quality) {
     quality.reach = Reach::kNotABitRate;
   } else if (!Positive(quality.crystalHz)) {
     quality.reach = Reach::kNotAFrequency;
-  } else if (quality.count < 1 || quality.clockDivider < 1) {
+  } else if (quality.count < kLeastCount || quality.clockDivider < 1) {
     quality.reach = Reach::kTooFast;
-  } else if (quality.count > 256) {
+  } else if (quality.count > kMostCount) {
     quality.reach = Reach::kTooSlow;
   } else {
     quality.registerValue = quality.count - 1;

@@ -37,6 +37,9 @@ struct BaudQuality {
 
 // The dividers of the count source, the bit rates the table lists and the crystals it offers.
 inline constexpr std::int32_t kClockDividers[] = {1, 8, 32};
+// The counts the generator divides by (U0BRG + 1, eight bits).
+inline constexpr std::int32_t kLeastCount = 1;
+inline constexpr std::int32_t kMostCount = 256;
 inline constexpr double kCommonBaudRates[] = {300,    600,    1200,   2400,   4800,   9600,
                                               14400,  19200,  38400,  57600,  115200, 230400,
                                               250000, 460800, 500000, 921600, 1000000};

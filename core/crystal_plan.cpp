@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <numeric>
 
@@ -58,8 +59,9 @@ PlannedCrystal PlanOne(double hz, const PlanRequest& request) {
 std::optional<std::pair<std::int32_t, std::int32_t>> DividerAndCount(std::uint64_t product) {
   for (const std::int32_t divider : kClockDividers) {
     const auto d = static_cast<std::uint64_t>(divider);
-    if (product % d == 0 && product / d >= 1 && product / d <= 256) {
-      return std::pair(divider, static_cast<std::int32_t>(product / d));
+    const std::uint64_t count = product / d;
+    if (product % d == 0 && count >= std::uint64_t{kLeastCount} && count <= std::uint64_t{kMostCount}) {
+      return std::pair(divider, static_cast<std::int32_t>(count));
     }
   }
   return std::nullopt;
@@ -98,7 +100,8 @@ PlanCheck CheckPlanRequest(const PlanRequest& request) {
 void FindExactFrequencies(const PlanRequest& request, CrystalPlan& plan) {
   // Every exact frequency is a multiple of 16 x each rate, so of their least common multiple;
   // none lies beyond 16 x 32 x 256 x the lowest rate, where its count no longer fits.
-  constexpr std::uint64_t kHighestProduct = 32 * 256;
+  constexpr std::uint64_t kHighestProduct =
+      static_cast<std::uint64_t>(*std::max_element(std::begin(kClockDividers), std::end(kClockDividers))) * kMostCount;
   // The highest that bound can be (rates up to 2^31): a multiple beyond it has no exact frequency.
   constexpr std::uint64_t kBeyondAny = kHighestProduct * 16 * (std::uint64_t{1} << 31);
   std::uint64_t lowest = std::numeric_limits<std::uint64_t>::max();

@@ -1,8 +1,12 @@
 #include "core/self_check_code.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
+#include "core/baud_table_text.h"
+#include "core/choice_words.h"
 #include "core/number_writing.h"
 #include "core/uart_init_code.h"
 #include "core/uart_settings.h"
@@ -22,18 +26,20 @@ constexpr std::string_view kHead =
     "\xC9\xB8\xC4\xD0\xB4\xCF\xC2\xC3\xE6\xCB\xC4\xB8\xF6\xBA\xEA\xA3\xAC\xC8\xE7 -DUART0_XTAL_HZ=18432000UL\xA1\xA3 */";
 constexpr std::string_view kCrystalNote = "/* \xBE\xA7\xD5\xF1\xC6\xB5\xC2\xCA\xA3\xACHz */";  // "/* 晶振频率，Hz */"
 constexpr std::string_view kBaudNote = "/* \xD2\xAA\xC7\xF3\xB5\xC4\xB2\xA8\xCC\xD8\xC2\xCA */";  // "/* 要求的波特率 */"
-// "/* 时钟分频：1、8 或 32 */"
-constexpr std::string_view kDividerNote = "/* \xCA\xB1\xD6\xD3\xB7\xD6\xC6\xB5\xA3\xBA" "1\xA1\xA2" "8 \xBB\xF2 32 */";
+constexpr std::string_view kListComma = "\xA1\xA2";  // "、"
+constexpr std::string_view kListOr = " \xBB\xF2 ";    // " 或 "
+// "/* 时钟分频：%1 */", %1 the dividers
+constexpr std::string_view kDividerNote = "/* \xCA\xB1\xD6\xD3\xB7\xD6\xC6\xB5\xA3\xBA%1 */";
 // "/* 允许的误差，单位 0.01 % */"
 constexpr std::string_view kToleranceNote = "/* \xD4\xCA\xD0\xED\xB5\xC4\xCE\xF3\xB2\xEE\xA3\xAC\xB5\xA5\xCE\xBB 0.01 % */";
-// "UART0_CLOCK_DIVIDER 只能是 1、8 或 32"
-constexpr std::string_view kDividerError = "UART0_CLOCK_DIVIDER \xD6\xBB\xC4\xDC\xCA\xC7 1\xA1\xA2" "8 \xBB\xF2 32";
-// "UART0_XTAL_HZ 须为 1 到 2147483648 Hz，UART0_BAUD 至少为 1"
+// "UART0_CLOCK_DIVIDER 只能是 %1", %1 the dividers
+constexpr std::string_view kDividerError = "UART0_CLOCK_DIVIDER \xD6\xBB\xC4\xDC\xCA\xC7 %1";
+// "UART0_XTAL_HZ 须为 1 到 %1 Hz，UART0_BAUD 至少为 1", %1 the highest crystal
 constexpr std::string_view kRangeError =
-    "UART0_XTAL_HZ \xD0\xEB\xCE\xAA 1 \xB5\xBD 2147483648 Hz\xA3\xACUART0_BAUD \xD6\xC1\xC9\xD9\xCE\xAA 1";
-// "UART0_MAX_ERROR_BP 须为 0 到 5000（0 到 50 %）"
+    "UART0_XTAL_HZ \xD0\xEB\xCE\xAA 1 \xB5\xBD %1 Hz\xA3\xACUART0_BAUD \xD6\xC1\xC9\xD9\xCE\xAA 1";
+// "UART0_MAX_ERROR_BP 须为 0 到 %1（0 到 %2 %）", the most in hundredths and in per cent
 constexpr std::string_view kToleranceError =
-    "UART0_MAX_ERROR_BP \xD0\xEB\xCE\xAA 0 \xB5\xBD 5000\xA3\xA8" "0 \xB5\xBD 50 %\xA3\xA9";
+    "UART0_MAX_ERROR_BP \xD0\xEB\xCE\xAA 0 \xB5\xBD %1\xA3\xA8" "0 \xB5\xBD %2 %\xA3\xA9";
 // "/* 每个计数相当的晶振频率，和四舍五入（一半进位）的分频计数，与 Tolmira 的算法相同 */"
 constexpr std::string_view kCountNote =
     "/* \xC3\xBF\xB8\xF6\xBC\xC6\xCA\xFD\xCF\xE0\xB5\xB1\xB5\xC4\xBE\xA7\xD5\xF1\xC6\xB5\xC2\xCA\xA3\xAC\xBA\xCD"
@@ -48,8 +54,8 @@ constexpr std::string_view kExactNote =
 constexpr std::string_view kCompareNote =
     "/* \xCE\xF3\xB2\xEE UART0_OFF_HZ / UART0_EXACT_HZ \xD3\xEB UART0_MAX_ERROR_BP / 10000 \xB1\xC8\xBD\xCF\xA3"
     "\xAC\xB8\xF7\xB2\xBD\xB6\xBC\xD4\xDA 32 \xCE\xBB\xD2\xD4\xC4\xDA */";
-constexpr std::string_view kTooFast = "\xCF\xC2\xB5\xC4\xBC\xC6\xCA\xFD\xD0\xA1\xD3\xDA 1\xA3\xBA\xB2\xA8\xCC\xD8\xC2\xCA\xCC\xAB\xB8\xDF";  // "下的计数小于 1：波特率太高"
-constexpr std::string_view kNoFit = "\xCF\xC2\xB5\xC4\xBC\xC6\xCA\xFD\xB2\xBB\xD4\xDA 1 \xB5\xBD 256 \xD6\xAE\xBC\xE4";  // "下的计数不在 1 到 256 之间"
+constexpr std::string_view kTooFast = "\xCF\xC2\xB5\xC4\xBC\xC6\xCA\xFD\xD0\xA1\xD3\xDA %1\xA3\xBA\xB2\xA8\xCC\xD8\xC2\xCA\xCC\xAB\xB8\xDF";  // "下的计数小于 %1：波特率太高"
+constexpr std::string_view kNoFit = "\xCF\xC2\xB5\xC4\xBC\xC6\xCA\xFD\xB2\xBB\xD4\xDA %1 \xB5\xBD %2 \xD6\xAE\xBC\xE4";  // "下的计数不在 %1 到 %2 之间"
 constexpr std::string_view kTooFar = "\xCF\xC2\xB5\xC4\xCE\xF3\xB2\xEE\xB3\xAC\xB9\xFD UART0_MAX_ERROR_BP";  // "下的误差超过 UART0_MAX_ERROR_BP"
 constexpr std::string_view kGenerated = "\xA3\xA8\xC9\xFA\xB3\xC9\xCA\xB1 ";  // "（生成时 "
 constexpr std::string_view kClose = "\xA3\xA9";                              // "）"
@@ -59,6 +65,19 @@ constexpr std::string_view kSystemDivision = "//\xCF\xB5\xCD\xB3\xB7\xD6\xC6\xB5
 constexpr std::string_view kDividerComment = "//\xB7\xD6\xC6\xB5\xC6\xF7";          // "//分频器"
 
 std::string Unsigned(std::uint64_t value) { return std::to_string(value) + "UL"; }
+
+// "1、8 或 32" in GBK.
+std::string Dividers() { return ChoiceList(kClockDividers, kListComma, kListOr); }
+
+// "UART0_CLOCK_DIVIDER != 1UL && UART0_CLOCK_DIVIDER != 8UL && UART0_CLOCK_DIVIDER != 32UL"
+std::string NoDivider() {
+  std::string test;
+  for (const std::int32_t divider : kClockDividers) {
+    test += (test.empty() ? "" : " && ") + std::string("UART0_CLOCK_DIVIDER != ") +
+            Unsigned(static_cast<std::uint64_t>(divider));
+  }
+  return test;
+}
 
 // "UART0_BAUD（生成时 115200）在 UART0_XTAL_HZ（生成时 20000000 Hz）、分频 UART0_CLOCK_DIVIDER"
 std::string Setting(const SelfCheckSetting& s) {
@@ -89,7 +108,9 @@ std::optional<SelfCheckSetting> SelfCheckFor(double crystalHz, double baud, std:
     return std::isfinite(value) && value >= 1 && value <= most && value == std::floor(value);
   };
   if (!whole(crystalHz, kMostSelfCheckHz) || !whole(baud, kMostSelfCheckHz)) return std::nullopt;
-  if (clockDivider != 1 && clockDivider != 8 && clockDivider != 32) return std::nullopt;
+  if (std::find(std::begin(kClockDividers), std::end(kClockDividers), clockDivider) == std::end(kClockDividers)) {
+    return std::nullopt;
+  }
   if (maxErrorBp > kMostSelfCheckBp) return std::nullopt;
   return SelfCheckSetting{static_cast<std::uint32_t>(crystalHz), static_cast<std::uint32_t>(baud), clockDivider,
                           maxErrorBp};
@@ -107,30 +128,30 @@ std::string SelfCheckBlock(const SelfCheckSetting& s) {
       "#endif",
       "#ifndef UART0_CLOCK_DIVIDER",
       "#define UART0_CLOCK_DIVIDER " + Unsigned(static_cast<std::uint32_t>(s.clockDivider)) + " " +
-          std::string(kDividerNote),
+          WithArgument(kDividerNote, Dividers()),
       "#endif",
       "#ifndef UART0_MAX_ERROR_BP",
       "#define UART0_MAX_ERROR_BP " + Unsigned(s.maxErrorBp) + " " + std::string(kToleranceNote),
       "#endif",
-      "#if UART0_CLOCK_DIVIDER != 1UL && UART0_CLOCK_DIVIDER != 8UL && UART0_CLOCK_DIVIDER != 32UL",
-      "#error \"" + std::string(kDividerError) + "\"",
+      "#if " + NoDivider(),
+      "#error \"" + WithArgument(kDividerError, Dividers()) + "\"",
       "#endif",
-      "#if UART0_XTAL_HZ < 1UL || UART0_XTAL_HZ > 2147483648UL || UART0_BAUD < 1UL",
-      "#error \"" + std::string(kRangeError) + "\"",
+      "#if UART0_XTAL_HZ < 1UL || UART0_XTAL_HZ > " + Unsigned(kMostSelfCheckHz) + " || UART0_BAUD < 1UL",
+      "#error \"" + WithArgument(kRangeError, std::to_string(kMostSelfCheckHz)) + "\"",
       "#endif",
-      "#if UART0_MAX_ERROR_BP > 5000UL",
-      "#error \"" + std::string(kToleranceError) + "\"",
+      "#if UART0_MAX_ERROR_BP > " + Unsigned(kMostSelfCheckBp),
+      "#error \"" + WithArgument(kToleranceError, std::to_string(kMostSelfCheckBp), std::to_string(kMostSelfCheckBp / 100)) + "\"",
       "#endif",
       // 16 x divider x bit rate must itself fit in 32 bits; beyond, the count is below 1 anyway.
       "#if UART0_BAUD > 0xFFFFFFFFUL / 16UL / UART0_CLOCK_DIVIDER",
-      "#error \"" + setting + std::string(kTooFast) + "\"",
+      "#error \"" + setting + WithArgument(kTooFast, std::to_string(kLeastCount)) + "\"",
       "#endif",
       std::string(kCountNote),
       "#define UART0_HZ_PER_COUNT (16UL * UART0_CLOCK_DIVIDER * UART0_BAUD)",
       "#define UART0_COUNT (UART0_XTAL_HZ / UART0_HZ_PER_COUNT + \\",
       "  (UART0_XTAL_HZ % UART0_HZ_PER_COUNT >= UART0_HZ_PER_COUNT - UART0_XTAL_HZ % UART0_HZ_PER_COUNT ? 1UL : 0UL))",
-      "#if UART0_COUNT < 1UL || UART0_COUNT > 256UL",
-      "#error \"" + setting + std::string(kNoFit) + "\"",
+      "#if UART0_COUNT < " + Unsigned(kLeastCount) + " || UART0_COUNT > " + Unsigned(kMostCount),
+      "#error \"" + setting + WithArgument(kNoFit, std::to_string(kLeastCount), std::to_string(kMostCount)) + "\"",
       "#endif",
       std::string(kExactNote),
       "#define UART0_EXACT_HZ (UART0_COUNT * UART0_HZ_PER_COUNT)",

@@ -3,8 +3,8 @@
 
 namespace tolmira::res {
 
-// The book's title, as its project file names it (help/tolmira.hhp) and as the help viewer's
-// window shows it on every Windows, whatever the system's code page.
+// The book's title: make_book writes it into the help project file (help/tolmira.hhp), and the
+// help viewer's window shows it on every Windows, whatever the system's code page.
 inline constexpr char kHelpBookTitle[] = "Tolmira 帮助";
 
 }  // namespace tolmira::res

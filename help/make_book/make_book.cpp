@@ -7,6 +7,8 @@
 // and the core's limits and defaults the prose names:
 //   @LIMIT:dividers@ "1、8 或 32"    @LIMIT:most-rates@ "8"    @LIMIT:highest-hz@ "2147483648"
 //   @LIMIT:plan-from-mhz@ "1" and @LIMIT:plan-to-mhz@ "50"    @LIMIT:common-rates@ "300 到 1000000"
+//   @LIMIT:least-count@ "1" and @LIMIT:most-count@ "256"    @LIMIT:most-exact@ "10"
+// and in the help project file (tolmira.hhp) @BOOK_TITLE@, the title the programs show.
 // Built and run on the build machine during every build.
 //   make_book SOURCE_DIR OUT_DIR PAGE...
 #include <cstdint>
@@ -23,6 +25,7 @@
 #include "core/choice_words.h"
 #include "core/crystal_plan.h"
 #include "res/dialog_templates.h"
+#include "res/help_texts.h"
 #include "res/window_list.h"
 
 namespace {
@@ -80,6 +83,9 @@ std::string Limit(std::string_view name) {
   if (name == "highest-hz") return Whole(kHighestPlannedHz);
   if (name == "plan-from-mhz") return Whole(PlanRequest{}.fromHz / 1e6);
   if (name == "plan-to-mhz") return Whole(PlanRequest{}.toHz / 1e6);
+  if (name == "least-count") return std::to_string(kLeastCount);
+  if (name == "most-count") return std::to_string(kMostCount);
+  if (name == "most-exact") return std::to_string(kMostExactFrequencies);
   if (name == "common-rates") return Whole(kCommonBaudRates[0]) + " 到 " + Whole(std::end(kCommonBaudRates)[-1]);
   throw std::runtime_error("no limit named " + std::string(name));
 }
@@ -97,10 +103,12 @@ std::string ReplaceEach(std::string text, std::string_view marker, std::string (
 
 std::string Written(std::string text) {
   text = Replace(text, "@NAV@", Nav());
+  text = Replace(text, "@BOOK_TITLE@", kHelpBookTitle);
   text = Replace(text, "@WINDOW_MENU@", WindowMenu());
   text = ReplaceEach(text, "@MENU_KEY:", MenuKey);
   text = ReplaceEach(text, "@LIMIT:", Limit);
-  if (text.find("@NAV@") != std::string::npos || text.find("@WINDOW_MENU@") != std::string::npos) {
+  if (text.find("@NAV@") != std::string::npos || text.find("@WINDOW_MENU@") != std::string::npos ||
+      text.find("@BOOK_TITLE@") != std::string::npos) {
     throw std::runtime_error("a marker is left");
   }
   return text;
