@@ -23,6 +23,26 @@ namespace {
 constexpr double kMostMaxError = 100000;
 constexpr double kMostMinMargin = 100;
 
+// A percentage from 0 to `most`, a '%' after it allowed; `refusal` says what the option takes.
+std::string Percentage(std::optional<double>& into, const std::string& value, double most,
+                       const std::string& refusal) {
+  std::string_view number = value;
+  if (!number.empty() && number.back() == '%') number.remove_suffix(1);
+  const auto read = ParseReal(number);
+  if (!read.accepted || !(read.value >= 0.0) || read.value > most) return refusal + ", not '" + value + "'";
+  into = read.value;
+  return {};
+}
+
+// A tolerance of the link budget read by the core's rule, a blank refused too; `wording` says
+// what the option takes.
+std::string Tolerance(double& into, std::optional<double> read, const std::string& value,
+                      const std::string& wording) {
+  if (!read || value.find_first_not_of(" \t") == std::string::npos) return wording + ", not '" + value + "'";
+  into = *read;
+  return {};
+}
+
 }  // namespace
 
 std::string Lower(std::string_view text) {
@@ -104,17 +124,6 @@ std::string Format(Arguments& a, Command command, const std::string& value) {
   return {};
 }
 
-// A percentage from 0 to `most`, a '%' after it allowed; `refusal` says what the option takes.
-static std::string Percentage(std::optional<double>& into, const std::string& value, double most,
-                       const std::string& refusal) {
-  std::string_view number = value;
-  if (!number.empty() && number.back() == '%') number.remove_suffix(1);
-  const auto read = ParseReal(number);
-  if (!read.accepted || !(read.value >= 0.0) || read.value > most) return refusal + ", not '" + value + "'";
-  into = read.value;
-  return {};
-}
-
 std::string MaxError(Arguments& a, Command, const std::string& value) {
   return Percentage(a.maxErrorPercent, value, kMostMaxError, "--max-error takes a percentage from 0 up");
 }
@@ -136,15 +145,6 @@ std::string FrameOption(Arguments& a, Command, const std::string& value) {
            ChoiceWords(kStopBitChoices) + "), such as 8N1, not '" + value + "'";
   }
   a.budget.frame = *frame;
-  return {};
-}
-
-// A tolerance of the link budget read by the core's rule, a blank refused too; `wording` says
-// what the option takes.
-static std::string Tolerance(double& into, std::optional<double> read, const std::string& value,
-                      const std::string& wording) {
-  if (!read || value.find_first_not_of(" \t") == std::string::npos) return wording + ", not '" + value + "'";
-  into = *read;
   return {};
 }
 

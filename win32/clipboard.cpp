@@ -4,15 +4,6 @@
 
 namespace tolmira::win32 {
 
-std::wstring WindowsLines(const std::wstring& text) {
-  std::wstring lines;
-  for (const wchar_t c : text) {
-    if (c == L'\n') lines += L'\r';
-    lines += c;
-  }
-  return lines;
-}
-
 bool CopyToClipboard(HWND owner, const std::wstring& text) {
   const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
   HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);

@@ -7,9 +7,6 @@
 
 namespace tolmira::win32 {
 
-// The text with each '\n' as "\r\n", the line end of Windows' text.
-std::wstring WindowsLines(const std::wstring& text);
-
 // Puts `text` on the clipboard as CF_UNICODETEXT, the clipboard opened for `owner`; beeps and
 // is false where the memory or the clipboard (held by another program) cannot be had.
 bool CopyToClipboard(HWND owner, const std::wstring& text);

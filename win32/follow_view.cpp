@@ -83,7 +83,7 @@ bool ViewFollower::OnCommand(int id, int notification) {
 }
 
 void ViewFollower::Follow() {
-  SetDlgItemTextW(dialog_, view_.noteControl(), WindowsLines(Wide(view_.note())).c_str());
+  SetDlgItemTextW(dialog_, view_.noteControl(), platform::WindowsLines(Wide(view_.note())).c_str());
   for (const WindowView::LabelText& label : view_.labels()) SetDlgItemTextW(dialog_, label.control, Wide(label.text).c_str());
   for (const ViewInput& input : view_.inputs()) InvalidateRect(GetDlgItem(dialog_, input.control), nullptr, TRUE);
   if (drawnCells_ != view_.cellsVersion()) {
@@ -295,7 +295,7 @@ void ViewFollower::Copy() const {
     }
     selected.push_back(std::move(rows));
   }
-  CopyToClipboard(dialog_, WindowsLines(Wide(view_.CopyText(selected))));
+  CopyToClipboard(dialog_, platform::WindowsLines(Wide(view_.CopyText(selected))));
 }
 
 void ViewFollower::MakeCellTip() {
@@ -353,7 +353,7 @@ std::wstring ViewFollower::CellTipAt(std::size_t which, POINT inList) const {
       static_cast<std::size_t>(hit.iSubItem) >= cells.columns.size()) {
     return {};
   }
-  return WindowsLines(Wide(cells.row(static_cast<std::size_t>(hit.iItem))[static_cast<std::size_t>(hit.iSubItem)].tip));
+  return platform::WindowsLines(Wide(cells.row(static_cast<std::size_t>(hit.iItem))[static_cast<std::size_t>(hit.iSubItem)].tip));
 }
 
 }  // namespace tolmira::win32

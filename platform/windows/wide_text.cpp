@@ -66,4 +66,13 @@ std::optional<std::wstring> Utf8ToWide(std::string_view utf8) {
 
 std::string WideToUtf8(std::wstring_view text) { return Narrow(CP_UTF8, text); }
 
+std::wstring WindowsLines(std::wstring_view text) {
+  std::wstring lines;
+  for (const wchar_t c : text) {
+    if (c == L'\n') lines += L'\r';
+    lines += c;
+  }
+  return lines;
+}
+
 }  // namespace tolmira::platform

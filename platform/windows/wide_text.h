@@ -19,4 +19,7 @@ std::wstring GbkToWide(std::string_view bytes);
 std::optional<std::wstring> Utf8ToWide(std::string_view utf8);
 std::string WideToUtf8(std::wstring_view text);
 
+// The text with each '\n' as "\r\n", the line end of Windows' controls and clipboard.
+std::wstring WindowsLines(std::wstring_view text);
+
 }  // namespace tolmira::platform

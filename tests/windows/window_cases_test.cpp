@@ -26,15 +26,6 @@ using support::WindowDriver;
 
 std::wstring Wide(const std::string& utf8) { return platform::Utf8ToWide(utf8).value(); }
 
-std::wstring CrLf(const std::wstring& text) {
-  std::wstring out;
-  for (const wchar_t c : text) {
-    if (c == L'\n') out += L'\r';
-    out += c;
-  }
-  return out;
-}
-
 COLORREF Colour(Rating rating) {
   const CellColour c = RatingColour(rating);
   return RGB(c.red, c.green, c.blue);
@@ -72,7 +63,7 @@ TEST_P(WindowCases, AsTheViewHasIt) {
     app.TypeInto(box, typed.text.empty() ? std::wstring(1, L'\b') : Wide(typed.text));
   }
   EXPECT_TRUE(app.WaitFor("the note as the view has it", [&] {
-    return app.Text(GetDlgItem(window, view->noteControl())) == CrLf(Wide(view->note()));
+    return app.Text(GetDlgItem(window, view->noteControl())) == platform::WindowsLines(Wide(view->note()));
   })) << platform::WideToUtf8(app.Text(GetDlgItem(window, view->noteControl())));
   app.Settle(300);  // drawn
   for (const ViewInput& input : view->inputs()) {
