@@ -63,8 +63,8 @@ BaudQuality RecordQuality(const UartSettings& settings) {
 Rating RateError(const BaudQuality& quality) {
   if (quality.reach != Reach::kReachable) return Rating::kBad;
   const double magnitude = std::fabs(quality.errorPercent);
-  if (magnitude <= 0.5) return Rating::kGood;
-  if (magnitude <= 2.0) return Rating::kMarginal;
+  if (magnitude <= kGoodErrorPercent) return Rating::kGood;
+  if (magnitude <= kUsableErrorPercent) return Rating::kMarginal;
   return Rating::kBad;
 }
 

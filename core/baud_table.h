@@ -58,6 +58,8 @@ BaudQuality RateQuality(double crystalHz, std::int32_t clockDivider, double want
 BaudQuality RecordQuality(const UartSettings& settings);
 
 // The error's rating: within 0.5 % fine, within 2 % usable, otherwise (or unreachable) bad.
+inline constexpr double kGoodErrorPercent = 0.5;
+inline constexpr double kUsableErrorPercent = 2.0;
 // Ordered from best to worst, so that the worse of two is the larger.
 enum class Rating { kGood, kMarginal, kBad };
 inline Rating Worse(Rating a, Rating b) { return a > b ? a : b; }

@@ -19,16 +19,17 @@
 
 namespace tolmira {
 
+inline constexpr std::uint32_t kMostSelfCheckHz = 2147483648U;  // 2^31
+inline constexpr std::uint32_t kMostSelfCheckBp = 5000;         // 50 %
+inline constexpr double kSelfCheckCopyPercent = 2;              // the windows' 复制自检代码
+
 struct SelfCheckSetting {
   std::uint32_t crystalHz = 20000000;  // 1 to 2^31
   std::uint32_t baud = 9600;           // 1 up
   std::int32_t clockDivider = 1;       // 1, 8 or 32
-  std::uint32_t maxErrorBp = 200;      // the error allowed in hundredths of a percent, 0 to 5000
+  // The error allowed in hundredths of a percent, 0 to kMostSelfCheckBp.
+  std::uint32_t maxErrorBp = static_cast<std::uint32_t>(kSelfCheckCopyPercent * 100);
 };
-
-inline constexpr std::uint32_t kMostSelfCheckHz = 2147483648U;  // 2^31
-inline constexpr std::uint32_t kMostSelfCheckBp = 5000;         // 50 %
-inline constexpr double kSelfCheckCopyPercent = 2;              // the windows' 复制自检代码
 
 // A tolerance in percent as hundredths of a percent, where it is one from 0 to 50 with at most
 // two decimals: 2 -> 200, 1.25 -> 125, 0 -> 0; 1.255 -> nothing, 51 -> nothing.

@@ -8,6 +8,8 @@
 //   @LIMIT:dividers@ "1、8 或 32"    @LIMIT:most-rates@ "8"    @LIMIT:highest-hz@ "2147483648"
 //   @LIMIT:plan-from-mhz@ "1" and @LIMIT:plan-to-mhz@ "50"    @LIMIT:common-rates@ "300 到 1000000"
 //   @LIMIT:least-count@ "1" and @LIMIT:most-count@ "256"    @LIMIT:most-exact@ "10"
+//   @LIMIT:dividers-and@ "1、8 和 32"    @LIMIT:good-error@ "0.5"    @LIMIT:usable-error@ "2"
+//   @LIMIT:good-margin@ "1"    @LIMIT:copy-self-check@ "2"    @LIMIT:most-self-check@ "50"
 // and in the help project file (tolmira.hhp) @BOOK_TITLE@, the title the programs show.
 // Built and run on the build machine during every build.
 //   make_book SOURCE_DIR OUT_DIR PAGE...
@@ -24,6 +26,7 @@
 #include "core/baud_table.h"
 #include "core/choice_words.h"
 #include "core/crystal_plan.h"
+#include "core/self_check_code.h"
 #include "res/dialog_templates.h"
 #include "res/help_texts.h"
 #include "res/window_list.h"
@@ -76,9 +79,22 @@ std::string Replace(std::string text, std::string_view marker, const std::string
 // A whole number as the prose writes it.
 std::string Whole(double value) { return std::to_string(static_cast<std::int64_t>(value)); }
 
+// A percentage as the prose writes it: "0.5", "2".
+std::string Number(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
+
 std::string Limit(std::string_view name) {
   using namespace tolmira;
   if (name == "dividers") return ChoiceList(kClockDividers, "、", " 或 ");
+  if (name == "dividers-and") return ChoiceList(kClockDividers, "、", " 和 ");
+  if (name == "good-error") return Number(kGoodErrorPercent);
+  if (name == "usable-error") return Number(kUsableErrorPercent);
+  if (name == "good-margin") return Number(kGoodMarginPercent);
+  if (name == "copy-self-check") return Number(kSelfCheckCopyPercent);
+  if (name == "most-self-check") return Number(kMostSelfCheckBp / 100.0);
   if (name == "most-rates") return std::to_string(kMostPlannedRates);
   if (name == "highest-hz") return Whole(kHighestPlannedHz);
   if (name == "plan-from-mhz") return Whole(PlanRequest{}.fromHz / 1e6);
