@@ -36,6 +36,12 @@ std::vector<RunCase> Cases() {
       {"a rate that fails is named",
        {"crystals", "--baud", "115200", "--baud", "9600", "--to", "4M"},
        0, kContains, "4000000   -3.93 %   +8.51 %  bad     1 0x01 +8.51 %   1 0x19 +0.16 %  fails: 115200\n", ""},
+      {"no rate reached: the worst figures dashed, why in each rate's column",
+       {"crystals", "--baud", "1000000", "--from", "1M", "--to", "2M"},
+       0, kContains, "crystal  margin  error  rating  1000000\n2000000       -      -  bad     too fast  fails: 1000000\n", ""},
+      {"no standard crystal in the range: the header alone",
+       {"crystals", "--baud", "9600", "--from", "3M", "--to", "3.1M"},
+       0, kContains, "crystal  margin  error  rating  9600\n  no standard crystal from 3000000 to 3100000 Hz\n", ""},
       // 9E1 against ±4 %: even 14.7456 MHz, exact for both, fails by 0.38 %.
       {"no stocked crystal meets --min-margin",
        {"crystals", "--baud", "115200", "--baud", "921600", "--frame", "9E1", "--peer-error", "4", "--min-margin", "0"},
