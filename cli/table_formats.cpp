@@ -33,11 +33,11 @@ using Cells = std::vector<std::string>;
 
 // A setting's line: the figures in the view's long form, its rating last with the best marked.
 Cells TextCells(const BaudTableRow& row, bool manyCrystals) {
-  SettingTexts s = TableSettingTexts(row, kReportWords);
+  const SettingTexts s = TableSettingTexts(row, kReportWords);
   Cells cells;
   if (manyCrystals) cells.push_back(QuantityText(row.quality.crystalHz));
-  cells.insert(cells.end(), {QuantityText(row.quality.wantedBaud), s.divider, s.count, s.registerValue, s.hex, s.actual, s.error, s.margin,
-                             s.link, s.rating + (row.best ? " *best" : "")});
+  cells.insert(cells.end(), {QuantityText(row.quality.wantedBaud), s.divider, s.count, s.registerValue, s.hex,
+                             s.actual, s.error, s.margin, s.link, s.rating + (row.best ? " *best" : "")});
   return cells;
 }
 

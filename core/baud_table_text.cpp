@@ -145,9 +145,9 @@ SettingTexts TableSettingTexts(const BaudTableRow& row, const CellWords& words) 
 }
 
 std::string TableCopyLine(const BaudTableRow& row, const Frame& frame) {
-  SettingTexts s = TableSettingTexts(row, kWindowWords);
-  const std::string cells[] = {TableBaudText(row), s.divider, s.count, s.registerValue,  s.hex,    s.actual,
-                               s.error,  s.rating,  s.best,  FrameName(frame), s.margin, s.link};
+  const SettingTexts s = TableSettingTexts(row, kWindowWords);
+  const std::string cells[] = {TableBaudText(row), s.divider, s.count,  s.registerValue,  s.hex,    s.actual,
+                               s.error,            s.rating,  s.best,   FrameName(frame), s.margin, s.link};
   return Joined(cells);
 }
 

@@ -67,11 +67,13 @@ std::string Percent(double value) { return FormatSignedPercent(value) + " %"; }
 
 std::string Hz(double hz) { return FormatReal(hz, 15); }
 
+// A rate's setting on a crystal in the table's figures: "1 0x47 +0.00 %", or why none reaches it.
 std::string SettingText(const PlannedRate& rate, const CellWords& words) {
-  const BaudQuality& q = rate.setting.quality;
-  if (q.reach == Reach::kTooFast) return std::string(words.tooFast);
-  if (q.reach != Reach::kReachable) return std::string(words.tooSlow);
-  return FormatInteger(q.clockDivider) + " " + FormatHex(q.registerValue) + " " + Percent(q.errorPercent);
+  const Reach reach = rate.setting.quality.reach;
+  if (reach == Reach::kTooFast) return std::string(words.tooFast);
+  if (reach != Reach::kReachable) return std::string(words.tooSlow);
+  const SettingTexts s = TableSettingTexts(rate.setting, words);
+  return s.divider + " " + s.hex + " " + s.error;
 }
 
 constexpr std::array<int, kPlanInputCount> kPlanControls = [] {

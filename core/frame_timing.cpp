@@ -81,8 +81,8 @@ FrameBand Band(FrameDirection direction, bool senderFast, double ratio, int bits
 
 // "20000000 Hz，分频 1，计数 11，113636.36 bit/s（-1.36 %）"
 std::string SettingText(const BaudQuality& q) {
-  return WithArguments(res::kFrameSetting, {FormatReal(q.crystalHz, 15), FormatInteger(q.clockDivider), FormatInteger(q.count),
-                                     FormatFixed(q.actualBaud, 2), Percent(q.errorPercent)});
+  return WithArguments(res::kFrameSetting, {FormatReal(q.crystalHz, 15), FormatInteger(q.clockDivider),
+                                            FormatInteger(q.count), FormatFixed(q.actualBaud, 2), Percent(q.errorPercent)});
 }
 
 PaintRole SpareRole(double sparePercent) {
@@ -129,11 +129,14 @@ std::optional<FrameTiming> TimeFrame(const BaudQuality& setting, const LinkBudge
 }
 
 std::string BandText(const FrameTiming& timing, const FrameBand& band) {
-  if (!band.firstOutside) return WithArguments(res::kFrameBandWorks, {CaseName(band), FormatSignedPercent(band.marginPercent)});
+  if (!band.firstOutside) {
+    return WithArguments(res::kFrameBandWorks, {CaseName(band), FormatSignedPercent(band.marginPercent)});
+  }
   const FrameSample& outside = band.samples[*band.firstOutside];
   return WithArguments(res::kFrameBandFails,
-                {CaseName(band), timing.bitNames[static_cast<std::size_t>(outside.bit)], FormatInteger(outside.index),
-                 band.late ? res::kFrameLate : res::kFrameEarly, FormatFixed(-outside.sparePercent, 2)});
+                       {CaseName(band), timing.bitNames[static_cast<std::size_t>(outside.bit)],
+                        FormatInteger(outside.index), band.late ? res::kFrameLate : res::kFrameEarly,
+                        FormatFixed(-outside.sparePercent, 2)});
 }
 
 Drawing DrawFrameTiming(const FrameTiming& timing) {

@@ -19,15 +19,8 @@ tolmira_install_missing imagemagick
   QT_QPA_PLATFORM=xcb "$1/build/release/ui/tolmira" >/dev/null 2>&1 & app=$!
   trap "kill $app 2>/dev/null || true; tolmira_stop_window_manager" EXIT
   calculator=$(tolmira_window_named "^Tolmira\$")
-  xdotool windowactivate --sync "$calculator"
-  tolmira_wait_active "$calculator"
-  # Clicks on 波特率 and on 输出C程序, where the template puts them with this font (client
-  # coordinates); each click shows once the window has drawn its result.
-  for place in "62 86" "191 243"; do
-    read -r x y <<<"$place"
-    tolmira_click_until_changed "$calculator" "$x" "$y"
-  done
-  import -window "$calculator" -frame "$1/docs/screenshot.png"
+  # 波特率 and 输出C程序 in the Qt window'"'"'s font.
+  tolmira_picture_calculator "$calculator" "$1/docs/screenshot.png" "62 86" "191 243"
   xdotool key F10
   tolmira_wait_until 30 tolmira_more_windows_than "$app" 1
   xdotool key Return

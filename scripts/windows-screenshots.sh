@@ -25,14 +25,7 @@ bash "$root/tests/windows/make_wine_prefix.sh" "$WINEPREFIX" >/dev/null
   wine "$1/build/windows/win32/Tolmira.exe" >/dev/null 2>&1 & app=$!
   trap "wineserver --kill 2>/dev/null || true; tolmira_stop_window_manager" EXIT
   calculator=$(tolmira_window_named "^Tolmira\$")
-  xdotool windowactivate --sync "$calculator"
-  tolmira_wait_active "$calculator"
-  # Clicks on 波特率 and on 输出C程序, where the template puts them in this prefix'"'"'s font
-  # (client coordinates); each click shows once the window has drawn its result.
-  for place in "64 92" "191 262"; do
-    read -r x y <<<"$place"
-    tolmira_click_until_changed "$calculator" "$x" "$y"
-  done
-  import -window "$calculator" -frame "$1/docs/windows.png"
+  # 波特率 and 输出C程序 in this prefix'"'"'s font.
+  tolmira_picture_calculator "$calculator" "$1/docs/windows.png" "64 92" "191 262"
   kill "$app" 2>/dev/null || true' _ "$root"
 echo "docs/windows.png taken"

@@ -123,8 +123,7 @@ std::string Written(std::string text) {
   text = Replace(text, "@WINDOW_MENU@", WindowMenu());
   text = ReplaceEach(text, "@MENU_KEY:", MenuKey);
   text = ReplaceEach(text, "@LIMIT:", Limit);
-  if (text.find("@NAV@") != std::string::npos || text.find("@WINDOW_MENU@") != std::string::npos ||
-      text.find("@BOOK_TITLE@") != std::string::npos) {
+  if (text.find("@NAV@") != std::string::npos || text.find("@WINDOW_MENU@") != std::string::npos) {
     throw std::runtime_error("a marker is left");
   }
   return text;

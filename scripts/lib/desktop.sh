@@ -186,3 +186,19 @@ tolmira_click_until_changed() {
   tolmira_wait_until 30 tolmira_changed_from "$1" "$before" \
     || { echo "the click at $2 $3 changed nothing in 30 s" >&2; return 1; }
 }
+
+# The calculator WINDOW made active, then clicked at each client place given (波特率 and 输出C程序
+# where the template puts them in that program's font), each once the last has drawn, and taken
+# with its frame into FILE.
+#   tolmira_picture_calculator WINDOW FILE "X Y"...
+tolmira_picture_calculator() {
+  local window=$1 file=$2 place x y
+  shift 2
+  xdotool windowactivate --sync "$window"
+  tolmira_wait_active "$window"
+  for place in "$@"; do
+    read -r x y <<<"$place"
+    tolmira_click_until_changed "$window" "$x" "$y"
+  done
+  import -window "$window" -frame "$file"
+}
