@@ -3,40 +3,70 @@
 #include <cmath>
 
 #include "cli/report_words.h"
+#include "core/choice_words.h"
 #include "core/number_writing.h"
 
 namespace tolmira::cli {
 namespace {
 
+std::string LimitText(double percent) { return "(limit " + QuantityText(percent) + " %)"; }
+
+// "the register value 129 gives 9615.38 bit/s, +0.16 % from 9600 (limit 0.1 %)"
+std::string ErrorText(const BaudQuality& q, const std::string& limit) {
+  return "the register value " + std::to_string(q.registerValue) + " gives " + FormatFixed(q.actualBaud, 2) +
+         " bit/s, " + FormatSignedPercent(q.errorPercent) + " % from " + QuantityText(q.wantedBaud) + " " + limit;
+}
+
 // Why a setting that does not reach its bit rate fails any limit, or nullopt where it reaches.
 std::optional<std::string> Unreached(const BaudQuality& q, const std::string& limit) {
-  switch (q.reach) {
-    case Reach::kReachable: return std::nullopt;
-    case Reach::kNotABitRate: return QuantityText(q.wantedBaud) + " is not a bit rate " + limit;
-    case Reach::kNotAFrequency:
-      return QuantityText(q.crystalHz) + " Hz is not a crystal frequency " + limit;
-    case Reach::kTooFast:
-    case Reach::kTooSlow:
-      return "the count " + std::to_string(q.count) + " does not fit the register (1 to 256) " +
-             limit;
-  }
+  if (auto why = WhyUnreached(q)) return *why + " " + limit;
   return std::nullopt;
 }
 
 }  // namespace
 
+std::optional<std::string> WhyUnreached(const BaudQuality& q) {
+  switch (q.reach) {
+    case Reach::kReachable: return std::nullopt;
+    case Reach::kNotABitRate: return QuantityText(q.wantedBaud) + " is not a bit rate";
+    case Reach::kNotAFrequency: return QuantityText(q.crystalHz) + " Hz is not a crystal frequency";
+    case Reach::kNoSuchDivider:
+      return "divider " + std::to_string(q.clockDivider) + " cannot be set: the count source takes " +
+             ChoiceList(kClockDividers, ", ", " or ");
+    case Reach::kTooFast:
+    case Reach::kTooSlow:
+      return "the count " + std::to_string(q.count) + " does not fit the register (" + std::to_string(kLeastCount) +
+             " to " + std::to_string(kMostCount) + ")";
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> CheckError(const BaudQuality& q, double maxErrorPercent) {
-  const std::string limit = "(limit " + QuantityText(maxErrorPercent) + " %)";
+  const std::string limit = LimitText(maxErrorPercent);
   if (auto unreached = Unreached(q, limit)) return unreached;
   if (std::fabs(q.errorPercent) <= maxErrorPercent) return std::nullopt;
-  return "the register value " + std::to_string(q.registerValue) + " gives " +
-         FormatFixed(q.actualBaud, 2) + " bit/s, " + FormatSignedPercent(q.errorPercent) +
-         " % from " + QuantityText(q.wantedBaud) + " " + limit;
+  return ErrorText(q, limit);
+}
+
+std::optional<std::string> CheckSelfCheck(const SelfCheckSetting& s) {
+  const SelfCheckVerdict verdict = JudgeSelfCheck(s);
+  const std::string limit = LimitText(s.maxErrorBp / 100.0);
+  switch (verdict.stop) {
+    case SelfCheckStop::kNone: return std::nullopt;
+    case SelfCheckStop::kTooFast:
+    case SelfCheckStop::kNoFit:
+      return "the count " + std::to_string(verdict.count) + " does not fit the register (" +
+             std::to_string(kLeastCount) + " to " + std::to_string(kMostCount) + ") " + limit;
+    case SelfCheckStop::kTooFar:
+      // The figures only print: the block's own arithmetic has decided.
+      return ErrorText(RateQuality(s.crystalHz, s.clockDivider, s.baud), limit);
+  }
+  return std::nullopt;
 }
 
 std::optional<std::string> CheckMargin(const BaudQuality& q, const LinkBudget& budget,
                                        double minMarginPercent) {
-  const std::string limit = "(limit " + QuantityText(minMarginPercent) + " %)";
+  const std::string limit = LimitText(minMarginPercent);
   if (auto unreached = Unreached(q, limit)) return unreached;
   const LinkVerdict verdict = JudgeLink(q, budget);
   if (verdict.works && verdict.marginPercent >= minMarginPercent) return std::nullopt;

@@ -20,6 +20,7 @@
 #include "core/uart_init_code.h"
 #include "platform/text_encoding.h"
 #include "res/resource.h"
+#include "core/quoted_text.h"
 
 namespace tolmira::cli {
 namespace {
@@ -55,6 +56,18 @@ std::string ReadTexts(const Arguments& args, MemoryHost& host, Calculator& calcu
   host.boxes[res::IDC_CODE] = "";
   if (calculator.Accept()) return {};
   return std::string(OptionOfBox(host.selectedBox)) + ": " + ToUtf8(host.message);
+}
+
+// A refusal where a setting's crystal or bit rate is no value a command can use (zero, negative),
+// whatever the checks: such a setting has no table row, frame or divider to give.
+std::optional<Outcome> Unusable(const BaudQuality& quality) {
+  if (quality.reach == Reach::kNotAFrequency) {
+    return Refused(kUsageError, "--crystal takes a frequency above 0 Hz, not " + QuantityText(quality.crystalHz));
+  }
+  if (quality.reach == Reach::kNotABitRate) {
+    return Refused(kUsageError, "--baud takes a bit rate above 0, not " + QuantityText(quality.wantedBaud));
+  }
+  return std::nullopt;
 }
 
 // Why a setting fails --max-error or --min-margin; nullopt where it passes or none is asked for.
@@ -132,6 +145,7 @@ Outcome RunCode(const Arguments& args) {
   std::string warning;
   if (args.autoDivider) {
     // The table's best setting, whatever its rating: the checks, where asked for, decide.
+    if (auto refused = Unusable(RateQuality(settings.crystalHz, kClockDividers[0], settings.baudRate))) return *refused;
     const double wanted[] = {static_cast<double>(settings.baudRate)};
     const std::vector<BaudTableRow> rows = BaudTable(settings.crystalHz, wanted, kClockDividers, args.budget);
     const BaudTableRow* best = BestRow(rows);
@@ -146,12 +160,18 @@ Outcome RunCode(const Arguments& args) {
   if (args.selfCheckBp) {
     // The wanted bit rate is what the block checks.
     if (!args.baudGiven) return Refused(kUsageError, "--self-check checks the bit rate of --baud, which is not given");
+    const BaudQuality quality = RecordQuality(settings);
+    if (quality.reach == Reach::kNoSuchDivider) return Refused(kCheckFailed, "check failed: " + *WhyUnreached(quality));
     const std::optional<SelfCheckSetting> checked = SelfCheckFor(
         settings.crystalHz, static_cast<double>(settings.baudRate), settings.clockDivider, *args.selfCheckBp);
     if (!checked) {
       return Refused(kUsageError, "--self-check needs a crystal of whole hertz from 1 to " +
                                       QuantityText(kMostSelfCheckHz) +
                                       " Hz, a whole bit rate and a divider of 1, 8 or 32");
+    }
+    // Code that would stop its own build is no code to hand over.
+    if (auto stops = CheckSelfCheck(*checked)) {
+      return Refused(kCheckFailed, "check failed: the self-checking code would stop its build: " + *stops);
     }
     gbk = SelfCheckingCode(*checked);
   } else {
@@ -163,6 +183,10 @@ Outcome RunCode(const Arguments& args) {
 Outcome RunTable(const Arguments& args) {
   // Every text goes through the calculator's own reading: the crystal box, then the bit-rate box
   // once for each rate asked for.
+  if (args.tableBauds.size() > kMostTableRates) {
+    return Refused(kUsageError, "table takes at most " + std::to_string(kMostTableRates) + " rates, not " +
+                                    std::to_string(args.tableBauds.size()));
+  }
   Arguments texts = args;
   std::vector<double> bauds;
   double crystalHz = 0;
@@ -176,6 +200,10 @@ Outcome RunTable(const Arguments& args) {
     }
     crystalHz = calculator.settings().crystalHz;
     bauds.push_back(static_cast<double>(calculator.settings().baudRate));
+    if (auto refused = Unusable(RateQuality(args.crystals ? kCommonCrystals[0] : crystalHz, kClockDividers[0],
+                                            bauds.back()))) {
+      return *refused;
+    }
   }
   // Without --baud, the common rates for one crystal, and 9600 for the common crystals.
   if (args.tableBauds.empty() && !args.crystals) {
@@ -228,8 +256,7 @@ Outcome RunCrystals(const Arguments& args) {
       return Refused(kUsageError, "crystals takes at most " + std::to_string(kMostPlannedRates) + " rates, not " +
                                       std::to_string(request.bauds.size()));
     case PlanProblem::kNotARate:
-      return Refused(kUsageError, "--baud takes a whole bit rate " + range.substr(0, range.size() - 3) + ", not '" +
-                                      args.planBaudTexts[check.rate] + "'");
+      return Refused(kUsageError, "--baud takes a whole bit rate " + range.substr(0, range.size() - 3) + ", not " + Quoted(args.planBaudTexts[check.rate]));
     case PlanProblem::kRangeOutside:
       return Refused(kUsageError, "--from and --to take a frequency " + range);
     case PlanProblem::kRangeEmpty:
@@ -268,13 +295,17 @@ Outcome RunFrame(const Arguments& args) {
     quality.wantedBaud = quality.actualBaud;
     quality.errorPercent = 0;
   }
-  const std::optional<FrameTiming> timing = TimeFrame(quality, args.budget);
-  if (!timing) {
-    return {kCheckFailed, {},
-            "tolmira-cli: check failed: count " + std::to_string(quality.count) + " with divider " +
-                std::to_string(quality.clockDivider) + " does not reach " + QuantityText(quality.wantedBaud) +
-                " bit/s at " + QuantityText(quality.crystalHz) + " Hz: no frame to draw\n"};
+  // A setting with no frame is no value this command can use; a failed check is only one asked for.
+  const std::string setting = QuantityText(quality.crystalHz) + " Hz, divider " + std::to_string(quality.clockDivider) +
+                              (args.baudGiven ? ", " + QuantityText(quality.wantedBaud) + " bit/s" : ", count " +
+                                                    std::to_string(quality.count));
+  if (auto why = WhyUnreached(quality)) return Refused(kUsageError, "no frame to draw at " + setting + ": " + *why);
+  if (quality.crystalHz < 16.0 * quality.clockDivider * quality.count) {
+    // Below 1 bit/s, compared in whole numbers: no line runs that slow, and no figure would show it.
+    return Refused(kUsageError, "no frame to draw at " + setting + ": its bit rate lies below 1 bit/s");
   }
+  const std::optional<FrameTiming> timing = TimeFrame(quality, args.budget);
+  if (!timing) return Refused(kUsageError, "no frame to draw at " + setting);
   if (auto failure = CheckFailure(args, quality)) return Refused(kCheckFailed, "check failed: " + *failure);
   return {kDone, FormatFrame(*timing, args.format), {}};
 }

@@ -7,6 +7,7 @@
 #include "cli/commands.h"
 #include "cli/exit_status.h"
 #include "cli/options.h"
+#include "core/quoted_text.h"
 #include "platform/command_line.h"
 #include "platform/file_output.h"
 #include "res/version.h"
@@ -48,7 +49,8 @@ int main(int argc, char** argv) {
   const std::string failure = toFile ? platform::WriteFileSafely(*args.outputFile, outcome.output)
                                      : platform::WriteStandardOutput(outcome.output);
   if (!failure.empty()) {
-    std::cerr << "tolmira-cli: " << failure << "\n";
+    // The path is the user's text: shown so that no byte of it acts on the terminal.
+    std::cerr << "tolmira-cli: " << tolmira::PrintableText(failure) << "\n";
     return kWriteFailed;
   }
   return kDone;

@@ -16,6 +16,7 @@
 #include "core/number_writing.h"
 #include "core/self_check_code.h"
 #include "core/unit_text.h"
+#include "core/quoted_text.h"
 
 namespace tolmira::cli {
 namespace {
@@ -106,13 +107,13 @@ With table, a comma-separated list of the dividers to show, such as
      }},
     {"baud", '\0', "BPS", kSolve | kCode | kTable | kCrystals | kFrame,
      "bit rate, as the 波特率 box reads it, or with a unit: 115.2k; code and frame: solve the count "
-     "for it instead of --brg; table: once for each rate to list; crystals: once for each rate the board "
-     "needs, 1 to " + std::to_string(kMostPlannedRates),
+     "for it instead of --brg; table: once for each rate to list, up to " + std::to_string(kMostTableRates) +
+         "; crystals: once for each rate the board needs, 1 to " + std::to_string(kMostPlannedRates),
      "bit rate, e.g. 115.2k",
      R"(The bit rate (solve, code), with a unit as for
 .B \-\-crystal
 .RB ( 115.2k ).
-With table, once for each rate to list.
+With table, once for each rate to list, up to )" + std::to_string(kMostTableRates) + R"( rates.
 With crystals, once for each rate the board needs, a whole number, from one to )" +
          std::to_string(kMostPlannedRates) + " rates.",
      {}, false, kTable | kCrystals,
@@ -150,7 +151,7 @@ case.)",
      [](Arguments& a, Command, const std::string& v) {
        const std::string name = Lower(v);
        if (name != "gbk" && name != "utf8" && name != "utf-8") {
-         return "--encoding takes utf8 or gbk, not '" + v + "'";
+         return "--encoding takes utf8 or gbk, not " + Quoted(v);
        }
        a.gbk = name == "gbk";
        return std::string();

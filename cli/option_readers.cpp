@@ -15,6 +15,7 @@
 #include "core/number_writing.h"
 #include "core/self_check_code.h"
 #include "core/unit_text.h"
+#include "core/quoted_text.h"
 
 namespace tolmira::cli {
 namespace {
@@ -29,7 +30,7 @@ std::string Percentage(std::optional<double>& into, const std::string& value, do
   std::string_view number = value;
   if (!number.empty() && number.back() == '%') number.remove_suffix(1);
   const auto read = ParseReal(number);
-  if (!read.accepted || !(read.value >= 0.0) || read.value > most) return refusal + ", not '" + value + "'";
+  if (!read.accepted || !(read.value >= 0.0) || read.value > most) return refusal + ", not " + Quoted(value);
   into = read.value;
   return {};
 }
@@ -38,7 +39,7 @@ std::string Percentage(std::optional<double>& into, const std::string& value, do
 // what the option takes.
 std::string Tolerance(double& into, std::optional<double> read, const std::string& value,
                       const std::string& wording) {
-  if (!read || value.find_first_not_of(" \t") == std::string::npos) return wording + ", not '" + value + "'";
+  if (!read || value.find_first_not_of(" \t") == std::string::npos) return wording + ", not " + Quoted(value);
   into = *read;
   return {};
 }
@@ -72,7 +73,7 @@ std::string Number(std::optional<double>& into, const std::string& value, const 
   UnitReading text = WithUnit(value);
   if (!text.boxText) return text.error;
   const auto read = ParseReal(*text.boxText);
-  if (!read.accepted) return what + ", not '" + value + "'";
+  if (!read.accepted) return what + ", not " + Quoted(value);
   into = read.value;
   return {};
 }
@@ -98,7 +99,7 @@ std::string Divider(Arguments& a, Command command, const std::string& value) {
       if (item == std::to_string(d)) divider = d;
     }
     if (divider == 0 || std::count(a.tableDividers.begin(), a.tableDividers.end(), divider) != 0) {
-      return "--divider takes a list of " + DividerWords("and") + ", each once, not '" + value + "'";
+      return "--divider takes a list of " + DividerWords("and") + ", each once, not " + Quoted(value);
     }
     a.tableDividers.push_back(divider);
     if (item.size() == rest.size()) return {};
@@ -119,7 +120,7 @@ std::string Format(Arguments& a, Command command, const std::string& value) {
   } else {
     return std::string("--format takes ") +
            (command == Command::kSolve ? "text or json" : command == Command::kFrame ? "text, json or svg" : "text, csv or json") +
-           ", not '" + value + "'";
+           ", not " + Quoted(value);
   }
   return {};
 }
@@ -134,7 +135,7 @@ std::string SelfCheck(Arguments& a, Command, const std::string& value) {
                               " with at most two decimals";
   if (std::string error = Percentage(percent, value, kMostSelfCheckBp / 100.0, refusal); !error.empty()) return error;
   a.selfCheckBp = ToleranceBp(*percent);
-  if (!a.selfCheckBp) return refusal + ", not '" + value + "'";
+  if (!a.selfCheckBp) return refusal + ", not " + Quoted(value);
   return {};
 }
 
@@ -142,7 +143,7 @@ std::string FrameOption(Arguments& a, Command, const std::string& value) {
   const std::optional<Frame> frame = ParseFrame(value);
   if (!frame) {
     return "--frame takes the data bits (" + ChoiceWords(kDataBitChoices) + "), the parity (N, E or O) and the stop bits (" +
-           ChoiceWords(kStopBitChoices) + "), such as 8N1, not '" + value + "'";
+           ChoiceWords(kStopBitChoices) + "), such as 8N1, not " + Quoted(value);
   }
   a.budget.frame = *frame;
   return {};

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "cli/option_table.h"
+#include "core/quoted_text.h"
 
 namespace tolmira::cli {
 namespace {
@@ -29,7 +30,7 @@ std::string ReadWords(const CommandInfo& info, const std::vector<std::string>& w
     const Option* option = FindOption(isLong ? std::string_view(name) : std::string_view(),
                                       isLong ? '\0' : word[1], info.command);
     if (option == nullptr) {
-      return "unknown option '" + (isLong ? "--" + name : name) + "' for " + std::string(info.name);
+      return "unknown option " + Quoted(isLong ? "--" + name : name) + " for " + std::string(info.name);
     }
     const std::string shown = "--" + std::string(option->name);
     std::string value;
@@ -44,7 +45,7 @@ std::string ReadWords(const CommandInfo& info, const std::vector<std::string>& w
     } else if (i + 1 < words.size() && !IsOptionName(words[i + 1])) {
       value = words[++i];
     } else if (i + 1 < words.size()) {
-      return "option '" + shown + "' needs a value, not the option '" + words[i + 1] + "'";
+      return "option '" + shown + "' needs a value, not the option " + Quoted(words[i + 1]);
     } else {
       return "option '" + shown + "' needs a value";
     }
@@ -55,7 +56,7 @@ std::string ReadWords(const CommandInfo& info, const std::vector<std::string>& w
 
   std::size_t wanted = info.command == Command::kSolve ? 1 : 0;
   if (operands.size() < wanted) return "solve needs crystal, baud or brg";
-  if (operands.size() > wanted) return "unexpected argument '" + operands[wanted] + "'";
+  if (operands.size() > wanted) return "unexpected argument " + Quoted(operands[wanted]);
   if (info.command == Command::kSolve) {
     const std::string& target = operands[0];
     if (target == "crystal") {
@@ -65,7 +66,7 @@ std::string ReadWords(const CommandInfo& info, const std::vector<std::string>& w
     } else if (target == "brg") {
       a.target = SolveTarget::kBrg;
     } else {
-      return "solve needs crystal, baud or brg, not '" + target + "'";
+      return "solve needs crystal, baud or brg, not " + Quoted(target);
     }
   }
   if (info.command == Command::kTable && a.crystals && a.crystalGiven) {
@@ -99,7 +100,7 @@ ParseOutcome ParseArguments(const std::vector<std::string>& args) {
   }
   const CommandInfo* info = FindCommand(first);
   if (info == nullptr) {
-    return {std::nullopt, (first[0] == '-' ? "unknown option '" : "unknown command '") + first + "'"};
+    return {std::nullopt, (first[0] == '-' ? "unknown option " : "unknown command ") + Quoted(first)};
   }
 
   const std::vector<std::string> words(args.begin() + 1, args.end());

@@ -1,6 +1,8 @@
 #include "core/baud_table.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "core/figure_ties.h"
 #include "core/ieee.h"
@@ -15,6 +17,10 @@ std::int32_t LoadedCount(float brgCount) {
 namespace {
 
 bool Positive(double value) { return std::isfinite(value) && value > 0.0; }
+
+bool IsClockDivider(std::int32_t divider) {
+  return std::find(std::begin(kClockDividers), std::end(kClockDividers), divider) != std::end(kClockDividers);
+}
 
 // Fills in the reach, the register value, the real bit rate and the error of a setting whose
 // crystal, divider, wanted bit rate and count are set.
@@ -57,6 +63,10 @@ BaudQuality RecordQuality(const UartSettings& settings) {
   quality.clockDivider = settings.clockDivider;
   quality.wantedBaud = static_cast<double>(settings.baudRate);
   quality.count = LoadedCount(settings.brgCount);
+  if (Positive(quality.wantedBaud) && Positive(quality.crystalHz) && !IsClockDivider(quality.clockDivider)) {
+    quality.reach = Reach::kNoSuchDivider;
+    return quality;
+  }
   return Judged(quality);
 }
 

@@ -3,6 +3,7 @@
 // wanted one; and a table of them for the common bit rates and the three dividers.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -22,6 +23,7 @@ enum class Reach {
   kTooSlow,        // the count would be above 256: the bit rate is too slow for the register
   kNotABitRate,    // the wanted bit rate is zero, negative or not finite
   kNotAFrequency,  // the crystal frequency is zero, negative or not finite
+  kNoSuchDivider,  // the divider is none of kClockDividers: the count source cannot be set to it
 };
 
 struct BaudQuality {
@@ -47,6 +49,10 @@ inline constexpr double kCommonCrystals[] = {4000000,  7372800,  8000000,  98304
                                              11059200, 12000000, 14745600, 16000000, 18432000,
                                              20000000, 22118400, 24000000};
 
+// The most bit rates one table lists: a board's rates or a sweep, every divider of each, for one
+// crystal or all the common ones, and no list that costs without bound.
+inline constexpr std::size_t kMostTableRates = 100;
+
 // One setting. The count is solved and rounded exactly as the calculator and the generator do.
 //   20000000 Hz, divider 1, 9600 -> count 130, register 129, 9615.38 bit/s, +0.16 %
 //   20000000 Hz, divider 8, 300  -> count 520.8 > 256: too slow
@@ -54,7 +60,9 @@ inline constexpr double kCommonCrystals[] = {4000000,  7372800,  8000000,  98304
 BaudQuality RateQuality(double crystalHz, std::int32_t clockDivider, double wantedBaud);
 
 // The setting a record stands for: its crystal, divider and bit rate, with the count the
-// generated code would load (LoadedCount), judged as above; a divider below 1 cannot reach.
+// generated code would load (LoadedCount), judged as above. A divider other than 1, 8 or 32
+// never reaches: the generated code leaves the count source as it was.
+//   20000000 Hz, divider 2, 9600 -> no such divider
 BaudQuality RecordQuality(const UartSettings& settings);
 
 // The error's rating: within 0.5 % fine, within 2 % usable, otherwise (or unreachable) bad.

@@ -12,7 +12,7 @@ namespace tolmira {
 
 struct CellWords {
   std::string_view dash;  // for a figure the setting does not have
-  std::string_view reachable, tooFast, tooSlow, notABitRate, notAFrequency;
+  std::string_view reachable, tooFast, tooSlow, notABitRate, notAFrequency, noSuchDivider;
   std::string_view good, marginal, bad;
   std::string_view works, fails;  // the link's verdict
   std::string_view yes, no;
@@ -26,6 +26,7 @@ struct CellWords {
       case Reach::kTooSlow: return tooSlow;
       case Reach::kNotABitRate: return notABitRate;
       case Reach::kNotAFrequency: return notAFrequency;
+      case Reach::kNoSuchDivider: return noSuchDivider;
     }
     return {};
   }
@@ -41,13 +42,14 @@ struct CellWords {
 
 inline constexpr CellWords kWindowWords = {
     res::kTableDash, "", res::kTableTooFast, res::kTableTooSlow, res::kTableNotABitRate, res::kTableNotAFrequency,
+    res::kTableNoSuchDivider,
     res::kTableGood, res::kTableMarginal, res::kTableBad, res::kTableLinkFeasible, res::kTableLinkInfeasible,
     res::kTableYes, res::kTableNo, res::kTableListComma, "",
 };
 
 inline constexpr CellWords kReportWords = {
     res::kReportDash, res::kReportReachable, res::kReportTooFast, res::kReportTooSlow, res::kReportNotABitRate,
-    res::kReportNotAFrequency, res::kReportGood, res::kReportMarginal, res::kReportBad, res::kReportWorks,
+    res::kReportNotAFrequency, res::kReportNoSuchDivider, res::kReportGood, res::kReportMarginal, res::kReportBad, res::kReportWorks,
     res::kReportFails, res::kReportYes, res::kReportNo, res::kReportListComma, res::kReportFailsBefore,
 };
 

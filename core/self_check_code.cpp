@@ -116,6 +116,23 @@ std::optional<SelfCheckSetting> SelfCheckFor(double crystalHz, double baud, std:
                           maxErrorBp};
 }
 
+SelfCheckVerdict JudgeSelfCheck(const SelfCheckSetting& s) {
+  // In 64 bits, where the block keeps to 32 by splitting its products: the same whole numbers.
+  const auto divider = static_cast<std::uint64_t>(s.clockDivider);
+  if (s.baud > 0xFFFFFFFFULL / 16 / divider) return {SelfCheckStop::kTooFast, 0};
+  const std::uint64_t perCount = 16 * divider * s.baud;
+  const std::uint64_t rest = s.crystalHz % perCount;
+  const std::uint64_t count = s.crystalHz / perCount + (rest >= perCount - rest ? 1 : 0);
+  if (count < static_cast<std::uint64_t>(kLeastCount) || count > static_cast<std::uint64_t>(kMostCount)) {
+    return {SelfCheckStop::kNoFit, count};
+  }
+  const std::uint64_t exact = count * perCount;
+  const std::uint64_t off = s.crystalHz > exact ? s.crystalHz - exact : exact - s.crystalHz;
+  // off / exact > bp / 10000, in whole numbers.
+  if (off * 10000 > std::uint64_t{s.maxErrorBp} * exact) return {SelfCheckStop::kTooFar, count};
+  return {SelfCheckStop::kNone, count};
+}
+
 std::string SelfCheckBlock(const SelfCheckSetting& s) {
   const std::string setting = Setting(s);
   const std::string lines[] = {

@@ -40,6 +40,18 @@ std::optional<std::uint32_t> ToleranceBp(double percent);
 std::optional<SelfCheckSetting> SelfCheckFor(double crystalHz, double baud, std::int32_t clockDivider,
                                              std::uint32_t maxErrorBp);
 
+// What the block decides for its own values, worked out exactly as its #if lines work it out:
+// whether it stops the build, and why.
+//   20000000 Hz, 115200, divider 1, 1 %  -> count 11, too far (-1.36 %)
+//   20000000 Hz, 9600, divider 1, 2 %    -> count 130, passes
+//   20000000 Hz, 300, divider 1, 2 %     -> count 4167, does not fit
+enum class SelfCheckStop { kNone, kTooFast, kNoFit, kTooFar };
+struct SelfCheckVerdict {
+  SelfCheckStop stop = SelfCheckStop::kNone;
+  std::uint64_t count = 0;  // the nearest whole count, a half rounded up; 0 where too fast
+};
+SelfCheckVerdict JudgeSelfCheck(const SelfCheckSetting& setting);
+
 // The block of preprocessor C alone, in code page 936, its lines ended by "\r\n".
 std::string SelfCheckBlock(const SelfCheckSetting& setting);
 

@@ -6,6 +6,7 @@
 
 #include "core/field_exchange.h"
 #include "core/number_writing.h"
+#include "core/quoted_text.h"
 
 namespace tolmira {
 namespace {
@@ -44,16 +45,12 @@ UnitReading WithUnit(std::string_view text) {
   if (!hertz && exponent == 0) return {std::string(text), {}};
   DropTrailingBlanks(number);
   if (number.find_first_of("eEdD") != std::string_view::npos) {
-    std::string error = "a unit cannot follow an exponent: '";
-    error.append(text).append("'");
-    return {std::nullopt, error};
+    return {std::nullopt, "a unit cannot follow an exponent: " + Quoted(text)};
   }
   std::string boxText(number);
   if (exponent != 0) boxText.append(1, 'e').append(std::to_string(exponent));
   if (boxText.size() > FieldExchange::kNumberReadLimit) {
-    std::string error = "'";
-    error.append(text).append("' is longer than a box reads");
-    return {std::nullopt, error};
+    return {std::nullopt, Quoted(text) + " is longer than a box reads"};
   }
   return {boxText, {}};
 }

@@ -10,6 +10,7 @@ inline constexpr char kReportTooFast[] = "too fast";
 inline constexpr char kReportTooSlow[] = "too slow";
 inline constexpr char kReportNotABitRate[] = "not a bit rate";
 inline constexpr char kReportNotAFrequency[] = "not a frequency";
+inline constexpr char kReportNoSuchDivider[] = "no such divider";
 inline constexpr char kReportGood[] = "good";
 inline constexpr char kReportMarginal[] = "marginal";
 inline constexpr char kReportBad[] = "bad";

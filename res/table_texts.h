@@ -41,6 +41,7 @@ inline constexpr char kTableTooFast[] = "太快";
 inline constexpr char kTableTooSlow[] = "太慢";
 inline constexpr char kTableNotABitRate[] = "不是波特率";
 inline constexpr char kTableNotAFrequency[] = "不是频率";
+inline constexpr char kTableNoSuchDivider[] = "无此分频";  // the count source takes only 1, 8 or 32
 inline constexpr char kTableGood[] = "好";
 inline constexpr char kTableMarginal[] = "可用";  // up to 2 %
 inline constexpr char kTableBad[] = "差";       // beyond 2 %, or not reachable

@@ -67,6 +67,18 @@ std::vector<RunCase> Cases() {
        "--peer-error takes a percentage from 0 to 20, not '50'"},
       {"a margin beyond 100 %", {"table", "--min-margin", "101"}, 2, kEmpty, "",
        "--min-margin takes a percentage from 0 to 100, not '101'"},
+      // A divider the count source cannot take leaves the chip's count source as it was: no link
+      // to speak of, and every check asked for fails naming it.
+      {"divider 2 fails --max-error and --min-margin",
+       {"code", "--crystal", "20M", "--divider", "2", "--baud", "9600", "--max-error", "1", "--min-margin", "1"},
+       3, kEmpty, "", "tolmira-cli: check failed: divider 2 cannot be set: the count source takes 1, 8 or 32 (limit 1 %)\n"},
+      {"divider 2 fails --min-margin alone",
+       {"code", "--divider", "2", "--baud", "9600", "--min-margin", "0"},
+       3, kEmpty, "", "divider 2 cannot be set"},
+      {"divider 2 written without a check", {"code", "--divider", "2", "--baud", "9600"}, 0, kContains,
+       "   pd1_5 = 0; \r\n\r\n   smd0_u0mr = 1;", ""},
+      {"divider 2: solve calls the link failed", {"solve", "brg", "--divider", "2", "--peer-error", "1"}, 0, kContains,
+       "margin=-\nlink=fails\n", ""},
 
   };
 }

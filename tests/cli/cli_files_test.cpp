@@ -184,6 +184,65 @@ TEST_F(CliFiles, AFolderItCannotWriteFailsCleanly) {
   EXPECT_TRUE(Entries(locked).empty());
 }
 
+// -o naming one of the process's own descriptors writes where the descriptor stands, as the
+// shell's > /dev/stdout would: through a pipe, and after what a file opened for appending holds.
+TEST_F(CliFiles, OwnDescriptorsAreWrittenWhereTheyStand) {
+  const std::string log = path("build.log").string();
+  Write(log, "earlier line\n");
+  struct Case {
+    const char* name;
+    std::string script;
+  };
+  const Case cases[] = {
+      {"dev stdout, appended", "exec \"$0\" code --encoding gbk -o /dev/stdout >>'" + log + "'"},
+      {"proc fd 1, appended", "exec \"$0\" code --encoding gbk -o /proc/self/fd/1 >>'" + log + "'"},
+      {"dev fd 3, appended", "exec \"$0\" code --encoding gbk -o /dev/fd/3 3>>'" + log + "'"},
+      {"dev stderr, appended", "exec \"$0\" code --encoding gbk -o /dev/stderr 2>>'" + log + "'"},
+  };
+  std::size_t size = 13;
+  for (const Case& c : cases) {
+    const ProcessRun run = RunCliInShell(c.script);
+    EXPECT_EQ(run.status, 0) << c.name << ": " << run.err;
+    const std::string now = Read(log);
+    EXPECT_EQ(now.rfind("earlier line\n", 0), 0U) << c.name;
+    EXPECT_EQ(now.size(), size + kStartCodeSize) << c.name;
+    EXPECT_EQ(now.find(kFirstLine, size), size) << c.name;
+    size = now.size();
+  }
+  const std::string all = Read(log);
+  EXPECT_EQ(Entries(folder()), std::vector<std::string>{"build.log"});
+
+  const ProcessRun piped = RunCliInShell("\"$0\" code --encoding gbk -o /dev/stdout | cat");
+  EXPECT_EQ(piped.status, 0) << piped.err;
+  EXPECT_EQ(piped.out.size(), kStartCodeSize);
+  EXPECT_EQ(piped.out.rfind(kFirstLine, 0), 0U);
+  EXPECT_EQ(piped.err, "");
+
+  // A descriptor that is not open, or open only for reading, fails as a write to it would.
+  const ProcessRun closed = RunCliInShell("exec \"$0\" code -o /dev/fd/7");
+  EXPECT_EQ(closed.status, 1);
+  EXPECT_EQ(closed.err, "tolmira-cli: cannot write /dev/fd/7: Bad file descriptor\n");
+  const ProcessRun readOnly = RunCliInShell("exec \"$0\" code -o /dev/fd/3 3<'" + log + "'");
+  EXPECT_EQ(readOnly.status, 1);
+  EXPECT_EQ(readOnly.err, "tolmira-cli: cannot write /dev/fd/3: Bad file descriptor\n");
+  EXPECT_EQ(Read(log), all);
+}
+
+// A file without a write bit is left as it is, whoever runs the program.
+TEST_F(CliFiles, AReadOnlyFileIsRefused) {
+  Write(path("locked.c"), "keep me");
+  ASSERT_EQ(::chmod(path("locked.c").c_str(), 0444), 0);
+  fs::create_symlink("locked.c", path("link.c"));
+  for (const char* name : {"locked.c", "link.c"}) {
+    const ProcessRun run = RunCli({"code", "-o", path(name)});
+    EXPECT_EQ(run.status, 1) << name;
+    EXPECT_EQ(run.err, "tolmira-cli: cannot write " + path(name).string() + ": Permission denied\n");
+  }
+  EXPECT_EQ(Read(path("locked.c")), "keep me");
+  EXPECT_EQ(ModeOf(path("locked.c")) & 07777, mode_t{0444});
+  EXPECT_EQ(Entries(folder()).size(), 2U);
+}
+
 struct StandardOutputCase {
   const char* name;
   const char* script;

@@ -105,7 +105,7 @@ TEST(CliFormats, TableAsCsv) {
 
 TEST(CliFormats, TableAsJsonKeepsEveryKey) {
   const ProcessRun run =
-      RunCli({"table", "--format", "json", "--baud", "115200", "--crystal", "1e400"});
+      RunCli({"table", "--format", "json", "--baud", "10M"});
   ASSERT_EQ(run.status, 0);
   const JsonValue doc = ParseJson(run.out);
   EXPECT_EQ(doc["version"].string, TOLMIRA_VERSION);
@@ -113,8 +113,7 @@ TEST(CliFormats, TableAsJsonKeepsEveryKey) {
   EXPECT_EQ(doc["frame"].string, "8N1");
   EXPECT_EQ(doc["crystalPpm"].number, 0.0);
   EXPECT_EQ(doc["peerErrorPercent"].number, 0.0);
-  EXPECT_TRUE(doc.Has("crystalHz"));
-  EXPECT_EQ(doc["crystalHz"].kind, JsonValue::kNull);  // an infinity has no JSON number
+  EXPECT_EQ(doc["crystalHz"].number, 20000000.0);
   const std::vector<JsonValue>& rows = doc["rows"].array;
   ASSERT_EQ(rows.size(), 3U);
   for (const JsonValue& row : rows) {
@@ -122,7 +121,7 @@ TEST(CliFormats, TableAsJsonKeepsEveryKey) {
     for (const std::string& key : kRowKeys) {
       EXPECT_TRUE(row.Has(key)) << key;
     }
-    EXPECT_EQ(row["reach"].string, "not a frequency");
+    EXPECT_EQ(row["reach"].string, "too fast");
     EXPECT_EQ(row["count"].kind, JsonValue::kNull);
     EXPECT_EQ(row["errorPercent"].kind, JsonValue::kNull);
     EXPECT_EQ(row["marginPercent"].kind, JsonValue::kNull);

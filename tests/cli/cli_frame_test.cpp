@@ -54,8 +54,20 @@ std::vector<RunCase> Cases() {
        "check failed: 8N1 against ±3.5 % at the other end, crystal ±0 ppm fails by 0.35 % (limit 0 %)"},
       {"--min-margin met", {"frame", "--crystal", "20M", "--baud", "115200", "--peer-error", "3", "--min-margin", "0.1"},
        0, kContains, "link=works\n", ""},
-      {"a count that does not reach the rate", {"frame", "--crystal", "20M", "--divider", "32", "--baud", "115200"}, 3,
-       kEmpty, "", "no frame to draw"},
+      // A setting with no frame is refused as a value the command cannot use; status 3 is for a
+      // check that was asked for.
+      {"a count that does not reach the rate", {"frame", "--crystal", "20M", "--divider", "32", "--baud", "115200"}, 2,
+       kEmpty, "", "tolmira-cli: no frame to draw at 20000000 Hz, divider 32, 115200 bit/s: the count 0 does not fit "
+                   "the register (1 to 256)\n"},
+      {"a rate far below the register's", {"frame", "--crystal", "20M", "--baud", "1"}, 2, kEmpty, "",
+       "no frame to draw at 20000000 Hz, divider 1, 1 bit/s: the count 1250000 does not fit the register (1 to 256)\n"},
+      {"no crystal frequency", {"frame", "--crystal", "0"}, 2, kEmpty, "", "0 Hz is not a crystal frequency\n"},
+      {"a negative crystal", {"frame", "--crystal", "-1"}, 2, kEmpty, "", "-1 Hz is not a crystal frequency\n"},
+      {"below 1 bit/s", {"frame", "--crystal", "0.0001", "--brg", "1"}, 2, kEmpty, "",
+       "tolmira-cli: no frame to draw at 0.0001 Hz, divider 1, count 1: its bit rate lies below 1 bit/s\n"},
+      {"1 bit/s is drawn", {"frame", "--crystal", "16", "--brg", "1"}, 0, kContains, "1.00 bit/s", ""},
+      {"a divider the count source cannot take", {"frame", "--divider", "2"}, 2, kEmpty, "",
+       "divider 2 cannot be set: the count source takes 1, 8 or 32\n"},
       {"csv is not a picture's", With(kFailing, {"-f", "csv"}), 2, kEmpty, "", "text, json or svg"},
       {"a frame that does not read", With(kFailing, {"--frame", "8X1"}), 2, kEmpty, "", "--frame"},
       {"no crystal", {"frame", "--crystal", "", "--baud", "9600"}, 2, kEmpty, "", "--crystal"},

@@ -135,18 +135,45 @@ std::vector<RunCase> Cases() {
       {"table: a fraction of a bit rate",
        {"table", "--baud", "0.5"},
        0, kContains, " 0.5    1      -    -    -  too slow", ""},
+      // What the user typed comes back quoted, with nothing in it that acts on a terminal.
+      {"a title escape in a rejected frame", {"frame", "--frame", "\x1b]0;TITLE\a"}, 2, kEmpty, "",
+       "such as 8N1, not '\\033]0;TITLE\\a'\n"},
+      {"bytes that are not UTF-8 in an unknown command", {"\xff\xfe"}, 2, kEmpty, "",
+       "unknown command '\\377\\376'\n"},
+      {"a C1 control in an unexpected argument", {"code", "x\xc2\x9b" "2J"}, 2, kEmpty, "",
+       "unexpected argument 'x\\302\\2332J'\n"},
+      {"a line end in a unit's number", {"code", "--crystal", "1e3\nk"}, 2, kEmpty, "",
+       "a unit cannot follow an exponent: '1e3\\nk'\n"},
+      {"Chinese stays as typed", {"code", "--encoding", "国标"}, 2, kEmpty, "", "not '国标'\n"},
+      {"an escape in the output's name", {"code", "-o", "/nonexistent/\x1b[2Jx.c"}, 1, kEmpty, "",
+       "cannot write /nonexistent/\\033[2Jx.c: "},
+      // A table's rates are bounded, as the planner's are.
+      {"table: too many rates", []() {
+         std::vector<std::string> args = {"table"};
+         for (int i = 0; i < 101; ++i) args.insert(args.end(), {"--baud", std::to_string(300 + i)});
+         return args;
+       }(), 2, kEmpty, "", "tolmira-cli: table takes at most 100 rates, not 101\n"},
+      {"table: a hundred rates", []() {
+         std::vector<std::string> args = {"table", "--crystals", "-f", "csv"};
+         for (int i = 0; i < 100; ++i) args.insert(args.end(), {"--baud", std::to_string(300 + i)});
+         return args;
+       }(), 0, kContains, "24000000,399,32,", ""},
+      // A rate or crystal no table can list is refused, not listed as rows that say so.
       {"table: zero is not a bit rate",
        {"table", "--baud", "0"},
-       0, kContains, "not a bit rate", ""},
+       2, kEmpty, "", "tolmira-cli: --baud takes a bit rate above 0, not 0\n"},
       {"table: negative is not a bit rate",
-       {"table", "--baud", "-9600"},
-       0, kContains, "not a bit rate", ""},
+       {"table", "--baud", "9600", "--baud", "-9600"},
+       2, kEmpty, "", "tolmira-cli: --baud takes a bit rate above 0, not -9600\n"},
+      {"table --crystals: zero is not a bit rate",
+       {"table", "--crystals", "--baud", "0"},
+       2, kEmpty, "", "--baud takes a bit rate above 0"},
       {"table: an infinite crystal",
        {"table", "--crystal", "1e400", "--baud", "9600"},
-       0, kContains, "crystal 1.#INF Hz\n", ""},
+       2, kEmpty, "", "tolmira-cli: --crystal takes a frequency above 0 Hz, not 1.#INF\n"},
       {"table: not a frequency",
        {"table", "--crystal", "-20M", "--baud", "9600"},
-       0, kContains, "not a frequency", ""},
+       2, kEmpty, "", "tolmira-cli: --crystal takes a frequency above 0 Hz, not -20000000\n"},
       {"table: a huge crystal in the boxes' format",
        {"table", "--crystal", "1e300", "--baud", "9600"},
        0, kContains, "crystal 1e+300 Hz\n", ""},

@@ -8,6 +8,8 @@
 // tolerance, 2^31 Hz. Then each #if of the block evaluated here once in 64 bits and once in
 // 32-bit wrap-around, which must agree with no operation that counts wrapping; and a few whole
 // fragments compiled with the crystal given on the command line.
+#include <stdlib.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -109,11 +111,11 @@ std::string CasesFile(const std::vector<Case>& cases, std::vector<int>& firstLin
   return text;
 }
 
+// A folder of each test's own, so that tests run side by side never read each other's files.
 std::filesystem::path Scratch() {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                    ("tolmira-self-check-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-  std::filesystem::create_directories(dir);
-  return dir;
+  std::string pattern = (std::filesystem::temp_directory_path() / "tolmira-self-check-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "cannot make a folder from " << pattern;
+  return pattern;
 }
 
 void Write(const std::filesystem::path& path, const std::string& text) {
@@ -214,6 +216,20 @@ TEST(SelfCheckBuild, TheCrystalGivenToTheCompiler) {
   std::filesystem::remove_all(dir);
 }
 
+// What the core tells before it writes the code (JudgeSelfCheck) is what the build does, over the
+// grid against the exact reference above.
+TEST(SelfCheckBuild, TheCoreForeseesEveryStop) {
+  for (const Case& c : Grid()) {
+    const SelfCheckVerdict verdict = JudgeSelfCheck({c.crystal, c.baud, c.divider, c.bp});
+    const Expected expected = Expect(c);
+    EXPECT_EQ(verdict.stop == SelfCheckStop::kNone, expected.builds)
+        << c.crystal << " Hz, " << c.baud << " bit/s, divider " << c.divider << ", " << c.bp << " bp";
+    if (expected.builds) {
+      EXPECT_EQ(verdict.count, static_cast<std::uint64_t>(expected.count));
+    }
+  }
+}
+
 // The option as the command line takes it: what it refuses with status 2, and the code it
 // writes, the block first; --divider auto fixes the divider it picks.
 TEST(SelfCheckOption, RefusalsAndTheCodeItWrites) {
@@ -224,7 +240,6 @@ TEST(SelfCheckOption, RefusalsAndTheCodeItWrites) {
       {{"code", "--crystal", "20M", "--self-check", "2"}, "--self-check checks the bit rate of --baud, which is not given"},
       {{"code", "--crystal", "20000000.5", "--baud", "9600", "--self-check", "2"}, "a crystal of whole hertz"},
       {{"code", "--crystal", "20M", "--baud", "9600.5", "--self-check", "2"}, "a whole bit rate"},
-      {{"code", "--crystal", "20M", "--baud", "9600", "--divider", "16", "--self-check", "2"}, "a divider of 1, 8 or 32"},
       {{"code", "--crystal", "3000M", "--baud", "9600", "--self-check", "2"}, "from 1 to 2147483648 Hz"},
       {{"code", "--baud", "9600", "--self-check", "1.255"}, "--self-check takes a percentage from 0 to 50 with at most two decimals, not '1.255'"},
       {{"code", "--baud", "9600", "--self-check", "51"}, "not '51'"},
@@ -234,6 +249,26 @@ TEST(SelfCheckOption, RefusalsAndTheCodeItWrites) {
   for (const auto& c : refused) {
     const support::ProcessRun run = support::RunCli(c.args);
     EXPECT_EQ(run.status, 2) << c.err;
+    EXPECT_EQ(run.out, "") << c.err;
+    EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+  }
+  // Code that would stop its own build, or a divider it cannot set, fails the check it asked for.
+  const struct {
+    std::vector<std::string> args;
+    std::string err;
+  } failed[] = {
+      {{"code", "--crystal", "20M", "--baud", "115200", "--self-check", "1"},
+       "tolmira-cli: check failed: the self-checking code would stop its build: the register value 10 gives "
+       "113636.36 bit/s, -1.36 % from 115200 (limit 1 %)\n"},
+      {{"code", "--crystal", "16M", "--baud", "115200", "--self-check", "2"}, "-3.55 % from 115200 (limit 2 %)\n"},
+      {{"code", "--crystal", "20M", "--baud", "300", "--self-check", "2"},
+       "would stop its build: the count 4167 does not fit the register (1 to 256)"},
+      {{"code", "--crystal", "20M", "--baud", "9600", "--divider", "16", "--self-check", "2"},
+       "tolmira-cli: check failed: divider 16 cannot be set: the count source takes 1, 8 or 32\n"},
+  };
+  for (const auto& c : failed) {
+    const support::ProcessRun run = support::RunCli(c.args);
+    EXPECT_EQ(run.status, 3) << c.err;
     EXPECT_EQ(run.out, "") << c.err;
     EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
   }

@@ -131,11 +131,11 @@ test('复制自检代码 copies what tolmira-cli code --self-check 2 writes for 
   const site = await Fresh();
   const { page } = site;
   await page.fill(box(ids.crystal), '18432000');
-  await page.fill(box(ids.baud), '115200');
-  await page.fill(box(ids.divider), '8');
+  await page.fill(box(ids.divider), '32');
+  await page.fill(box(ids.baud), '3600');
   await page.click('[data-command]');
   await page.waitForFunction(() => document.querySelector('#status').textContent === '已复制。');
-  const want = Cli(['code', '--crystal=18432000', '--baud=115200', '--divider=8', '--self-check=2']);
+  const want = Cli(['code', '--crystal=18432000', '--baud=3600', '--divider=32', '--self-check=2']);
   assert.equal(want.status, 0);
   assert.equal((await page.evaluate(() => navigator.clipboard.readText())).replace(/\r?\n/g, '\r\n'), want.out);
   assert.equal(await page.inputValue(box(ids.brg)), '1');  // nothing written back
