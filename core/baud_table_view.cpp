@@ -13,12 +13,13 @@ constexpr std::array<int, kBudgetInputCount> kBudgetControls = [] {
   for (std::size_t i = 0; i < kBudgetInputCount; ++i) controls[i] = kBudgetInputControls[i].second;
   return controls;
 }();
+constexpr ViewListPlace kTableLists[] = {{res::IDC_TABLE_LIST, std::size(kCommonBaudRates)}};  // the whole matrix
 
 }  // namespace
 
 BaudTableView::BaudTableView(double crystalHz, BudgetTexts* shared)
     : WindowView(res::IDD_BAUD_TABLE, kBudgetControls, shared != nullptr ? *shared : StartingBudgetTexts(),
-                 kBudgetKeys, res::IDC_TABLE_NOTE, res::IDC_TABLE_COPY, 0),
+                 kBudgetKeys, res::IDC_TABLE_NOTE, res::IDC_TABLE_COPY, 0, kTableLists),
       crystalHz_(crystalHz),
       shared_(shared),
       heading_(TableCrystalLine(crystalHz)) {
@@ -65,7 +66,7 @@ void BaudTableView::Rate() {
     cells.push_back({TableBestText(of), rating, {}, best ? RatingSign(rating) : std::string()});
   }
   static_assert(1 + kDividersShown * kColumnsPerDivider + 1 == kTableColumnCount);
-  SetList(0, res::IDC_TABLE_LIST, std::move(columns), std::move(cells), std::size(kCommonBaudRates));  // the whole matrix
+  SetList(0, std::move(columns), std::move(cells));
 }
 
 std::vector<BaudTableRow> BaudTableView::Settings(std::span<const double> crystals, std::span<const double> bauds,

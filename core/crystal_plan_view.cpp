@@ -88,6 +88,9 @@ constexpr const char* kPlanKeys[kPlanInputCount] = {"rates", kBudgetKeys[0], kBu
 // A dozen crystals in view, and half the exact frequencies; the rest by scrolling.
 constexpr std::size_t kRankedRowsShown = 12;
 constexpr std::size_t kExactRowsShown = 5;
+// In the order of CrystalPlanView's kRankedList and kExactList.
+constexpr ViewListPlace kPlanLists[] = {{res::IDC_PLAN_LIST, kRankedRowsShown},
+                                                {res::IDC_PLAN_EXACT, kExactRowsShown}};
 
 // What an input accepts, with the planner's own limits.
 std::string RangeText(std::string_view pattern) {
@@ -104,7 +107,7 @@ std::vector<std::string> StartingTexts(const BudgetTexts* shared) {
 
 CrystalPlanView::CrystalPlanView(BudgetTexts* shared)
     : WindowView(res::IDD_CRYSTAL_PLANNER, kPlanControls, StartingTexts(shared), kPlanKeys, res::IDC_PLAN_NOTE,
-                 res::IDC_PLAN_COPY, 1),
+                 res::IDC_PLAN_COPY, 1, kPlanLists),
       shared_(shared) {
   Follow();
 }
@@ -207,7 +210,7 @@ ViewList CrystalPlanView::RankedList(const PlanRequest& request, const CrystalPl
 void CrystalPlanView::Plan() {
   plan_ = PlanCrystals(request_);
   ViewList ranked = RankedList(request_, plan_, kWindowForm);
-  SetList(kRankedList, res::IDC_PLAN_LIST, std::move(ranked.columns), std::move(ranked.cells), kRankedRowsShown);
+  SetList(kRankedList, std::move(ranked.columns), std::move(ranked.cells));
 
   const auto line = [](const ExactFrequency& exact) {
     return Hz(exact.hz) + " Hz" + (exact.standard ? res::kPlannerStandard : "");
@@ -219,8 +222,7 @@ void CrystalPlanView::Plan() {
                                           : std::string(res::kPlannerNoExactAtAll),
                      std::nullopt, {}, {}});
   }
-  SetList(kExactList, res::IDC_PLAN_EXACT, {{res::kPlannerExactHeader, CellAlignment::kLeft}}, std::move(exact),
-          kExactRowsShown);
+  SetList(kExactList, {{res::kPlannerExactHeader, CellAlignment::kLeft}}, std::move(exact));
 }
 
 std::string CrystalPlanView::exactText() const {

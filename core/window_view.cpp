@@ -52,8 +52,14 @@ std::string_view TableCell::Plain() const {
 }
 
 WindowView::WindowView(int templateId, std::span<const int> controls, std::span<const std::string> texts,
-                       std::span<const char* const> keys, int noteControl, int copyControl, std::size_t sharedFrom)
+                       std::span<const char* const> keys, int noteControl, int copyControl, std::size_t sharedFrom,
+                       std::span<const ViewListPlace> lists)
     : templateId_(templateId), noteControl_(noteControl), copyControl_(copyControl) {
+  for (const ViewListPlace& place : lists) {
+    ViewList& list = lists_.emplace_back();
+    list.control = place.control;
+    list.rowsShown = place.rowsShown;
+  }
   for (std::size_t i = 0; i < controls.size(); ++i) {
     const bool shared = i >= sharedFrom && i < sharedFrom + kBudgetInputCount;
     inputs_.push_back({controls[i], InputLabel(templateId, controls[i]), texts[i], texts[i], false, shared, keys[i]});
@@ -83,15 +89,12 @@ void WindowView::Follow() {
   if (stale_) note_ += "\n" + WithArgument(res::kStaleLists, standing);
 }
 
-void WindowView::SetList(std::size_t which, int control, std::vector<TableColumn> columns, std::vector<TableCell> cells,
-                         std::size_t rowsShown) {
-  if (lists_.size() <= which) lists_.resize(which + 1);
+void WindowView::SetList(std::size_t which, std::vector<TableColumn> columns, std::vector<TableCell> cells) {
+  if (which >= lists_.size()) return;  // a list the window does not have
   ViewList& list = lists_[which];
   if (list.columns != columns) ++columnsVersion_;
-  list.control = control;
   list.columns = std::move(columns);
   list.cells = std::move(cells);
-  list.rowsShown = rowsShown;
   ++cellsVersion_;
 }
 

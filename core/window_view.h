@@ -65,6 +65,12 @@ struct ViewList {
   }
 };
 
+// Where a list stands in its window's template, and how many rows the window shows of it.
+struct ViewListPlace {
+  int control = 0;
+  std::size_t rowsShown = 1;
+};
+
 class WindowView {
  public:
   virtual ~WindowView() = default;
@@ -126,9 +132,11 @@ class WindowView {
  protected:
   // The inputs are the template's boxes `controls` in order, starting from `texts`.
   // `noteControl` shows note(), `copyControl` is 复制; inputs `sharedFrom` to `sharedFrom` + 3 are
-  // the link budget's.
+  // the link budget's. The lists exist from here on, empty until a read fills them, so that a
+  // window whose inputs do not read when it opens still has every list to show greyed.
   WindowView(int templateId, std::span<const int> controls, std::span<const std::string> texts,
-             std::span<const char* const> keys, int noteControl, int copyControl, std::size_t sharedFrom);
+             std::span<const char* const> keys, int noteControl, int copyControl, std::size_t sharedFrom,
+             std::span<const ViewListPlace> lists = {});
 
   // Reads every input's text (inputs()[i].text): for each, "" where it reads, or else what it
   // accepts. Where every one reads, it takes them and sets its lists.
@@ -142,9 +150,8 @@ class WindowView {
     return std::nullopt;
   }
 
-  // Sets list `which` (made when first set); counts a change of its columns.
-  void SetList(std::size_t which, int control, std::vector<TableColumn> columns, std::vector<TableCell> cells,
-               std::size_t rowsShown);
+  // Sets list `which`, one of those the constructor was given; counts a change of its columns.
+  void SetList(std::size_t which, std::vector<TableColumn> columns, std::vector<TableCell> cells);
   // Runs Read on the inputs as they stand, for a view to call once constructed.
   void Follow();
   // The picture changed: counted with the cells.

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "res/resource.h"
+
 #include <string>
 #include <vector>
 
@@ -145,6 +147,27 @@ TEST(CrystalPlanView, TheBudgetIsTheTablesAndTheColumnsChangeWithTheRates) {
   EXPECT_EQ(view.columnsVersion(), columns);
   view.SetInputText(PlanInput::kRates, "9600, 115200, 10400");
   EXPECT_NE(view.columnsVersion(), columns);
+}
+
+// Opened over a shared budget that does not read (left so by another window), the planner has
+// both its lists from the start, empty and stale, with nothing to use; once the text reads, they fill.
+TEST(CrystalPlanView, OpenedOverABudgetThatDoesNotReadHasEveryList) {
+  BudgetTexts shared{"8N1", "x", "0"};
+  CrystalPlanView view(&shared);
+  ASSERT_EQ(view.lists().size(), 2U);
+  EXPECT_EQ(view.lists()[CrystalPlanView::kRankedList].control, res::IDC_PLAN_LIST);
+  EXPECT_EQ(view.lists()[CrystalPlanView::kExactList].control, res::IDC_PLAN_EXACT);
+  for (const ViewList& list : view.lists()) {
+    EXPECT_EQ(list.rowCount(), 0U);
+    EXPECT_GT(list.rowsShown, 1U);
+  }
+  EXPECT_TRUE(view.stale());
+  EXPECT_FALSE(view.UsedCrystal(CrystalPlanView::kRankedList, 0));
+  EXPECT_NE(view.CopyText().find("晶振容差"), std::string::npos);
+  view.SetInputText(PlanInput::kCrystalPpm, "100");
+  EXPECT_FALSE(view.stale());
+  EXPECT_GT(view.lists()[CrystalPlanView::kRankedList].rowCount(), 0U);
+  EXPECT_GT(view.lists()[CrystalPlanView::kExactList].rowCount(), 0U);
 }
 
 // A crystal is rated by the worst of its rates' ratings: 11.0592 MHz with 9600 and 115200 exact

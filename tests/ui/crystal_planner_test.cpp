@@ -60,6 +60,7 @@ class CrystalPlannerTest : public QObject {
   void theListShowsEveryColumnAndADozenRows();
   void theWindowKeepsItsSizeWhileOnlyTextsChange();
   void theSharedCasesGiveTheCoresPlan();
+  void reopensOverABudgetThatDoesNotRead();
 
  private:
   // Opens the planner from the menu and hands it to `inspect`, which ends it.
@@ -79,6 +80,34 @@ class CrystalPlannerTest : public QObject {
   }
   support::CalculatorFixture f_;
 };
+
+// A budget text that does not read, left behind by Esc, is where the next opening starts: the
+// planner opens on it with both its lists there, empty and greyed, and the text named.
+void CrystalPlannerTest::reopensOverABudgetThatDoesNotRead() {
+  withPlanner([&](ui::CrystalPlannerDlg& planner) {
+    QTest::keyClick(&planner, Qt::Key_P, Qt::AltModifier);  // 晶振容差(&P)
+    QCOMPARE(QApplication::focusWidget(), planner.input(PlanInput::kCrystalPpm));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  });
+  QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
+  withPlanner([&](ui::CrystalPlannerDlg& planner) {
+    QCOMPARE(planner.input(PlanInput::kCrystalPpm)->text(), QStringLiteral("x"));
+    QVERIFY(planner.note()->text().contains(QStringLiteral("晶振容差")));
+    QCOMPARE(planner.list()->rowCount(), 0);
+    QCOMPARE(planner.exact()->rowCount(), 0);
+    QVERIFY(ui::IsGreyed(*planner.list()));
+    QVERIFY(ui::IsGreyed(*planner.exact()));
+    QVERIFY(!planner.control(res::IDOK)->isEnabled());  // 使用 takes nothing
+    // Once it reads, the lists fill.
+    planner.input(PlanInput::kCrystalPpm)->selectAll();
+    QTest::keyClicks(planner.input(PlanInput::kCrystalPpm), QStringLiteral("100"));
+    QVERIFY(planner.list()->rowCount() > 0);
+    QVERIFY(!ui::IsGreyed(*planner.list()));
+    planner.reject();
+  });
+}
 
 // The window grows around its list: every column in view, a dozen rows and the rest by scrolling;
 // more rates, more columns and a wider window; fewer, a narrower list under the same inputs.
