@@ -2,7 +2,10 @@
 
 #include <array>
 
+#include "core/baud_table_text.h"
+#include "core/choice_words.h"
 #include "res/frame_texts.h"
+#include "res/table_texts.h"
 
 namespace tolmira {
 namespace {
@@ -34,7 +37,12 @@ std::vector<std::string> FrameTimingView::Read() {
 }
 
 std::vector<WindowView::LabelText> FrameTimingView::labels() const {
-  return {{res::IDC_FRAME_SETTING, timing_ ? drawing_.title : std::string(res::kFrameNotReached)}};
+  if (timing_) return {{res::IDC_FRAME_SETTING, drawing_.title}};
+  if (setting_.reach == Reach::kNoSuchDivider) {
+    return {{res::IDC_FRAME_SETTING, WithArgument(res::kFrameNoSuchDivider, std::to_string(setting_.clockDivider),
+                                                  ChoiceList(kClockDividers, res::kTableListComma, res::kTableListOr))}};
+  }
+  return {{res::IDC_FRAME_SETTING, std::string(res::kFrameNotReached)}};
 }
 
 }  // namespace tolmira

@@ -7,6 +7,8 @@ inline constexpr char kFrameMenuEntry[] = "帧时序(&F)...";
 inline constexpr char kFrameCaption[] = "帧时序";
 inline constexpr char kFrameSetting[] = "%1 Hz，分频 %2，计数 %3，%4 bit/s（%5）";
 inline constexpr char kFrameNotReached[] = "这个设置达不到它的波特率，没有帧可画。";
+// %1 the divider typed, %2 the dividers the count source takes
+inline constexpr char kFrameNoSuchDivider[] = "计数源不能设为分频 %1（只能是 %2），生成的程序不改它，没有帧可画。";
 inline constexpr char kFrameShowButton[] = "帧时序(&T)";  // beside the table's 复制
 
 // The bits, in the order they go on the wire.

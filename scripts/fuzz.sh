@@ -18,7 +18,7 @@ build="$root/build/fuzz"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz --parallel "$(nproc)"
 
-targets=(parse exchange format)
+targets=(parse exchange format frame self_check)
 cases=""
 failed=0
 for target in "${targets[@]}"; do

@@ -66,6 +66,8 @@ ViewFollower::ViewFollower(TemplateDialog& dialog, WindowView& view)
     QTableWidget* table = list(l);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Tab leaves the list for the next control, as in any dialog; the arrows move inside it.
+    table->setTabKeyNavigation(false);
     table->verticalHeader()->setVisible(false);
     table->installEventFilter(this);
     table->viewport()->installEventFilter(this);

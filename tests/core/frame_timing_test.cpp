@@ -7,7 +7,9 @@
 
 #include <cmath>
 
+#include "core/frame_timing_view.h"
 #include "core/number_writing.h"
+#include "core/uart_settings.h"
 #include "tests/support/frame_view_cases.h"
 
 namespace tolmira {
@@ -141,6 +143,18 @@ TEST(FrameTiming, EachBandDriftsTheWayItsRatioMakesIt) {
                                              "对方发送，对方偏快：不可行，D0的第 8 个采样早 68.80 %",
                                              "对方发送，对方偏慢：不可行，D0的第 8 个采样早 68.80 %"}));
   EXPECT_EQ(wild->marginPercent, JudgeLink(far.errorPercent, LinkBudget{}).marginPercent);
+}
+
+// The calculator's setting with a divider the count source cannot take draws no frame and says
+// why, instead of a link that works; one that does not reach its rate says that.
+TEST(FrameTiming, NoFrameForASettingThatCannotBeMade) {
+  const UartSettings two{20000000, 2, 65.1041F, 9600};
+  const FrameTimingView divider(RecordQuality(two));
+  EXPECT_FALSE(divider.timing().has_value());
+  ASSERT_EQ(divider.labels().size(), 1U);
+  EXPECT_EQ(divider.labels()[0].text, "计数源不能设为分频 2（只能是 1、8 或 32），生成的程序不改它，没有帧可画。");
+  const FrameTimingView slow(RateQuality(20000000, 1, 300));
+  EXPECT_EQ(slow.labels()[0].text, "这个设置达不到它的波特率，没有帧可画。");
 }
 
 // The shared cases, worked by hand: the view after the calculator's texts and the budget typed

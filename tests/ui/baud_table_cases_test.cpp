@@ -79,6 +79,7 @@ class BaudTableCasesTest : public QObject {
   void cleanup() { f_.Close(); }
   void eachCrystalAndBudgetAsTheViewHasIt_data();
   void eachCrystalAndBudgetAsTheViewHasIt();
+  void tabLeavesTheListAndTheArrowsMoveInIt();
 
  private:
   support::CalculatorFixture f_;
@@ -119,6 +120,41 @@ void BaudTableCasesTest::eachCrystalAndBudgetAsTheViewHasIt() {
       },
       &f_.dialog());
   f_.chooseFromContextMenu(1);
+  QTRY_VERIFY(watch.fired());
+  QVERIFY(inspected);
+}
+
+// From the keyboard alone: the table opens with the focus in its list, the arrows move the chosen
+// row, Tab goes on to the controls after the list (复制 among them) and Shift+Tab comes back.
+void BaudTableCasesTest::tabLeavesTheListAndTheArrowsMoveInIt() {
+  bool inspected = false;
+  ModalWatch watch(
+      [&](QWidget* modal) {
+        auto* dialog = qobject_cast<ui::BaudTableDlg*>(modal);
+        QVERIFY(dialog != nullptr);
+        QTableWidget* table = dialog->table();
+        QCOMPARE(QApplication::focusWidget(), table);
+        const int row = table->currentRow();
+        QTest::keyClick(table, Qt::Key_Down);
+        QCOMPARE(table->currentRow(), row + 1);
+        QTest::keyClick(table, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != table);
+        QVERIFY(dialog->isAncestorOf(QApplication::focusWidget()));
+        // Tab by Tab to 复制: a few presses, never one for each cell.
+        int presses = 1;
+        while (QApplication::focusWidget() != dialog->control(res::IDC_TABLE_COPY) && presses < 10) {
+          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+          ++presses;
+        }
+        QCOMPARE(QApplication::focusWidget(), dialog->control(res::IDC_TABLE_COPY));
+        for (int i = 0; i < presses; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), table);
+        QCOMPARE(table->currentRow(), row + 1);  // the chosen row kept
+        inspected = true;
+        QTest::keyClick(table, Qt::Key_Escape);
+      },
+      &f_.dialog());
+  f_.pressInWindowMenu('t');
   QTRY_VERIFY(watch.fired());
   QVERIFY(inspected);
 }
