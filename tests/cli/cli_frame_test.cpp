@@ -3,6 +3,7 @@
 // is count 11, 113636.36 bit/s, -1.36 %; against the other end at ±3.5 % our sending slow is
 // 0.98643 / 1.035 = 95.31 % under Rslow = 144 / 151 = 95.36 %, their sending fast 1.035 / 0.98643
 // = 104.92 % over Rfast = 160 / 153 = 104.58 %.
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -100,8 +101,9 @@ TEST(CliFrameJson, TheBandsTheirSamplesAndTheFirstOutside) {
 // The picture to a file: a standalone SVG that parses as XML, with its size, title and the
 // bands' texts.
 TEST(CliFrameSvg, AFileThatParsesAsXml) {
-  const fs::path dir = fs::temp_directory_path() / ("tolmira-frame-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
+  std::string pattern = (fs::temp_directory_path() / "tolmira-frame-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  const fs::path dir = pattern;
   const fs::path file = dir / "frame.svg";
   const auto run = RunCli(With(kFailing, {"-f", "svg", "-o", file.string()}));
   ASSERT_EQ(run.status, 0) << run.err;

@@ -169,9 +169,9 @@ TEST(GenerateUartInitCode, IsValidC) {
 #ifndef TOLMIRA_C_COMPILER
   GTEST_SKIP() << "no C compiler for this platform's tests";
 #else
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("tolmira-c-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  std::string pattern = (std::filesystem::temp_directory_path() / "tolmira-c-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  const std::filesystem::path dir = pattern;
   const char* prelude =
       "unsigned char pd1_4, pd1_5, clk0_u0c0, clk1_u0c0, smd0_u0mr, smd1_u0mr, smd2_u0mr;\n"
       "unsigned char te_u0c1, re_u0c1, ilvl0_s0ric, u0brg, u0rb, In_Data;\n";
