@@ -1,5 +1,6 @@
 #include "core/calculator.h"
 
+#include "core/baud_table_text.h"
 #include "core/field_exchange.h"
 #include "core/number_writing.h"
 #include "core/self_check_code.h"
@@ -57,7 +58,17 @@ std::optional<std::string> Calculator::SelfCheckCode() {
     host_.ShowMessage({res::IDS_SELF_CHECK_SETTING, res::StringResource(res::IDS_SELF_CHECK_SETTING)});
     return std::nullopt;
   }
+  // Code that would stop its build is still the code for these boxes; the user is told first.
+  const SelfCheckVerdict verdict = JudgeSelfCheck(*setting);
+  if (verdict.stop != SelfCheckStop::kNone) {
+    const std::string why = WithArgument(res::StringResource(res::IDS_SELF_CHECK_STOPS), SelfCheckStopText(*setting, verdict));
+    host_.ShowMessage({res::IDS_SELF_CHECK_STOPS, why});
+  }
   return SelfCheckingCode(*setting);
+}
+
+void Calculator::ConfirmCopy() {
+  host_.ShowMessage({res::IDS_COPIED, res::StringResource(res::IDS_COPIED), MessageKind::kNotice});
 }
 
 void Calculator::UseCrystal(double crystalHz) {

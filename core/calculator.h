@@ -53,7 +53,10 @@ class Calculator {
   // crystal, bit rate and divider they hold and an error of 2 % (core/self_check_code.h), in
   // code page 936; nothing where a text was rejected or the boxes hold no such setting (a
   // fraction of a hertz, a divider other than 1, 8 or 32), its message shown.
+  // Where the code would stop its own build, the message says so (and why) before it is returned.
   std::optional<std::string> SelfCheckCode();
+  // 已复制。 once the code is on the clipboard, where the window has no line of its own for it.
+  void ConfirmCopy();
 
   // 使用 in the crystal planner: the crystal into the 晶振频率 box, in the box's own format; the
   // record and every other box stay as they are until a command reads them.

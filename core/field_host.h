@@ -10,9 +10,14 @@ namespace tolmira {
 
 // A message from the string table: its number (for the help context while it is open) and its
 // text in code page 936.
+// A warning (a rejected text, a setting that cannot be had) or a notice that something was done
+// (已复制。); the windows show them with their icons.
+enum class MessageKind { kWarning, kNotice };
+
 struct Message {
   int stringId = 0;
   std::string_view text;
+  MessageKind kind = MessageKind::kWarning;
 };
 
 class FieldHost {

@@ -33,6 +33,7 @@ constexpr std::string_view BookPage(unsigned context) {
     case DialogContext(res::IDD_CALCULATOR_DIALOG): return "calculator.html";
     case MessageContext(res::AFX_IDP_PARSE_REAL): return "number.html";
     case MessageContext(res::AFX_IDP_PARSE_INT): return "integer.html";
+    case MessageContext(res::IDS_SELF_CHECK_STOPS): return "code.html";
     default: return "index.html";
   }
 }

@@ -57,6 +57,7 @@ constexpr std::string_view kCompareNote =
 constexpr std::string_view kTooFast = "\xCF\xC2\xB5\xC4\xBC\xC6\xCA\xFD\xD0\xA1\xD3\xDA %1\xA3\xBA\xB2\xA8\xCC\xD8\xC2\xCA\xCC\xAB\xB8\xDF";  // "下的计数小于 %1：波特率太高"
 constexpr std::string_view kNoFit = "\xCF\xC2\xB5\xC4\xBC\xC6\xCA\xFD\xB2\xBB\xD4\xDA %1 \xB5\xBD %2 \xD6\xAE\xBC\xE4";  // "下的计数不在 %1 到 %2 之间"
 constexpr std::string_view kTooFar = "\xCF\xC2\xB5\xC4\xCE\xF3\xB2\xEE\xB3\xAC\xB9\xFD UART0_MAX_ERROR_BP";  // "下的误差超过 UART0_MAX_ERROR_BP"
+constexpr std::string_view kActualError = "\xA3\xA8\xCA\xB5\xBC\xCA\xCE\xF3\xB2\xEE %1\xA3\xA9";  // "（实际误差 %1）"
 constexpr std::string_view kGenerated = "\xA3\xA8\xC9\xFA\xB3\xC9\xCA\xB1 ";  // "（生成时 "
 constexpr std::string_view kClose = "\xA3\xA9";                              // "）"
 constexpr std::string_view kAt = "\xD4\xDA UART0_XTAL_HZ";                    // "在 UART0_XTAL_HZ"
@@ -88,6 +89,15 @@ std::string Setting(const SelfCheckSetting& s) {
 
 std::string Percent(std::uint32_t bp) {
   return std::to_string(bp / 100) + "." + std::to_string(bp % 100 / 10) + std::to_string(bp % 10) + " %";
+}
+
+// The texts of the #error lines that stop the build for the setting's own values.
+std::string TooFastError(const SelfCheckSetting& s) { return Setting(s) + WithArgument(kTooFast, std::to_string(kLeastCount)); }
+std::string NoFitError(const SelfCheckSetting& s) {
+  return Setting(s) + WithArgument(kNoFit, std::to_string(kLeastCount), std::to_string(kMostCount));
+}
+std::string TooFarError(const SelfCheckSetting& s) {
+  return Setting(s) + std::string(kTooFar) + std::string(kGenerated) + Percent(s.maxErrorBp) + std::string(kClose);
 }
 
 }  // namespace
@@ -133,8 +143,20 @@ SelfCheckVerdict JudgeSelfCheck(const SelfCheckSetting& s) {
   return {SelfCheckStop::kNone, count};
 }
 
+std::string SelfCheckStopText(const SelfCheckSetting& s, const SelfCheckVerdict& verdict) {
+  switch (verdict.stop) {
+    case SelfCheckStop::kNone: return {};
+    case SelfCheckStop::kTooFast: return TooFastError(s);
+    case SelfCheckStop::kNoFit: return NoFitError(s);
+    case SelfCheckStop::kTooFar: {
+      const BaudQuality q = RateQuality(s.crystalHz, s.clockDivider, s.baud);  // the figure only prints
+      return TooFarError(s) + WithArgument(kActualError, FormatSignedPercent(q.errorPercent) + " %");
+    }
+  }
+  return {};
+}
+
 std::string SelfCheckBlock(const SelfCheckSetting& s) {
-  const std::string setting = Setting(s);
   const std::string lines[] = {
       std::string(kHead),
       "#ifndef UART0_XTAL_HZ",
@@ -161,14 +183,14 @@ std::string SelfCheckBlock(const SelfCheckSetting& s) {
       "#endif",
       // 16 x divider x bit rate must itself fit in 32 bits; beyond, the count is below 1 anyway.
       "#if UART0_BAUD > 0xFFFFFFFFUL / 16UL / UART0_CLOCK_DIVIDER",
-      "#error \"" + setting + WithArgument(kTooFast, std::to_string(kLeastCount)) + "\"",
+      "#error \"" + TooFastError(s) + "\"",
       "#endif",
       std::string(kCountNote),
       "#define UART0_HZ_PER_COUNT (16UL * UART0_CLOCK_DIVIDER * UART0_BAUD)",
       "#define UART0_COUNT (UART0_XTAL_HZ / UART0_HZ_PER_COUNT + \\",
       "  (UART0_XTAL_HZ % UART0_HZ_PER_COUNT >= UART0_HZ_PER_COUNT - UART0_XTAL_HZ % UART0_HZ_PER_COUNT ? 1UL : 0UL))",
       "#if UART0_COUNT < " + Unsigned(kLeastCount) + " || UART0_COUNT > " + Unsigned(kMostCount),
-      "#error \"" + setting + WithArgument(kNoFit, std::to_string(kLeastCount), std::to_string(kMostCount)) + "\"",
+      "#error \"" + NoFitError(s) + "\"",
       "#endif",
       std::string(kExactNote),
       "#define UART0_EXACT_HZ (UART0_COUNT * UART0_HZ_PER_COUNT)",
@@ -179,8 +201,7 @@ std::string SelfCheckBlock(const SelfCheckSetting& s) {
       "  (UART0_OFF_HZ - UART0_MAX_ERROR_BP * (UART0_EXACT_HZ / 10000UL) >= UART0_MAX_ERROR_BP || \\",
       "   (UART0_OFF_HZ - UART0_MAX_ERROR_BP * (UART0_EXACT_HZ / 10000UL)) * 10000UL > \\",
       "   UART0_MAX_ERROR_BP * (UART0_EXACT_HZ % 10000UL))",
-      "#error \"" + setting + std::string(kTooFar) + std::string(kGenerated) + Percent(s.maxErrorBp) +
-          std::string(kClose) + "\"",
+      "#error \"" + TooFarError(s) + "\"",
       "#endif",
   };
   std::string text;

@@ -52,6 +52,13 @@ struct SelfCheckVerdict {
 };
 SelfCheckVerdict JudgeSelfCheck(const SelfCheckSetting& setting);
 
+// What the build says where the block stops it: the text of the #error line it stops at, in code
+// page 936, and for an error too far the error itself:
+//   "UART0_BAUD（生成时 115200）在 UART0_XTAL_HZ（生成时 16000000 Hz）、分频 UART0_CLOCK_DIVIDER（生成时 1）
+//    下的误差超过 UART0_MAX_ERROR_BP（生成时 2.00 %）（实际误差 -3.55 %）"
+// Empty where it does not stop.
+std::string SelfCheckStopText(const SelfCheckSetting& setting, const SelfCheckVerdict& verdict);
+
 // The block of preprocessor C alone, in code page 936, its lines ended by "\r\n".
 std::string SelfCheckBlock(const SelfCheckSetting& setting);
 

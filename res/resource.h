@@ -25,6 +25,10 @@ inline constexpr unsigned IDM_FRAME_TIMING = 0x0050;
 inline constexpr unsigned IDM_COPY_SELF_CHECK = 0x0040;
 // The message where the boxes hold no setting the self-checking code can be written for.
 inline constexpr int IDS_SELF_CHECK_SETTING = 110;
+// The message where the self-checking code for the boxes would stop its own build (%1 why).
+inline constexpr int IDS_SELF_CHECK_STOPS = 111;
+// The notice that something is on the clipboard.
+inline constexpr int IDS_COPIED = 112;
 
 // Dialog results and the two standard command ids. windows.h names them already, as macros with
 // the same values; where it has been included, those stand.

@@ -77,7 +77,7 @@ class DesktopHelp : public help::HelpEngines {
   void ShowHelpFailed() override {
     QWidget* owner = QApplication::activeModalWidget() != nullptr ? QApplication::activeModalWidget()
                                                                   : QApplication::activeWindow();
-    ShowWarning(owner, res::AFX_IDP_FAILED_TO_LAUNCH_HELP);
+    ShowMessageBox(owner, res::AFX_IDP_FAILED_TO_LAUNCH_HELP);
   }
 
  private:

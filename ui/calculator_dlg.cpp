@@ -74,6 +74,7 @@ void CCalculatorDlg::RunMenuCommand(const res::MenuCommand& command) {
   if (command.command == res::IDM_COPY_SELF_CHECK) {
     if (const std::optional<std::string> code = calculator_.SelfCheckCode()) {
       QGuiApplication::clipboard()->setText(GbkToQString(*code));
+      calculator_.ConfirmCopy();
     }
   }
 }
@@ -185,7 +186,7 @@ void CCalculatorDlg::SetFieldText(int box, std::string_view text) {
   }
 }
 
-void CCalculatorDlg::ShowMessage(const Message& message) { ShowWarning(this, message); }
+void CCalculatorDlg::ShowMessage(const Message& message) { ShowMessageBox(this, message); }
 
 void CCalculatorDlg::SelectField(int box) {
   QWidget* widget = control(box);

@@ -13,8 +13,9 @@
 
 namespace tolmira::ui {
 
-void ShowWarning(QWidget* owner, const Message& message) {
-  QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
+void ShowMessageBox(QWidget* owner, const Message& message) {
+  const QMessageBox::Icon icon = message.kind == MessageKind::kNotice ? QMessageBox::Information : QMessageBox::Warning;
+  QMessageBox box(icon, QCoreApplication::applicationName(),
                   GbkToQString(message.text), QMessageBox::Ok, owner);
   box.setProperty(kHelpContextProperty, help::MessageContext(message.stringId));
   box.setWindowModality(Qt::ApplicationModal);
@@ -27,8 +28,8 @@ void ShowWarning(QWidget* owner, const Message& message) {
   box.exec();
 }
 
-void ShowWarning(QWidget* owner, int stringId) {
-  ShowWarning(owner, Message{stringId, res::StringResource(stringId)});
+void ShowMessageBox(QWidget* owner, int stringId) {
+  ShowMessageBox(owner, Message{stringId, res::StringResource(stringId)});
 }
 
 }  // namespace tolmira::ui

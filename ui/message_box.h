@@ -1,5 +1,5 @@
-// The program's message boxes: modal, one OK button, the warning icon, captioned with the
-// application's name.
+// The program's message boxes: modal, one OK button, the warning icon (a notice's the
+// information icon), captioned with the application's name.
 #pragma once
 
 #include "core/field_host.h"
@@ -10,7 +10,7 @@ namespace tolmira::ui {
 
 // Returns once the user has dismissed the box. While it is open, help requests concern the
 // message: their context is 0x30000 plus the string number.
-void ShowWarning(QWidget* owner, const Message& message);
-void ShowWarning(QWidget* owner, int stringId);
+void ShowMessageBox(QWidget* owner, const Message& message);
+void ShowMessageBox(QWidget* owner, int stringId);
 
 }  // namespace tolmira::ui

@@ -30,7 +30,7 @@ class WindowsHelp : public help::HelpEngines {
     // Windows no longer has that engine; the help book beside the program is HTML Help's.
     return viewer_.Show(owner_, bookPath_, std::wstring(page.begin(), page.end()));
   }
-  void ShowHelpFailed() override { ShowWarning(host_, owner_, res::AFX_IDP_FAILED_TO_LAUNCH_HELP); }
+  void ShowHelpFailed() override { ShowMessageBox(host_, owner_, res::AFX_IDP_FAILED_TO_LAUNCH_HELP); }
 
  private:
   DialogHost& host_;

@@ -68,8 +68,9 @@ bool CCalculatorDlg::OnSysCommand(WPARAM id) {
   }
   if (const res::MenuCommand* command = res::MenuCommandFor(static_cast<unsigned>(id))) {
     if (command->command == res::IDM_COPY_SELF_CHECK) {
+      // 已复制。 only once the clipboard has taken it.
       if (const std::optional<std::string> code = calculator_.SelfCheckCode()) {
-        CopyToClipboard(window(), platform::GbkToWide(*code));
+        if (CopyToClipboard(window(), platform::GbkToWide(*code))) calculator_.ConfirmCopy();
       }
     }
     return true;
@@ -130,7 +131,7 @@ void CCalculatorDlg::SetFieldText(int box, std::string_view text) {
   SetDlgItemTextW(window(), box, platform::GbkToWide(text).c_str());
 }
 
-void CCalculatorDlg::ShowMessage(const Message& message) { ShowWarning(host(), window(), message); }
+void CCalculatorDlg::ShowMessage(const Message& message) { ShowMessageBox(host(), window(), message); }
 
 void CCalculatorDlg::SelectField(int box) {
   HWND control = GetDlgItem(window(), box);

@@ -1,5 +1,5 @@
 // The program's message boxes: modal to their owner, which is disabled meanwhile, one OK button,
-// the warning icon, captioned with the application's name.
+// the warning icon (a notice's the information icon), captioned with the application's name.
 #pragma once
 
 #include <windows.h>
@@ -11,7 +11,7 @@ namespace tolmira::win32 {
 
 // Returns once the user has dismissed the box. While it is open, help requests concern the
 // message: their context is 0x30000 plus the string number.
-void ShowWarning(DialogHost& host, HWND owner, const Message& message);
-void ShowWarning(DialogHost& host, HWND owner, int stringId);
+void ShowMessageBox(DialogHost& host, HWND owner, const Message& message);
+void ShowMessageBox(DialogHost& host, HWND owner, int stringId);
 
 }  // namespace tolmira::win32

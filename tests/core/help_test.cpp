@@ -46,6 +46,7 @@ TEST(Help, TheBooksPageOfEachContext) {
   };
   const Case cases[] = {{131174, "calculator.html"}, {131172, "about.html"},  {131175, "table.html"},
                         {258321, "number.html"},     {258320, "integer.html"}, {0x30000 + 61475, "index.html"},
+                        {0x30000 + 111, "code.html"},
                         {0, "index.html"}};
   for (const Case& c : cases) {
     EXPECT_EQ(help::BookPage(c.context), c.page) << c.context;

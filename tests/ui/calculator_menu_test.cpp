@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <functional>
+#include <memory>
 
 #include "res/resource.h"
 #include "tests/support/qt/calculator_fixture.h"
@@ -20,6 +21,7 @@
 
 using namespace tolmira;
 using support::ModalWatch;
+using support::RecordAndDismiss;
 using support::SeenMessage;
 
 class CalculatorMenuTest : public QObject {
@@ -248,16 +250,43 @@ void CalculatorMenuTest::bitRateTableNeedsAValidCrystal() {
 }
 
 // F10, then K: the self-checking code for the boxes' crystal, bit rate and divider and 2 % on the
-// clipboard, the same text tolmira-cli code --self-check 2 writes (core/self_check_code.h); a
-// crystal of a fraction of a hertz gets its message and leaves the clipboard as it was.
+// clipboard, the same text tolmira-cli code --self-check 2 writes (core/self_check_code.h), and
+// 已复制。; where that code would stop its own build, the message says so first and the code
+// is copied all the same; a crystal of a fraction of a hertz gets its message and leaves the
+// clipboard as it was.
 void CalculatorMenuTest::copySelfCheckingCodeTakesTheBoxes() {
   f_.type(res::IDC_CRYSTAL, QStringLiteral("18432000"));
   f_.type(res::IDC_BAUD, QStringLiteral("115200"));
+  f_.type(res::IDC_CLKDIV, QStringLiteral("1"));
+  QApplication::clipboard()->setText(QStringLiteral("before"));
+  const SeenMessage copied = f_.expectMessage([&] { f_.pressInWindowMenu('k'); });
+  QCOMPARE(copied.text, QStringLiteral("已复制。"));
+  QCOMPARE(copied.icon, QMessageBox::Information);
+  QCOMPARE(QApplication::clipboard()->text(), ui::GbkToQString(SelfCheckingCode({18432000, 115200, 1, 200})));
+  QCOMPARE(f_.line(res::IDC_BRG)->text(), QStringLiteral("1"));  // nothing written back
+
+  // 8 at 18.432 MHz counts 1.25, so 1: +25 %, which stops the build.
   f_.type(res::IDC_CLKDIV, QStringLiteral("8"));
   QApplication::clipboard()->setText(QStringLiteral("before"));
+  SeenMessage told;
+  SeenMessage confirmed;
+  QString clipboardWhileTold;
+  std::unique_ptr<ModalWatch> second;
+  ModalWatch first(
+      [&](QWidget* modal) {
+        clipboardWhileTold = QApplication::clipboard()->text();
+        RecordAndDismiss(told)(modal);
+        second = std::make_unique<ModalWatch>(RecordAndDismiss(confirmed), &f_.dialog());
+      },
+      &f_.dialog());
   f_.pressInWindowMenu('k');
-  QTRY_COMPARE(QApplication::clipboard()->text(), ui::GbkToQString(SelfCheckingCode({18432000, 115200, 8, 200})));
-  QCOMPARE(f_.line(res::IDC_BRG)->text(), QStringLiteral("1"));  // nothing written back
+  QTRY_VERIFY(second != nullptr && second->fired());
+  QVERIFY(told.text.startsWith(QStringLiteral("复制的自检代码会使编译停止：UART0_BAUD（生成时 115200）")));
+  QVERIFY(told.text.endsWith(QStringLiteral("（实际误差 +25.00 %）。")));
+  QCOMPARE(told.icon, QMessageBox::Warning);
+  QCOMPARE(clipboardWhileTold, QStringLiteral("before"));  // told before it copies
+  QCOMPARE(confirmed.text, QStringLiteral("已复制。"));
+  QCOMPARE(QApplication::clipboard()->text(), ui::GbkToQString(SelfCheckingCode({18432000, 115200, 8, 200})));
   QApplication::clipboard()->setText(QStringLiteral("before"));
   f_.type(res::IDC_CRYSTAL, QStringLiteral("18432000.5"));
   const SeenMessage seen = f_.expectMessage([&] { f_.pressInWindowMenu('k'); });

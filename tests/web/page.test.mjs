@@ -139,6 +139,20 @@ test('复制自检代码 copies what tolmira-cli code --self-check 2 writes for 
   assert.equal(want.status, 0);
   assert.equal((await page.evaluate(() => navigator.clipboard.readText())).replace(/\r?\n/g, '\r\n'), want.out);
   assert.equal(await page.inputValue(box(ids.brg)), '1');  // nothing written back
+  // 8 at 18.432 MHz and 115200 counts 1.25, so 1: +25 %, which stops the build. The message
+  // says so, naming the #error line, and the code is copied all the same, as tolmira-cli refuses it.
+  await page.fill(box(ids.baud), '115200');
+  await page.fill(box(ids.divider), '8');
+  await page.evaluate(() => { document.querySelector('#status').textContent = ''; });
+  await page.click('[data-command]');
+  await page.waitForFunction(() => document.querySelector('#message').open);
+  const told = await TakeMessage(page);
+  assert.match(told, /^复制的自检代码会使编译停止：UART0_BAUD（生成时 115200）.*（实际误差 \+25\.00 %）。$/);
+  await page.waitForFunction(() => document.querySelector('#status').textContent === '已复制。');
+  const stops = Cli(['code', '--crystal=18432000', '--baud=115200', '--divider=8', '--self-check=2']);
+  assert.equal(stops.status, 3);
+  assert.match(stops.err, /would stop its build: the register value 0 gives 144000\.00 bit\/s, \+25\.00 %/);
+  assert.ok((await page.evaluate(() => navigator.clipboard.readText())).startsWith('/* Tolmira 自检'));
   await page.fill(box(ids.crystal), '18432000.5');
   await page.click('[data-command]');
   assert.match(await TakeMessage(page), /^自检代码需要整数赫兹的晶振频率/);

@@ -140,17 +140,32 @@ TEST(Window, TheSystemMenuOpensTheAboutBox) {
 }
 
 // Alt+Space, then K: the self-checking code for the boxes and 2 % on the clipboard, the text
-// tolmira-cli code --self-check 2 writes (core/self_check_code.h), with Windows' line ends.
+// tolmira-cli code --self-check 2 writes (core/self_check_code.h), with Windows' line ends, then
+// 已复制。; where the code would stop its own build, the warning comes first, the code after it.
 TEST(Window, CopySelfCheckingCodeTakesTheBoxes) {
   WindowDriver app(kProgram);
   app.SetText(r::IDC_CRYSTAL, L"18432000");
   app.SetText(r::IDC_BAUD, L"115200");
+  app.SetText(r::IDC_CLKDIV, L"1");
+  const auto dismiss = [&](const std::wstring& text) {
+    HWND box = app.WaitForWindow(L"Tolmira");
+    ASSERT_NE(box, nullptr) << platform::WideToUtf8(text);
+    EXPECT_EQ(app.MessageText(box).substr(0, text.size()), text);
+    app.Key(VK_RETURN, GetDlgItem(box, IDOK));
+    EXPECT_TRUE(app.WaitUntilClosed(box));
+  };
+  const std::wstring copied = L"\u5DF2\u590D\u5236\u3002";  // 已复制。
+  app.PressChord(VK_MENU, VK_SPACE, 'K');
+  dismiss(copied);
+  EXPECT_EQ(support::ClipboardText(), platform::GbkToWide(SelfCheckingCode({18432000, 115200, 1, 200})));
+  EXPECT_EQ(app.Text(r::IDC_BRG), L"1");  // nothing written back
+
+  // 8 at 18.432 MHz counts 1.25, so 1: +25 %, which stops the build.
   app.SetText(r::IDC_CLKDIV, L"8");
   app.PressChord(VK_MENU, VK_SPACE, 'K');
-  const std::wstring expected = platform::GbkToWide(SelfCheckingCode({18432000, 115200, 8, 200}));
-  EXPECT_TRUE(app.WaitFor("the self-checking code on the clipboard", [&] { return support::ClipboardText() == expected; }))
-      << platform::WideToUtf8(support::ClipboardText());
-  EXPECT_EQ(app.Text(r::IDC_BRG), L"1");  // nothing written back
+  dismiss(L"\u590D\u5236\u7684\u81EA\u68C0\u4EE3\u7801\u4F1A\u4F7F\u7F16\u8BD1\u505C\u6B62");  // 复制的自检代码会使编译停止
+  dismiss(copied);
+  EXPECT_EQ(support::ClipboardText(), platform::GbkToWide(SelfCheckingCode({18432000, 115200, 8, 200})));
 }
 
 TEST(Window, F1WithoutAHelpFileSaysSo) {
