@@ -205,6 +205,9 @@ void ViewFollower::Fit(LayoutSize extra) {
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   fitting_ = false;
+  // Every control moved: the window and each child painted anew where they are now, or a
+  // button keeps its old place's picture (Wine paints a moved child only when it is told).
+  RedrawWindow(dialog_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
 }
 
 std::optional<std::size_t> ViewFollower::ListOf(HWND window) const {

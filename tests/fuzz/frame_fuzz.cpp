@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -14,19 +13,12 @@
 #include "core/frame_timing_view.h"
 #include "core/link_budget_input.h"
 #include "tests/fuzz/fuzz_check.h"
+#include "tests/fuzz/fuzz_input.h"
 
 namespace {
 
 using namespace tolmira;
-
-template <typename T>
-T Take(std::string_view& input) {
-  T value{};
-  const std::size_t n = std::min(sizeof value, input.size());
-  std::memcpy(&value, input.data(), n);
-  input.remove_prefix(n);
-  return value;
-}
+using fuzz::Take;
 
 void CheckFrame(const BaudQuality& quality, const BudgetTexts& texts) {
   const BudgetReading reading = ReadBudget(texts);

@@ -2,26 +2,18 @@
 // it takes, the verdict worked out before it is written, and the text itself.
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 
 #include "core/baud_table.h"
 #include "core/self_check_code.h"
 #include "tests/fuzz/fuzz_check.h"
+#include "tests/fuzz/fuzz_input.h"
 
 namespace {
 
 using namespace tolmira;
-
-template <typename T>
-T Take(std::string_view& input) {
-  T value{};
-  const std::size_t n = std::min(sizeof value, input.size());
-  std::memcpy(&value, input.data(), n);
-  input.remove_prefix(n);
-  return value;
-}
+using fuzz::Take;
 
 std::size_t Count(std::string_view text, std::string_view part) {
   std::size_t n = 0;

@@ -125,9 +125,9 @@ void AboutDlgTest::opensOnceAtATimeAndAnewEachTime() {
   }
   QCOMPARE(boxes.size(), 2);
 
-  // Other window commands open nothing.
+  // Commands of no entry open nothing (0x0040, 复制自检代码, confirms its copy in a box of its own).
   support::ModalWatch none([](QWidget* modal) { modal->close(); }, &calculator);
-  calculator.OnSysCommand(0x0040);
+  calculator.OnSysCommand(0x0070);
   calculator.OnSysCommand(0xF060);
   QTest::qWait(50);
   QVERIFY(!none.fired());

@@ -138,6 +138,44 @@ TEST(Planner, GrowsToShowEveryColumnOfItsList) {
   EXPECT_TRUE(app.WaitUntilClosed(planner));
 }
 
+// Made larger by the user, the window shows every control where it now stands: each button's
+// text on the screen inside its new place, and no black where the lists grew.
+TEST(Planner, ResizedItDrawsEveryControlAnew) {
+  WindowDriver app(support::ProgramUnderTest());
+  HWND planner = OpenPlanner(app);
+  ASSERT_NE(planner, nullptr);
+  RECT frame{};
+  GetWindowRect(planner, &frame);
+  SetWindowPos(planner, nullptr, 0, 0, frame.right - frame.left + 240, frame.bottom - frame.top + 180,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const COLORREF face = GetSysColor(COLOR_BTNFACE);
+  // Some pixel of the button's middle line is its text's, not the face's.
+  const auto textShown = [&](int id) {
+    RECT at{};
+    GetWindowRect(GetDlgItem(planner, id), &at);
+    for (LONG x = at.left + 3; x < at.right - 3; ++x) {
+      const COLORREF p = app.ScreenPixel({x, (at.top + at.bottom) / 2});
+      if (GetRValue(p) + GetGValue(p) + GetBValue(p) < (GetRValue(face) + GetGValue(face) + GetBValue(face)) / 2) {
+        return true;
+      }
+    }
+    return false;
+  };
+  for (const int id : {r::IDC_PLAN_COPY, IDOK, IDCANCEL}) {
+    EXPECT_TRUE(app.WaitFor("a button's text where it moved", [&] { return textShown(id); })) << id;
+  }
+  // The exact frequencies' list, grown, is drawn: its first line's text and no black below it.
+  const HWND exact = GetDlgItem(planner, r::IDC_PLAN_EXACT);
+  RECT list{};
+  GetWindowRect(exact, &list);
+  EXPECT_TRUE(app.WaitFor("the grown list drawn", [&] {
+    const COLORREF p = app.ScreenPixel({list.right - 6, list.bottom - 6});
+    return p != RGB(0, 0, 0);
+  }));
+  app.Key(VK_ESCAPE);
+  EXPECT_TRUE(app.WaitUntilClosed(planner));
+}
+
 // The cases tolmira-cli and the Qt planner run too: the six inputs typed, the list's crystals and
 // the exact frequencies read back against the core's plan for the same request.
 TEST(Planner, TheSharedCasesGiveTheCoresPlan) {

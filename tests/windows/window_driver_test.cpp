@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/self_check_code.h"
 #include "platform/windows/wide_text.h"
 #include "res/resource.h"
+#include "res/window_list.h"
 #include "tests/support/calculator_scenarios.h"
 #include "tests/windows/window_driver.h"
 
@@ -166,6 +168,53 @@ TEST(Window, CopySelfCheckingCodeTakesTheBoxes) {
   dismiss(L"\u590D\u5236\u7684\u81EA\u68C0\u4EE3\u7801\u4F1A\u4F7F\u7F16\u8BD1\u505C\u6B62");  // 复制的自检代码会使编译停止
   dismiss(copied);
   EXPECT_EQ(support::ClipboardText(), platform::GbkToWide(SelfCheckingCode({18432000, 115200, 8, 200})));
+}
+
+// What the system menu draws its entries in, read back from the menus' own font: every Chinese
+// character of Tolmira's entries comes out as a glyph, not as the box a font without it draws
+// for a character it lacks (a private-use one here, which no font has).
+TEST(Window, TheMenusFontDrawsEveryEntrysChinese) {
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof metrics;
+  ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0));
+  HFONT font = CreateFontIndirectW(&metrics.lfMenuFont);
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, 48, 48);
+  ReleaseDC(nullptr, screen);
+  HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+  HGDIOBJ oldFont = SelectObject(dc, font);
+  // The pixels one character leaves, black on white.
+  const auto drawn = [&](wchar_t c) {
+    RECT all{0, 0, 48, 48};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetTextColor(dc, RGB(0, 0, 0));
+    SetBkMode(dc, TRANSPARENT);
+    TextOutW(dc, 4, 4, &c, 1);
+    std::wstring ink;
+    for (int y = 0; y < 48; ++y) {
+      for (int x = 0; x < 48; ++x) ink += GetPixel(dc, x, y) == RGB(255, 255, 255) ? L'.' : L'#';
+    }
+    return ink;
+  };
+  const std::wstring missing = drawn(L'\uE000');
+  std::vector<std::string> entries(1, std::string("\xE5\x85\xB3\xE4\xBA\x8E"));  // 关于, the About entry's
+  for (const res::WindowEntry& window : res::kWindows) entries.emplace_back(window.menuText);
+  for (const res::MenuCommand& command : res::kMenuCommands) entries.emplace_back(command.menuText);
+  int characters = 0;
+  for (const std::string& entry : entries) {
+    for (const wchar_t c : platform::Utf8ToWide(entry).value_or(L"")) {
+      if (c < 0x4E00 || c > 0x9FFF) continue;
+      ++characters;
+      EXPECT_NE(drawn(c), missing) << entry << ": U+" << std::hex << static_cast<unsigned>(c);
+    }
+  }
+  EXPECT_GT(characters, 10);
+  SelectObject(dc, oldFont);
+  SelectObject(dc, oldBitmap);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  DeleteObject(font);
 }
 
 TEST(Window, F1WithoutAHelpFileSaysSo) {
