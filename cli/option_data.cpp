@@ -227,7 +227,9 @@ u0brg and the count source's bits are then written from the same macros.
 The arithmetic holds where the preprocessor computes in 32 bits.
 The crystal and the bit rate must be whole numbers of hertz, the crystal up to )" +
          Whole(kMostSelfCheckHz) + " Hz, and the divider " + DividerWords("or") + " (or auto); " + "from 0 to " +
-         Whole(kMostSelfCheckBp / 100.0) + R"( percent, with at most two decimals.)",
+         Whole(kMostSelfCheckBp / 100.0) + R"( percent, with at most two decimals.
+Where the block would stop the build for the values it is written with, nothing is written and
+the check fails with status 3, naming the error and the tolerance.)",
      {}, false, 0, SelfCheck},
     {"from", '\0', "HZ", kCrystals, "crystals: the lowest frequency to consider (default " + HzWithUnit(PlanRequest{}.fromHz) + ")",
      "lowest frequency, e.g. 1M",
