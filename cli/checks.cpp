@@ -1,6 +1,7 @@
 #include "cli/checks.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "cli/report_words.h"
 #include "core/choice_words.h"
@@ -8,6 +9,11 @@
 
 namespace tolmira::cli {
 namespace {
+
+std::string CountText(std::int64_t count) {
+  return "the count " + std::to_string(count) + " does not fit the register (" + std::to_string(kLeastCount) + " to " +
+         std::to_string(kMostCount) + ")";
+}
 
 std::string LimitText(double percent) { return "(limit " + QuantityText(percent) + " %)"; }
 
@@ -34,9 +40,7 @@ std::optional<std::string> WhyUnreached(const BaudQuality& q) {
       return "divider " + std::to_string(q.clockDivider) + " cannot be set: the count source takes " +
              ChoiceList(kClockDividers, ", ", " or ");
     case Reach::kTooFast:
-    case Reach::kTooSlow:
-      return "the count " + std::to_string(q.count) + " does not fit the register (" + std::to_string(kLeastCount) +
-             " to " + std::to_string(kMostCount) + ")";
+    case Reach::kTooSlow: return CountText(q.count);
   }
   return std::nullopt;
 }
@@ -54,9 +58,7 @@ std::optional<std::string> CheckSelfCheck(const SelfCheckSetting& s) {
   switch (verdict.stop) {
     case SelfCheckStop::kNone: return std::nullopt;
     case SelfCheckStop::kTooFast:
-    case SelfCheckStop::kNoFit:
-      return "the count " + std::to_string(verdict.count) + " does not fit the register (" +
-             std::to_string(kLeastCount) + " to " + std::to_string(kMostCount) + ") " + limit;
+    case SelfCheckStop::kNoFit: return CountText(static_cast<std::int64_t>(verdict.count)) + " " + limit;
     case SelfCheckStop::kTooFar:
       // The figures only print: the block's own arithmetic has decided.
       return ErrorText(RateQuality(s.crystalHz, s.clockDivider, s.baud), limit);

@@ -15,12 +15,12 @@
 #include "core/crystal_plan.h"
 #include "core/memory_host.h"
 #include "core/number_writing.h"
+#include "core/quoted_text.h"
 #include "core/frame_timing.h"
 #include "core/self_check_code.h"
 #include "core/uart_init_code.h"
 #include "platform/text_encoding.h"
 #include "res/resource.h"
-#include "core/quoted_text.h"
 
 namespace tolmira::cli {
 namespace {
@@ -256,7 +256,8 @@ Outcome RunCrystals(const Arguments& args) {
       return Refused(kUsageError, "crystals takes at most " + std::to_string(kMostPlannedRates) + " rates, not " +
                                       std::to_string(request.bauds.size()));
     case PlanProblem::kNotARate:
-      return Refused(kUsageError, "--baud takes a whole bit rate " + range.substr(0, range.size() - 3) + ", not " + Quoted(args.planBaudTexts[check.rate]));
+      return Refused(kUsageError, "--baud takes a whole bit rate " + range.substr(0, range.size() - 3) + ", not " +
+                                      Quoted(args.planBaudTexts[check.rate]));
     case PlanProblem::kRangeOutside:
       return Refused(kUsageError, "--from and --to take a frequency " + range);
     case PlanProblem::kRangeEmpty:

@@ -14,9 +14,9 @@
 #include "core/field_exchange.h"
 #include "core/link_budget.h"
 #include "core/number_writing.h"
+#include "core/quoted_text.h"
 #include "core/self_check_code.h"
 #include "core/unit_text.h"
-#include "core/quoted_text.h"
 
 namespace tolmira::cli {
 namespace {

@@ -13,9 +13,9 @@
 #include "core/link_budget_input.h"
 #include "core/number_reading.h"
 #include "core/number_writing.h"
+#include "core/quoted_text.h"
 #include "core/self_check_code.h"
 #include "core/unit_text.h"
-#include "core/quoted_text.h"
 
 namespace tolmira::cli {
 namespace {

@@ -18,10 +18,6 @@ namespace {
 
 bool Positive(double value) { return std::isfinite(value) && value > 0.0; }
 
-bool IsClockDivider(std::int32_t divider) {
-  return std::find(std::begin(kClockDividers), std::end(kClockDividers), divider) != std::end(kClockDividers);
-}
-
 // Fills in the reach, the register value, the real bit rate and the error of a setting whose
 // crystal, divider, wanted bit rate and count are set.
 BaudQuality Judged(BaudQuality quality) {
@@ -43,6 +39,10 @@ BaudQuality Judged(BaudQuality quality) {
 }
 
 }  // namespace
+
+bool IsClockDivider(std::int32_t divider) {
+  return std::find(std::begin(kClockDividers), std::end(kClockDividers), divider) != std::end(kClockDividers);
+}
 
 BaudQuality RateQuality(double crystalHz, std::int32_t clockDivider, double wantedBaud) {
   BaudQuality quality;

@@ -39,6 +39,8 @@ struct BaudQuality {
 
 // The dividers of the count source, the bit rates the table lists and the crystals it offers.
 inline constexpr std::int32_t kClockDividers[] = {1, 8, 32};
+// Whether the count source can be set to `divider`: 8 -> yes; 2, 0 -> no.
+bool IsClockDivider(std::int32_t divider);
 // The counts the generator divides by (U0BRG + 1, eight bits).
 inline constexpr std::int32_t kLeastCount = 1;
 inline constexpr std::int32_t kMostCount = 256;

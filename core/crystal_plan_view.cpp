@@ -89,8 +89,7 @@ constexpr const char* kPlanKeys[kPlanInputCount] = {"rates", kBudgetKeys[0], kBu
 constexpr std::size_t kRankedRowsShown = 12;
 constexpr std::size_t kExactRowsShown = 5;
 // In the order of CrystalPlanView's kRankedList and kExactList.
-constexpr ViewListPlace kPlanLists[] = {{res::IDC_PLAN_LIST, kRankedRowsShown},
-                                                {res::IDC_PLAN_EXACT, kExactRowsShown}};
+constexpr ViewListPlace kPlanLists[] = {{res::IDC_PLAN_LIST, kRankedRowsShown}, {res::IDC_PLAN_EXACT, kExactRowsShown}};
 
 // What an input accepts, with the planner's own limits.
 std::string RangeText(std::string_view pattern) {

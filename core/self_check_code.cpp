@@ -5,6 +5,7 @@
 #include <iterator>
 #include <vector>
 
+#include "core/baud_table.h"
 #include "core/baud_table_text.h"
 #include "core/choice_words.h"
 #include "core/number_writing.h"
@@ -118,9 +119,7 @@ std::optional<SelfCheckSetting> SelfCheckFor(double crystalHz, double baud, std:
     return std::isfinite(value) && value >= 1 && value <= most && value == std::floor(value);
   };
   if (!whole(crystalHz, kMostSelfCheckHz) || !whole(baud, kMostSelfCheckHz)) return std::nullopt;
-  if (std::find(std::begin(kClockDividers), std::end(kClockDividers), clockDivider) == std::end(kClockDividers)) {
-    return std::nullopt;
-  }
+  if (!IsClockDivider(clockDivider)) return std::nullopt;
   if (maxErrorBp > kMostSelfCheckBp) return std::nullopt;
   return SelfCheckSetting{static_cast<std::uint32_t>(crystalHz), static_cast<std::uint32_t>(baud), clockDivider,
                           maxErrorBp};
