@@ -116,11 +116,14 @@ export async function TakeMessage(page) {
   return text;
 }
 
-// The focus once a dismissed message has handed it on: the dialog gives it back to the button
-// that was pressed, and the page then moves it to the box, one task later.
+// The focus once a dismissed message has handed it on: the dialog gives it back to the element
+// that had it (the button pressed, or the box Enter was pressed in), and the page then moves it to
+// the box and selects its text, one task later; so the wait is for both, within a bound.
 export async function FocusAfterMessage(page, id) {
-  await page.waitForFunction((box) => document.activeElement?.dataset.id === String(box), id, { timeout: 5000 })
-    .catch(() => {});
+  await page.waitForFunction((box) => {
+    const e = document.activeElement;
+    return e?.dataset.id === String(box) && e.selectionStart === 0 && e.selectionEnd === e.value.length;
+  }, id, { timeout: 5000 }).catch(() => {});
   return Focus(page);
 }
 
