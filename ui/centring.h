@@ -8,9 +8,10 @@ class QWidget;
 
 namespace tolmira::ui {
 
-// Every time `window` is shown, and when its frame changes size soon after (the decoration
-// arriving, a message box fitting its text); `owner` may be null. A move by the user leaves the
-// frame's size as it is, so the window stays where it is put.
+// Every time `window` is shown, and again whenever the platform reports its frame (the decoration
+// arriving, the window manager framing it elsewhere than asked, a message box fitting its text)
+// until the frame is seen centred; `owner` may be null. Once seen there, a move is the user's, so
+// the window stays where it is put.
 void KeepCentred(QWidget* window, QWidget* owner);
 
 }  // namespace tolmira::ui

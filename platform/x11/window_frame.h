@@ -1,36 +1,64 @@
-// What the X11 window manager tells of a window's frame, read on the X connection the toolkit
-// uses: the decoration's size it sets as _NET_FRAME_EXTENTS, and whether a mouse button is held
-// (a window moves with one down when the user drags it).
+// What the X11 window manager tells of a window's frame, and moving a frame, on the X connection
+// the toolkit uses. The window manager says the decoration's size in _NET_FRAME_EXTENTS and
+// frames the window by the gravity in its WM_NORMAL_HINTS; everything here reads the server's
+// present state, so a caller never works from a report that has since been overtaken.
 #pragma once
 
-#include <xcb/xcb.h>
-
+#include <cstdint>
 #include <optional>
 
+// The toolkit hands its connection over as this; only window_frame.cpp looks inside.
+struct xcb_connection_t;
+
 namespace tolmira::platform::x11 {
+
+using WindowId = std::uint32_t;
 
 struct FrameExtents {
   int left = 0, right = 0, top = 0, bottom = 0;
 };
 
-// The atom of the property the window manager gives the decoration's size in; XCB_ATOM_NONE
-// where the connection has none.
-xcb_atom_t FrameExtentsAtom(xcb_connection_t* connection);
+struct FrameRect {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
+struct Position {
+  int x = 0, y = 0;
+};
+
+// The X protocol's window gravities, by their numbers on the wire.
+enum class Gravity {
+  kNorthWest = 1, kNorth, kNorthEast, kWest, kCenter, kEast, kSouthWest, kSouth, kSouthEast, kStatic
+};
+
+// Where to ask the window manager to put the window so that its frame's top left corner lands
+// at `frame`: the window manager keeps the point the gravity names where the window asked, the
+// client's own top left for static gravity.
+//   frame (100, 50), extents 4, 4, 27, 4, north-west -> (100, 50)
+//   the same, static                                 -> (104, 77)
+//   the same, centre                                 -> (104, 65)   (half of 4 + 4, of 27 + 4)
+//   the same, south-east                             -> (108, 81)
+Position RequestFor(Position frame, const FrameExtents& extents, Gravity gravity);
 
 // The decoration's size as the window manager has set it on `window`; nothing where it has not
-// (yet), or has taken it away.
-std::optional<FrameExtents> ReadFrameExtents(xcb_connection_t* connection, xcb_window_t window);
+// (yet), or has taken it away, or where there is no connection.
+std::optional<FrameExtents> ReadFrameExtents(xcb_connection_t* connection, WindowId window);
 
-// Whether a mouse button is down; true where the connection cannot tell.
+// The window's frame on the screen now: its own place and size from the server, grown by the
+// decoration's size; nothing before the window manager has told that size.
+std::optional<FrameRect> ReadFrame(xcb_connection_t* connection, WindowId window);
+
+// Moves a shown, framed window so that its frame's top left corner is at `frame`, by the gravity
+// its hints give the window manager. False where the decoration's size is not known yet.
+bool PlaceFrame(xcb_connection_t* connection, WindowId window, Position frame);
+
+// Whether a mouse button is known to be down (a window moves or resizes with one when the user
+// drags it); false where the connection cannot tell.
 bool PointerButtonHeld(xcb_connection_t* connection);
 
-// What an event on the connection tells of a window's frame: the window it concerns, and the
-// decoration's size where the event is that size newly set. Nothing for an event that does not
-// concern a window's frame (a property other than the extents, a key, ...).
-struct FrameEvent {
-  xcb_window_t window = XCB_WINDOW_NONE;
-  std::optional<FrameExtents> extents;  // a _NET_FRAME_EXTENTS set anew, as read at once
-};
-std::optional<FrameEvent> ReadFrameEvent(xcb_connection_t* connection, const xcb_generic_event_t& event);
+// The window whose frame an event on the connection may have changed: a new or removed
+// decoration's size, a reparenting, a move or resize. Nothing for any other event. `event` is an
+// xcb_generic_event_t as the toolkit hands it on.
+std::optional<WindowId> FrameChangedBy(xcb_connection_t* connection, const void* event);
 
 }  // namespace tolmira::platform::x11

@@ -50,13 +50,12 @@ void CentringTest::staysWhereTheUserPutsIt() {
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   QTRY_VERIFY(CentredOnScreen(window));
-  QTest::qWait(50);  // the window seen where it was put
   const QPoint putByUser(10, 20);
   window.move(putByUser);
   QTRY_COMPARE(window.frameGeometry().topLeft(), putByUser);
   window.resize(320, 240);
   QTRY_COMPARE(window.size(), QSize(320, 240));
-  QTest::qWait(50);
+  QCoreApplication::processEvents();  // anything the resize set going
   QCOMPARE(window.frameGeometry().topLeft(), putByUser);
 }
 
