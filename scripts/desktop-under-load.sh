@@ -8,27 +8,18 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 runs=${1:-20}
 "$root/scripts/build.sh" >/dev/null
 
-# The load: the test preset built from scratch in a folder of its own, again and again, in a
-# process group of its own so that it ends with the script.
-load=$(mktemp -d)
-# The loop runs in its own shell, so its variables are its own.
-# shellcheck disable=SC2016
-setsid bash -c 'while :; do
-    rm -rf "$2/build"
-    cmake -S "$1" -B "$2/build" -DTOLMIRA_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null 2>&1
-    cmake --build "$2/build" --parallel "$(nproc)" >/dev/null 2>&1 || true
-  done' _ "$root" "$load" &
-loader=$!
-trap 'kill -- -$loader 2>/dev/null || true; wait $loader 2>/dev/null || true; rm -rf "$load"' EXIT
-sleep 5  # until the compilers are running
+# shellcheck source=lib/load.sh
+source "$root/scripts/lib/load.sh"
+tolmira_start_load "$root"
+trap tolmira_stop_load EXIT
 
 for i in $(seq "$runs"); do
   started=$SECONDS
   if ! "$root/scripts/lib/on-display.sh" \
       bash "$root/tests/install/check_window.sh" "$root/build/release/ui/tolmira"; then
-    echo "desktop check under load: run $i of $runs failed (load average $(cut -d' ' -f1-3 /proc/loadavg))"
+    echo "desktop check under load: run $i of $runs failed (load average $(tolmira_load_average))"
     exit 1
   fi
-  echo "run $i of $runs passed in $((SECONDS - started)) s, load average $(cut -d' ' -f1-3 /proc/loadavg)"
+  echo "run $i of $runs passed in $((SECONDS - started)) s, load average $(tolmira_load_average)"
 done
 echo "desktop check under load: $runs of $runs runs passed"

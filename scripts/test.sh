@@ -14,10 +14,8 @@ build="$root/build/test"
 cmake --preset test >/dev/null
 cmake --build --preset test --parallel "$(nproc)"
 
-export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:halt_on_error=1}
-export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/tests/lsan.supp:print_suppressions=0}
-export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+# shellcheck source=lib/test-env.sh
+source "$root/scripts/lib/test-env.sh"
 status=0
 ctest --preset test --parallel "$(nproc)" --output-junit "$build/junit.xml" || status=$?
 

@@ -3,6 +3,7 @@
 # Chromium; playwright-core from npm, which downloads no browser), builds the page into
 # build/web/site and its ZIP into build/web/packages, and runs the page's tests in headless
 # Chromium against a Linux build's tolmira-cli (build/test's, or a release build made here).
+#   TOLMIRA_BUILD_ONLY=1   build, but run no test
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # shellcheck source=deps.sh
@@ -23,4 +24,5 @@ fi
 (cd tests/web && npm ci --no-audit --no-fund --ignore-scripts >/dev/null)
 cmake --preset web -DTOLMIRA_LINUX_CLI="$linux_cli" >/dev/null
 cmake --build --preset web --parallel "$(nproc)"
+[ "${TOLMIRA_BUILD_ONLY:-}" = 1 ] && exit 0
 ctest --preset web --output-junit "$root/build/web/junit.xml"

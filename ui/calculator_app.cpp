@@ -89,7 +89,7 @@ class DesktopHelp : public help::HelpEngines {
 }  // namespace
 
 void CCalculatorApp::OnHelp() {
-  DesktopHelp engines(helpOpener_, HelpFilePath(applicationFilePath()),
+  DesktopHelp engines(helpOpener_, helpFile_.isNull() ? HelpFilePath(applicationFilePath()) : helpFile_,
                       helpBook_.isNull() ? HelpBookFolder(applicationDirPath()) : helpBook_);
   help::RouteHelp(engines, CurrentHelpContext());
 }

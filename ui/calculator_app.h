@@ -24,6 +24,9 @@ class CCalculatorApp : public QApplication {
 
   // Replaces how the help file is opened (tests).
   void SetHelpOpener(HelpOpener opener) { helpOpener_ = std::move(opener); }
+  // Replaces where the help file is looked for (tests, each with a folder of its own); null for
+  // the one beside the executable.
+  void SetHelpFile(const QString& path) { helpFile_ = path; }
   // Replaces where the help book is looked for (tests); empty for none.
   void SetHelpBook(const QString& folder) { helpBook_ = folder.isNull() ? QStringLiteral("") : folder; }
 
@@ -38,6 +41,7 @@ class CCalculatorApp : public QApplication {
 
   QTranslator qtTranslator_;
   HelpOpener helpOpener_ = OpenWithDesktop;
+  QString helpFile_;  // null: HelpFilePath of the executable
   QString helpBook_;  // null: found by HelpBookFolder
 };
 

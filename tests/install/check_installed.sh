@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
 # Checks an installed Tolmira: the files of the tree, the desktop entry and metainfo against
 # their validators, and the installed programs run for real.
-#   check_installed.sh tree PREFIX BUILD_DIR   install the build into PREFIX, then check it
-#   check_installed.sh programs PREFIX         check only the programs under PREFIX/bin
+#   check_installed.sh tree BUILD_DIR    install the build into a folder of its own, then check it
+#   check_installed.sh programs PREFIX   check only the programs under PREFIX/bin
 set -euo pipefail
 mode=$1
-prefix=$2
+if [ "$mode" = tree ]; then
+  build=$2
+  # A run beside this one, of the same build, installs into its own.
+  prefix=$(mktemp -d)
+  trap 'rm -rf "$prefix"' EXIT
+else
+  prefix=$2
+fi
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 display="$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/on-display.sh"
@@ -35,8 +42,6 @@ check_programs() {
 }
 
 if [ "$mode" = tree ]; then
-  build=$3
-  rm -rf "$prefix"
   cmake --install "$build" --prefix "$prefix" >/dev/null
   id=org.tolmira.Tolmira
   for file in bin/tolmira bin/tolmira-cli \

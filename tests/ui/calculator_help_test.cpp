@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 #include "res/resource.h"
 #include "tests/support/qt/calculator_fixture.h"
 #include "ui/help.h"
@@ -18,8 +20,19 @@ class CalculatorHelpTest : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
-  void init() { f_.Open(); }
-  void cleanup() { f_.Close(); }
+  // The help file in a folder of the test's own: a run beside this one has its own.
+  void init() {
+    folder_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder_->isValid());
+    helpFile_ = folder_->filePath(QStringLiteral("tolmira.HLP"));
+    ui::CCalculatorApp::instance()->SetHelpFile(helpFile_);
+    f_.Open();
+  }
+  void cleanup() {
+    f_.Close();
+    ui::CCalculatorApp::instance()->SetHelpFile(QString());
+    ui::CCalculatorApp::instance()->SetHelpOpener(ui::OpenWithDesktop);
+  }
 
   void helpWithoutAFileSaysSo();
   void helpOpensTheFileAtTheContext();
@@ -28,11 +41,18 @@ class CalculatorHelpTest : public QObject {
   void theBookIsFoundBesideTheProgramOrInItsPrefix();
 
  private:
+  // Makes the help file, empty: F1 needs only that it is there.
+  void makeHelpFile() const {
+    QFile file(helpFile_);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+  }
+
   support::CalculatorFixture f_;
+  std::unique_ptr<QTemporaryDir> folder_;
+  QString helpFile_;
 };
 
 void CalculatorHelpTest::helpWithoutAFileSaysSo() {
-  QFile::remove(ui::HelpFilePath(QCoreApplication::applicationFilePath()));
   const SeenMessage seen =
       f_.expectMessage([&] { QTest::keyClick(f_.dialog().focusWidget(), Qt::Key_F1); });
   QCOMPARE(seen.text, QStringLiteral("启动帮助失败。"));
@@ -41,11 +61,8 @@ void CalculatorHelpTest::helpWithoutAFileSaysSo() {
 }
 
 void CalculatorHelpTest::helpOpensTheFileAtTheContext() {
-  const QString path = ui::HelpFilePath(QCoreApplication::applicationFilePath());
-  QVERIFY(path.endsWith(QStringLiteral("/calculator_help_test.HLP")));
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  file.close();
+  makeHelpFile();
+  const QString& path = helpFile_;
   QList<QPair<QString, unsigned>> opened;
   ui::CCalculatorApp::instance()->SetHelpOpener([&](const QString& p, unsigned context) {
     opened.append({p, context});
@@ -77,8 +94,8 @@ void CalculatorHelpTest::helpOpensTheFileAtTheContext() {
         QTest::keyClick(modal->focusWidget(), Qt::Key_Escape);
       },
       &f_.dialog());
-  f_.dialog().OnSysCommand(res::IDM_ABOUTBOX);
-  QVERIFY(about.fired());
+  f_.pressInWindowMenu('a');
+  QTRY_VERIFY(about.fired());
   QCOMPARE(opened.size(), 3);
   QCOMPARE(opened[2].second, 0x20064U);
 
@@ -89,22 +106,16 @@ void CalculatorHelpTest::helpOpensTheFileAtTheContext() {
         QTest::keyClick(modal->focusWidget(), Qt::Key_Escape);
       },
       &f_.dialog());
-  f_.dialog().OnSysCommand(res::IDM_BAUD_TABLE);
-  QVERIFY(table.fired());
+  f_.pressInWindowMenu('t');
+  QTRY_VERIFY(table.fired());
   QCOMPARE(opened.size(), 4);
   QCOMPARE(opened[3].second, 0x20067U);
-
-  ui::CCalculatorApp::instance()->SetHelpOpener(ui::OpenWithDesktop);
-  QFile::remove(path);
 }
 
 // The file is there but the desktop knows no program for it: the opener would start and show
 // nothing, so it counts as the help engine failing.
 void CalculatorHelpTest::aHelpFileNothingCanOpenSaysSo() {
-  const QString path = ui::HelpFilePath(QCoreApplication::applicationFilePath());
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  file.close();
+  makeHelpFile();
   // The desktop's own tools as a desktop without a program for the type has them: the opener
   // starts (and would then fail on its own), the type is known, its default program is none.
   QTemporaryDir tools;
@@ -125,12 +136,10 @@ void CalculatorHelpTest::aHelpFileNothingCanOpenSaysSo() {
       f_.expectMessage([&] { QTest::keyClick(f_.dialog().focusWidget(), Qt::Key_F1); });
   QCOMPARE(seen.text, QStringLiteral("启动帮助失败。"));
   qputenv("PATH", path0);
-  QFile::remove(path);
 }
 
 // No help file of the old kind, but the book: F1 in each window opens the page of its context.
 void CalculatorHelpTest::withoutAHelpFileTheBooksPageOpens() {
-  QFile::remove(ui::HelpFilePath(QCoreApplication::applicationFilePath()));
   const QString book = QStringLiteral(TOLMIRA_HELP_BOOK);
   ui::CCalculatorApp::instance()->SetHelpBook(book);
   QStringList opened;
@@ -159,15 +168,15 @@ void CalculatorHelpTest::withoutAHelpFileTheBooksPageOpens() {
     f_.type(box, QStringLiteral("1"));
   }
 
-  for (const auto& [command, name] : {std::pair{res::IDM_ABOUTBOX, "about.html"}, std::pair{res::IDM_BAUD_TABLE, "table.html"}}) {
+  for (const auto& [letter, name] : {std::pair{'a', "about.html"}, std::pair{'t', "table.html"}}) {
     ModalWatch window(
         [&](QWidget* modal) {
           QTest::keyClick(modal->focusWidget(), Qt::Key_F1);
           QTest::keyClick(modal->focusWidget(), Qt::Key_Escape);
         },
         &f_.dialog());
-    f_.dialog().OnSysCommand(command);
-    QVERIFY(window.fired());
+    f_.pressInWindowMenu(letter);
+    QTRY_VERIFY(window.fired());
     QCOMPARE(opened.last(), page(name));
   }
   QCOMPARE(opened.size(), 5);
@@ -177,7 +186,6 @@ void CalculatorHelpTest::withoutAHelpFileTheBooksPageOpens() {
   ui::CCalculatorApp::instance()->SetHelpBook(QStringLiteral(""));
   const SeenMessage seen = f_.expectMessage([&] { QTest::keyClick(f_.dialog().focusWidget(), Qt::Key_F1); });
   QCOMPARE(seen.text, QStringLiteral("启动帮助失败。"));
-  ui::CCalculatorApp::instance()->SetHelpOpener(ui::OpenWithDesktop);
 }
 
 void CalculatorHelpTest::theBookIsFoundBesideTheProgramOrInItsPrefix() {
@@ -195,6 +203,7 @@ void CalculatorHelpTest::theBookIsFoundBesideTheProgramOrInItsPrefix() {
   QCOMPARE(ui::HelpBookFolder(root.filePath(QStringLiteral("bin"))), root.filePath(QStringLiteral("help/html")));
   QCOMPARE(ui::HelpBookPage(QStringLiteral("/b"), 0x30000U + 61712U), QStringLiteral("/b/integer.html"));
   QCOMPARE(ui::HelpBookPage(QStringLiteral("/b"), 0x20065U), QStringLiteral("/b/index.html"));
+  QCOMPARE(ui::HelpFilePath(QStringLiteral("/opt/tolmira/bin/tolmira")), QStringLiteral("/opt/tolmira/bin/tolmira.HLP"));
 }
 
 TOLMIRA_UI_TEST_MAIN(CalculatorHelpTest)
