@@ -1,10 +1,42 @@
 #include <windows.h>
 
+#include <mutex>
+#include <string>
+
 #include "platform/file_output.h"
 #include "platform/windows/wide_text.h"
 
 namespace tolmira::platform {
 namespace {
+
+// The temporary file of the replacement under way. A console's Ctrl+C, Ctrl+Break or closing
+// ends the process from a thread of its own, so its handler takes the guard: it then finds the
+// file either still pending, and removes it, or already in place or gone.
+std::mutex& PendingGuard() {
+  static std::mutex guard;
+  return guard;
+}
+std::wstring& Pending() {
+  static std::wstring path;
+  return path;
+}
+
+BOOL WINAPI RemovePendingOnConsoleEnd(DWORD) {
+  std::lock_guard<std::mutex> lock(PendingGuard());
+  if (Pending().empty()) return FALSE;  // the system's own handling: the process ends
+  DeleteFileW(Pending().c_str());
+  // Ended here, the guard still held, so that the replacement cannot go on and keep the file;
+  // with the status the system gives a process Ctrl+C ends.
+  ExitProcess(STATUS_CONTROL_C_EXIT);
+}
+
+// The file removed by the system when its last handle closes, however the process ends (also
+// killed outright) while the file is open; false keeps it.
+bool RemoveOnClose(HANDLE file, bool remove) {
+  FILE_DISPOSITION_INFO disposition{};
+  disposition.DeleteFile = remove ? TRUE : FALSE;
+  return SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition) != 0;
+}
 
 std::string Failure(const std::string& path, DWORD error) {
   wchar_t* text = nullptr;
@@ -56,27 +88,41 @@ std::string Replace(const std::string& shown, const std::wstring& target, bool e
                     std::string_view bytes) {
   const std::size_t slash = target.find_last_of(L"\\/");
   const std::wstring folder = slash == std::wstring::npos ? L"." : target.substr(0, slash + 1);
+  static const bool handled = SetConsoleCtrlHandler(RemovePendingOnConsoleEnd, TRUE) != 0;
+  static_cast<void>(handled);
   wchar_t temp[MAX_PATH + 1] = {};
-  if (GetTempFileNameW(folder.c_str(), L"tlm", 0, temp) == 0) return Failure(shown, GetLastError());
-  HANDLE file = CreateFileW(temp, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  {
+    std::lock_guard<std::mutex> lock(PendingGuard());
+    if (GetTempFileNameW(folder.c_str(), L"tlm", 0, temp) == 0) return Failure(shown, GetLastError());
+    Pending() = temp;
+  }
+  const auto settle = [&](bool moved) {
+    if (!moved) DeleteFileW(temp);
+    Pending().clear();
+  };
+  HANDLE file = CreateFileW(temp, GENERIC_WRITE | DELETE, FILE_SHARE_DELETE, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
     const DWORD error = GetLastError();
-    DeleteFileW(temp);
+    std::lock_guard<std::mutex> lock(PendingGuard());
+    settle(false);
     return Failure(shown, error);
   }
+  // Where the file system cannot mark it, the console's handler still removes it.
+  const bool marked = RemoveOnClose(file, true);
   const bool written = WriteAll(file, bytes) && FlushFileBuffers(file);
   DWORD error = GetLastError();
+  std::lock_guard<std::mutex> lock(PendingGuard());
+  const bool kept = written && (!marked || RemoveOnClose(file, false));
+  if (written && !kept) error = GetLastError();
   CloseHandle(file);
   // ReplaceFile keeps the replaced file's attributes and security; a new file takes the folder's.
-  const bool moved = written && (exists ? ReplaceFileW(target.c_str(), temp, nullptr,
-                                                       REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
-                                        : MoveFileExW(temp, target.c_str(), MOVEFILE_WRITE_THROUGH));
-  if (!moved) {
-    if (written) error = GetLastError();
-    DeleteFileW(temp);
-    return Failure(shown, error);
-  }
-  return {};
+  const bool moved = kept && (exists ? ReplaceFileW(target.c_str(), temp, nullptr,
+                                                    REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
+                                     : MoveFileExW(temp, target.c_str(), MOVEFILE_WRITE_THROUGH));
+  if (kept && !moved) error = GetLastError();
+  settle(moved);
+  return moved ? std::string() : Failure(shown, error);
 }
 
 }  // namespace

@@ -146,6 +146,8 @@ void ExpectBuildsAsWorkedOut(const std::vector<std::string>& compiler, const std
   std::vector<std::string> args(compiler.begin() + 1, compiler.end());
   args.push_back((dir / "cases.c").string());
   const support::ProcessRun run = support::RunProgram(compiler.front(), args);
+  // A compiler cut short says nothing of the cases it did not reach.
+  ASSERT_NE(run.status, -1) << name << " did not finish: " << run.err;
   const std::set<std::size_t> failed = FailedCases(run.out + run.err, firstLines);
   std::size_t stopped = 0;
   for (std::size_t i = 0; i < grid.size(); ++i) {
@@ -185,6 +187,7 @@ TEST(SelfCheckBuild, TccStopsExactlyWhereTheCoreSays) {
     std::vector<int> lines;
     Write(dir / "cases.c", CasesFile({c}, lines));
     const support::ProcessRun run = support::RunProgram("tcc", {"-E", "-o", "/dev/null", (dir / "cases.c").string()});
+    ASSERT_NE(run.status, -1) << "tcc did not finish: " << run.err;
     EXPECT_EQ(run.status == 0, Expect(c).builds)
         << c.crystal << " Hz, " << c.baud << " bit/s, divider " << c.divider << ", " << c.bp << " bp: " << run.err;
   }
@@ -207,6 +210,7 @@ TEST(SelfCheckBuild, TheCrystalGivenToTheCompiler) {
       const std::string out = compiler.front() == "sdcc" ? (dir.string() + "/") : (dir / "uart0.o").string();
       args.insert(args.end(), {std::string("-DUART0_XTAL_HZ=") + crystal, "-o", out, (dir / "uart0.c").string()});
       const support::ProcessRun run = support::RunProgram(compiler.front(), args);
+      ASSERT_NE(run.status, -1) << compiler.front() << " did not finish: " << run.err;
       EXPECT_EQ(run.status == 0, builds) << compiler.front() << " " << crystal << ": " << run.err;
       if (!builds) {
         EXPECT_NE((run.out + run.err).find("UART0_BAUD（生成时 115200）"), std::string::npos) << compiler.front();

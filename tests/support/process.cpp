@@ -15,7 +15,9 @@ extern char** environ;
 namespace tolmira::support {
 namespace {
 
-constexpr int kSeconds = 30;
+// Only against a program that hangs: a compiler given a large file on a loaded machine takes
+// far longer than it does alone.
+constexpr int kSeconds = 300;
 
 double Now() {
   timespec t{};

@@ -8,7 +8,7 @@
 namespace tolmira::support {
 
 struct ProcessRun {
-  int status = -1;  // -1 when it did not end by itself within 30 seconds, or was killed
+  int status = -1;  // -1 when it did not end by itself within 300 seconds, or was killed
   std::string out;
   std::string err;
 };
