@@ -90,28 +90,31 @@ std::string Replace(const std::string& shown, const std::wstring& target, bool e
   const std::wstring folder = slash == std::wstring::npos ? L"." : target.substr(0, slash + 1);
   static const bool handled = SetConsoleCtrlHandler(RemovePendingOnConsoleEnd, TRUE) != 0;
   static_cast<void>(handled);
+  // Made here, open, rather than by GetTempFileName, which makes the file and closes it: so it is
+  // marked for removal the moment after it exists.
   wchar_t temp[MAX_PATH + 1] = {};
-  {
+  HANDLE file = INVALID_HANDLE_VALUE;
+  DWORD error = ERROR_FILE_EXISTS;
+  for (unsigned attempt = 0; file == INVALID_HANDLE_VALUE && error == ERROR_FILE_EXISTS && attempt < 64; ++attempt) {
+    const auto unique = static_cast<UINT>((GetTickCount64() * 0x9E3779B1ULL + GetCurrentProcessId() + attempt) & 0xFFFF);
+    if (GetTempFileNameW(folder.c_str(), L"tlm", unique == 0 ? 1 : unique, temp) == 0) {
+      return Failure(shown, GetLastError());
+    }
     std::lock_guard<std::mutex> lock(PendingGuard());
-    if (GetTempFileNameW(folder.c_str(), L"tlm", 0, temp) == 0) return Failure(shown, GetLastError());
-    Pending() = temp;
+    file = CreateFileW(temp, GENERIC_WRITE | DELETE, FILE_SHARE_DELETE, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                       nullptr);
+    error = GetLastError();
+    if (file != INVALID_HANDLE_VALUE) Pending() = temp;
   }
+  if (file == INVALID_HANDLE_VALUE) return Failure(shown, error);
   const auto settle = [&](bool moved) {
     if (!moved) DeleteFileW(temp);
     Pending().clear();
   };
-  HANDLE file = CreateFileW(temp, GENERIC_WRITE | DELETE, FILE_SHARE_DELETE, nullptr, CREATE_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) {
-    const DWORD error = GetLastError();
-    std::lock_guard<std::mutex> lock(PendingGuard());
-    settle(false);
-    return Failure(shown, error);
-  }
   // Where the file system cannot mark it, the console's handler still removes it.
   const bool marked = RemoveOnClose(file, true);
   const bool written = WriteAll(file, bytes) && FlushFileBuffers(file);
-  DWORD error = GetLastError();
+  error = GetLastError();
   std::lock_guard<std::mutex> lock(PendingGuard());
   const bool kept = written && (!marked || RemoveOnClose(file, false));
   if (written && !kept) error = GetLastError();

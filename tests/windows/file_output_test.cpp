@@ -1,5 +1,6 @@
 // A replacement cut short leaves nothing beside its target, and the target whole: a child keeps
-// replacing a large file, and the test kills it outright the moment a temporary file appears.
+// replacing a large file, and the test kills it outright the moment it sees a temporary file
+// being written.
 // Killed so, the process runs no code of its own at all; Ctrl+C, Ctrl+Break and a closed console
 // end it by ExitProcess, which closes its handles as surely.
 #include <windows.h>
@@ -61,13 +62,28 @@ std::string Contents(const std::wstring& path) {
   return bytes;
 }
 
-// Blocks until a temporary file of the replacement stands in `folder`, or 30 s pass.
+// Whether a temporary file of the replacement stands in `folder` with bytes in it: the writer is
+// past making it and into writing it.
+bool BeingWritten(const std::wstring& folder) {
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW((folder + L"\\tlm*.tmp").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return false;
+  bool written = false;
+  do {
+    written = written || found.nFileSizeLow != 0 || found.nFileSizeHigh != 0;
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+  return written;
+}
+
+// Blocks until a temporary file of the replacement is being written in `folder`, or 30 s pass.
 bool AwaitTemporaryFile(const std::wstring& folder) {
-  HANDLE change = FindFirstChangeNotificationW(folder.c_str(), FALSE, FILE_NOTIFY_CHANGE_FILE_NAME);
+  HANDLE change = FindFirstChangeNotificationW(folder.c_str(), FALSE,
+                                               FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_SIZE);
   if (change == INVALID_HANDLE_VALUE) return false;
   const ULONGLONG deadline = GetTickCount64() + 30000;
   bool seen = false;
-  while (!(seen = !Entries(folder, L"tlm*.tmp").empty())) {
+  while (!(seen = BeingWritten(folder))) {
     const ULONGLONG now = GetTickCount64();
     if (now >= deadline || WaitForSingleObject(change, static_cast<DWORD>(deadline - now)) != WAIT_OBJECT_0) break;
     FindNextChangeNotification(change);
