@@ -14,7 +14,9 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 rm -rf "$folder"
-wine "$installer" /S "/D=$target" || fail "the silent install failed"
+status=0
+wine "$installer" /S "/D=$target" || status=$?
+[ "$status" -eq 0 ] || fail "the silent install failed (status $status)"
 wineserver --wait
 for file in Tolmira.exe tolmira-cli.exe Tolmira.chm Uninstall.exe; do
   [ -f "$folder/$file" ] || fail "no $file in the install folder"
@@ -36,7 +38,9 @@ TOLMIRA_EXE="$target\\Tolmira.exe" bash "$(dirname "${BASH_SOURCE[0]}")/run_with
   || fail "F1 in the installed Tolmira.exe did not open its help book"
 
 # The uninstaller copies itself away and returns at once: wait for it to finish.
-wine "$folder/Uninstall.exe" /S || fail "the silent uninstall failed"
+status=0
+wine "$folder/Uninstall.exe" /S || status=$?
+[ "$status" -eq 0 ] || fail "the silent uninstall failed (status $status)"
 for _ in $(seq 100); do [ -e "$folder" ] || break; sleep 0.2; done
 wineserver --wait
 [ ! -e "$folder" ] || fail "the uninstaller left $(find "$folder" -mindepth 1 -printf "%f ") behind"
