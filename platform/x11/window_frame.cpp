@@ -63,6 +63,20 @@ int Shift(int before, int after, Side side) {
   return 0;
 }
 
+// The decoration's size as the window manager has set it on `window`; nothing where it has not
+// (yet), or has taken it away, or where there is no connection.
+std::optional<FrameExtents> ReadFrameExtents(xcb_connection_t* connection, WindowId window) {
+  if (connection == nullptr || FrameExtentsAtom(connection) == XCB_ATOM_NONE) return std::nullopt;
+  const ReplyPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+      connection, xcb_get_property(connection, 0, window, FrameExtentsAtom(connection), XCB_ATOM_CARDINAL, 0, 4),
+      nullptr));
+  if (reply == nullptr || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16) return std::nullopt;
+  const auto* value = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+  // The property's order is left, right, top, bottom.
+  return FrameExtents{static_cast<int>(value[0]), static_cast<int>(value[1]), static_cast<int>(value[2]),
+                      static_cast<int>(value[3])};
+}
+
 }  // namespace
 
 Position RequestFor(Position frame, const FrameExtents& extents, Gravity gravity) {
@@ -80,18 +94,6 @@ Position RequestFor(Position frame, const FrameExtents& extents, Gravity gravity
     case Gravity::kStatic: across = down = Side::kWindowsOwn; break;
   }
   return {frame.x + Shift(extents.left, extents.right, across), frame.y + Shift(extents.top, extents.bottom, down)};
-}
-
-std::optional<FrameExtents> ReadFrameExtents(xcb_connection_t* connection, WindowId window) {
-  if (connection == nullptr || FrameExtentsAtom(connection) == XCB_ATOM_NONE) return std::nullopt;
-  const ReplyPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-      connection, xcb_get_property(connection, 0, window, FrameExtentsAtom(connection), XCB_ATOM_CARDINAL, 0, 4),
-      nullptr));
-  if (reply == nullptr || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16) return std::nullopt;
-  const auto* value = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
-  // The property's order is left, right, top, bottom.
-  return FrameExtents{static_cast<int>(value[0]), static_cast<int>(value[1]), static_cast<int>(value[2]),
-                      static_cast<int>(value[3])};
 }
 
 std::optional<FrameRect> ReadFrame(xcb_connection_t* connection, WindowId window) {

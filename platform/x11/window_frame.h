@@ -40,10 +40,6 @@ enum class Gravity {
 //   the same, south-east                             -> (108, 81)
 Position RequestFor(Position frame, const FrameExtents& extents, Gravity gravity);
 
-// The decoration's size as the window manager has set it on `window`; nothing where it has not
-// (yet), or has taken it away, or where there is no connection.
-std::optional<FrameExtents> ReadFrameExtents(xcb_connection_t* connection, WindowId window);
-
 // The window's frame on the screen now: its own place and size from the server, grown by the
 // decoration's size; nothing before the window manager has told that size.
 std::optional<FrameRect> ReadFrame(xcb_connection_t* connection, WindowId window);

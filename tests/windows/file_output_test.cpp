@@ -26,15 +26,17 @@ std::wstring OwnPath() {
   return path;
 }
 
-// A folder of the test's own under the temporary folder.
+// A folder of the test's own under the temporary folder; empty where none can be made.
 std::wstring MakeFolder() {
   wchar_t base[MAX_PATH + 1] = {};
   GetTempPathW(MAX_PATH, base);
-  for (unsigned attempt = 0;; ++attempt) {
+  for (unsigned attempt = 0; attempt < 1000; ++attempt) {
     const std::wstring folder = std::wstring(base) + L"tolmira-output-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
                                 std::to_wstring(GetTickCount64()) + L"-" + std::to_wstring(attempt);
     if (CreateDirectoryW(folder.c_str(), nullptr)) return folder;
+    if (GetLastError() != ERROR_ALREADY_EXISTS) break;
   }
+  return {};
 }
 
 std::vector<std::wstring> Entries(const std::wstring& folder, const wchar_t* pattern) {
@@ -106,6 +108,7 @@ struct ChildGuard {
 
 TEST(KilledDuringReplacement, LeavesNoTemporaryFileAndTheTargetWhole) {
   const std::wstring folder = MakeFolder();
+  ASSERT_FALSE(folder.empty()) << "no folder of the test's own: error " << GetLastError();
   const std::wstring target = folder + L"\\uart.c";
   ASSERT_EQ(WriteFileSafely(WideToUtf8(target), kOld), "");
 
