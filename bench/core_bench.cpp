@@ -194,10 +194,11 @@ void BM_PlanWithExact_vs_Ranking(benchmark::State& state) {
 // A budget text typed in the frame's window against the same text typed in the table's, each
 // window then showing the budget: the ppm alternates so that every turn is worked out afresh.
 void BM_FramePicture_vs_Table(benchmark::State& state) {
-  BudgetTexts frameBudget{"9O2", "100", "1.5"};
-  BudgetTexts tableBudget = frameBudget;
-  FrameTimingView frame(RateQuality(20000000, 1, 115200), &frameBudget);
-  BaudTableView table(20000000, &tableBudget);
+  SharedLink frameBudget;
+  frameBudget.Set({"9O2", "100", "1.5"});
+  SharedLink tableBudget = frameBudget;
+  FrameTimingView frame(RateQuality(20000000, 1, 115200), {&frameBudget});
+  BaudTableView table(20000000, {&tableBudget});
   const std::size_t ppm = static_cast<std::size_t>(BudgetInput::kCrystalPpm);
   const char* texts[] = {"100", "101"};
   Paired(

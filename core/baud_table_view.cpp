@@ -17,11 +17,10 @@ constexpr ViewListPlace kTableLists[] = {{res::IDC_TABLE_LIST, std::size(kCommon
 
 }  // namespace
 
-BaudTableView::BaudTableView(double crystalHz, BudgetTexts* shared)
-    : WindowView(res::IDD_BAUD_TABLE, kBudgetControls, shared != nullptr ? *shared : StartingBudgetTexts(),
-                 kBudgetKeys, res::IDC_TABLE_NOTE, res::IDC_TABLE_COPY, 0, kTableLists),
+BaudTableView::BaudTableView(double crystalHz, ViewKeeping keeping)
+    : WindowView(res::IDD_BAUD_TABLE, kBudgetControls, StartingBudgetTexts(), kBudgetKeys, res::IDC_TABLE_NOTE,
+                 res::IDC_TABLE_COPY, 0, kTableLists, keeping),
       crystalHz_(crystalHz),
-      shared_(shared),
       heading_(TableCrystalLine(crystalHz)) {
   Rate();  // the starting budget's table, which a budget that does not read leaves standing
   Follow();
@@ -32,10 +31,7 @@ void BaudTableView::SetBudgetText(BudgetInput input, std::string_view text) {
 }
 
 std::vector<std::string> BaudTableView::Read() {
-  BudgetTexts texts;
-  for (std::size_t i = 0; i < kBudgetInputCount; ++i) texts[i] = inputText(i);
-  if (shared_ != nullptr) *shared_ = texts;
-  const BudgetReading reading = ReadBudget(texts);
+  const BudgetReading reading = ReadBudget(LinkTexts());
   if (reading.budget) {
     budget_ = *reading.budget;
     Rate();

@@ -31,9 +31,9 @@ inline constexpr std::pair<BudgetInput, int> kBudgetInputControls[3] = {
 class BaudTableView : public WindowView {
  public:
   // The table for `crystalHz` (Calculator::ReadTableCrystal), its budget's inputs starting from
-  // `shared` (the budget the program's windows share: what is typed here is written back to it)
-  // or, without one, from the starting texts 8N1, 0, 0.
-  explicit BaudTableView(double crystalHz, BudgetTexts* shared = nullptr);
+  // the shared link where `keeping` has one (what is typed here is written back to it) or,
+  // without one, from the starting texts 8N1, 0, 0.
+  explicit BaudTableView(double crystalHz, ViewKeeping keeping = {});
 
   // "晶振频率：20000000 Hz"
   const std::string& heading() const { return heading_; }
@@ -85,7 +85,6 @@ class BaudTableView : public WindowView {
   void Rate();
 
   double crystalHz_;
-  BudgetTexts* shared_;
   std::string heading_;
   LinkBudget budget_;
   std::vector<BaudTableRow> settings_;

@@ -41,10 +41,6 @@ class Calculator {
   // was rejected (its message has been shown).
   std::optional<double> ReadTableCrystal();
 
-  // The link budget's texts, which every window that takes a budget starts from and writes
-  // back to while the program runs (the window menu's commands: res/window_list.h).
-  BudgetTexts& budgetTexts() { return budgetTexts_; }
-
   // 帧时序 of the calculator's setting: every box read as every command reads it, then the
   // setting the record stands for (RecordQuality); nothing where a text was rejected.
   std::optional<BaudQuality> ReadFrameSetting();
@@ -66,7 +62,6 @@ class Calculator {
   FieldHost& host_;
   UartSettings settings_{};
   std::string codeText_;
-  BudgetTexts budgetTexts_ = StartingBudgetTexts();
 };
 
 }  // namespace tolmira

@@ -96,25 +96,22 @@ std::string RangeText(std::string_view pattern) {
   return WithArgument(pattern, std::to_string(kMostPlannedRates), FormatReal(kHighestPlannedHz, 15));
 }
 
-std::vector<std::string> StartingTexts(const BudgetTexts* shared) {
-  const BudgetTexts budget = shared != nullptr ? *shared : StartingBudgetTexts();
+std::vector<std::string> StartingTexts() {
+  const BudgetTexts budget = StartingBudgetTexts();
   const PlanRequest defaults;
   return {res::kPlannerStartRates, budget[0], budget[1], budget[2], HzWithUnit(defaults.fromHz), HzWithUnit(defaults.toHz)};
 }
 
 }  // namespace
 
-CrystalPlanView::CrystalPlanView(BudgetTexts* shared)
-    : WindowView(res::IDD_CRYSTAL_PLANNER, kPlanControls, StartingTexts(shared), kPlanKeys, res::IDC_PLAN_NOTE,
-                 res::IDC_PLAN_COPY, 1, kPlanLists),
-      shared_(shared) {
+CrystalPlanView::CrystalPlanView(ViewKeeping keeping)
+    : WindowView(res::IDD_CRYSTAL_PLANNER, kPlanControls, StartingTexts(), kPlanKeys, res::IDC_PLAN_NOTE,
+                 res::IDC_PLAN_COPY, 1, kPlanLists, keeping) {
   Follow();
 }
 
 std::vector<std::string> CrystalPlanView::Read() {
-  BudgetTexts budgetTexts;
-  for (std::size_t i = 0; i < kBudgetInputCount; ++i) budgetTexts[i] = WindowView::inputText(1 + i);
-  if (shared_ != nullptr) *shared_ = budgetTexts;
+  const BudgetTexts budgetTexts = LinkTexts();
   std::vector<std::string> refusals(kPlanInputCount);
   const auto refuse = [&](PlanInput input, std::string_view message) {
     refusals[static_cast<std::size_t>(input)] = std::string(message);

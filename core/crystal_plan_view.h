@@ -32,10 +32,11 @@ inline constexpr std::pair<PlanInput, int> kPlanInputControls[kPlanInputCount] =
 
 class CrystalPlanView : public WindowView {
  public:
-  // Planned for the starting texts: 9600 and 115200 against an exact other end, 1M to 50M; the
-  // link budget's three inputs start from `shared` where it is given (and what is typed into
-  // them is written back to it), else 8N1, 0, 0.
-  explicit CrystalPlanView(BudgetTexts* shared = nullptr);
+  // Planned for the starting texts: 9600 and 115200 against an exact other end, 1M to 50M, or
+  // for the texts `keeping` kept from the last time; the link budget's three inputs start from
+  // its shared link where it has one (and what is typed into them is written back to it), else
+  // 8N1, 0, 0.
+  explicit CrystalPlanView(ViewKeeping keeping = {});
 
   // An input's text. Setting one plans anew when every input reads; otherwise note() names what
   // each one that does not accepts, and the lists stay as they were.
@@ -85,7 +86,6 @@ class CrystalPlanView : public WindowView {
  private:
   void Plan();
 
-  BudgetTexts* shared_;
   PlanRequest request_;
   CrystalPlan plan_;
 };

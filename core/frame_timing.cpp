@@ -99,29 +99,12 @@ std::optional<FrameTiming> TimeFrame(const BaudQuality& setting, const LinkBudge
   timing.budget = budget;
   timing.bitNames = BitNames(budget.frame);
   const int bits = BitsToLastSample(budget.frame);
-  // The ratios as the link budget forms them (JudgeLink): the fastest of all is a fast case's and at
-  // least 1, the slowest a slow case's and at most 1, so that the least of the bands' margins is
-  // the link's.
-  const double ours = 1 + setting.errorPercent / 100;
-  const double crystal = budget.crystalPpm / 1e6;
-  const double peer = budget.peerErrorPercent / 100;
-  double weFast = -std::numeric_limits<double>::infinity();
-  double weSlow = std::numeric_limits<double>::infinity();
-  double theyFast = weFast;
-  double theySlow = weSlow;
-  for (const double c : {-crystal, crystal}) {
-    for (const double p : {-peer, peer}) {
-      const double sent = ours * (1 + c);
-      const double theirs = 1 + p;
-      weFast = std::max(weFast, sent / theirs);
-      weSlow = std::min(weSlow, sent / theirs);
-      theyFast = std::max(theyFast, theirs / sent);
-      theySlow = std::min(theySlow, theirs / sent);
-    }
-  }
-  timing.bands = {Band(FrameDirection::kWeSend, true, weFast, bits), Band(FrameDirection::kWeSend, false, weSlow, bits),
-                  Band(FrameDirection::kTheySend, true, theyFast, bits),
-                  Band(FrameDirection::kTheySend, false, theySlow, bits)};
+  // The link budget's own worst cases, so that the least of the bands' margins is the link's.
+  const WorstCases worst = WorstCasesOf(setting.errorPercent, budget);
+  timing.bands = {Band(FrameDirection::kWeSend, true, worst.weFast, bits),
+                  Band(FrameDirection::kWeSend, false, worst.weSlow, bits),
+                  Band(FrameDirection::kTheySend, true, worst.theyFast, bits),
+                  Band(FrameDirection::kTheySend, false, worst.theySlow, bits)};
   timing.marginPercent = std::numeric_limits<double>::infinity();
   for (const FrameBand& band : timing.bands) timing.marginPercent = std::min(timing.marginPercent, band.marginPercent);
   timing.works = timing.marginPercent >= 0;

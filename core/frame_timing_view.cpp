@@ -15,19 +15,15 @@ constexpr std::array<int, kBudgetInputCount> kInputControls = {res::IDC_FRAME_FR
 
 }  // namespace
 
-FrameTimingView::FrameTimingView(const BaudQuality& setting, BudgetTexts* shared)
-    : WindowView(res::IDD_FRAME_TIMING, kInputControls, shared != nullptr ? *shared : StartingBudgetTexts(),
-                 kBudgetKeys, res::IDC_FRAME_NOTE, 0, 0),
-      setting_(setting),
-      shared_(shared) {
+FrameTimingView::FrameTimingView(const BaudQuality& setting, ViewKeeping keeping)
+    : WindowView(res::IDD_FRAME_TIMING, kInputControls, StartingBudgetTexts(), kBudgetKeys, res::IDC_FRAME_NOTE, 0, 0,
+                 {}, keeping),
+      setting_(setting) {
   Follow();
 }
 
 std::vector<std::string> FrameTimingView::Read() {
-  BudgetTexts texts;
-  for (std::size_t i = 0; i < kBudgetInputCount; ++i) texts[i] = inputText(i);
-  if (shared_ != nullptr) *shared_ = texts;
-  const BudgetReading reading = ReadBudget(texts);
+  const BudgetReading reading = ReadBudget(LinkTexts());
   if (reading.budget) {
     timing_ = TimeFrame(setting_, *reading.budget);
     if (timing_) drawing_ = DrawFrameTiming(*timing_);

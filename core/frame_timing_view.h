@@ -18,9 +18,9 @@ namespace tolmira {
 
 class FrameTimingView : public WindowView {
  public:
-  // The frame of `setting`, the budget's inputs starting from `shared` (and written back to it)
-  // or from 8N1, 0, 0.
-  explicit FrameTimingView(const BaudQuality& setting, BudgetTexts* shared = nullptr);
+  // The frame of `setting`, the budget's inputs starting from the shared link where `keeping`
+  // has one (and written back to it), or from 8N1, 0, 0.
+  explicit FrameTimingView(const BaudQuality& setting, ViewKeeping keeping = {});
 
   // Nothing where the setting does not reach its bit rate.
   const std::optional<FrameTiming>& timing() const { return timing_; }
@@ -35,7 +35,6 @@ class FrameTimingView : public WindowView {
 
  private:
   BaudQuality setting_;
-  BudgetTexts* shared_;
   std::optional<FrameTiming> timing_;
   Drawing drawing_;
 };

@@ -58,24 +58,33 @@ double FastestRatio(int bits) {
 
 bool BudgetGiven(const LinkBudget& budget) { return budget.crystalPpm != 0 || budget.peerErrorPercent != 0; }
 
-LinkVerdict JudgeLink(double errorPercent, const LinkBudget& budget) {
-  const int bits = BitsToLastSample(budget.frame);
-  const double slowest = SlowestRatio(bits);
-  const double fastest = FastestRatio(bits);
+WorstCases WorstCasesOf(double errorPercent, const LinkBudget& budget) {
   // Both rates relative to the wanted one.
   const double ours = 1 + errorPercent / 100;
   const double crystal = budget.crystalPpm / 1e6;
   const double peer = budget.peerErrorPercent / 100;
-  double margin = std::numeric_limits<double>::infinity();
+  WorstCases worst{-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
+                   -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
   for (const double c : {-crystal, crystal}) {
     for (const double p : {-peer, peer}) {
       const double sent = ours * (1 + c);
       const double theirs = 1 + p;
-      for (const double ratio : {sent / theirs, theirs / sent}) {
-        margin = std::min({margin, ratio - slowest, fastest - ratio});
-      }
+      worst.weFast = std::max(worst.weFast, sent / theirs);
+      worst.weSlow = std::min(worst.weSlow, sent / theirs);
+      worst.theyFast = std::max(worst.theyFast, theirs / sent);
+      worst.theySlow = std::min(worst.theySlow, theirs / sent);
     }
   }
+  return worst;
+}
+
+LinkVerdict JudgeLink(double errorPercent, const LinkBudget& budget) {
+  const int bits = BitsToLastSample(budget.frame);
+  const WorstCases worst = WorstCasesOf(errorPercent, budget);
+  // The slowest ratio against the receiver's least, the fastest against its most: a rounded
+  // subtraction keeps the order, so these are the least of every case's margins.
+  const double margin = std::min(std::min(worst.weSlow, worst.theySlow) - SlowestRatio(bits),
+                                 FastestRatio(bits) - std::max(worst.weFast, worst.theyFast));
   return {margin >= 0, margin * 100};
 }
 

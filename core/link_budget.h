@@ -68,6 +68,15 @@ struct LinkVerdict {
   double marginPercent = 0;  // how far the worst ratio stays inside the receiver's range
 };
 
+// The link's four worst cases: the ratio of the sender's bit rate to the receiver's, for each way
+// the frame goes, at whichever ends of both tolerances make it fastest and slowest. Every verdict
+// on a link (JudgeLink, the frame's picture) is made from these.
+struct WorstCases {
+  double weFast, weSlow;      // we send
+  double theyFast, theySlow;  // they send
+};
+WorstCases WorstCasesOf(double errorPercent, const LinkBudget& budget);
+
 // The verdict for our bit rate off by `errorPercent` from the wanted one.
 LinkVerdict JudgeLink(double errorPercent, const LinkBudget& budget);
 

@@ -53,17 +53,51 @@ std::string_view TableCell::Plain() const {
 
 WindowView::WindowView(int templateId, std::span<const int> controls, std::span<const std::string> texts,
                        std::span<const char* const> keys, int noteControl, int copyControl, std::size_t sharedFrom,
-                       std::span<const ViewListPlace> lists)
-    : templateId_(templateId), noteControl_(noteControl), copyControl_(copyControl) {
+                       std::span<const ViewListPlace> lists, ViewKeeping keeping)
+    : templateId_(templateId),
+      noteControl_(noteControl),
+      copyControl_(copyControl),
+      sharedFrom_(sharedFrom),
+      keeping_(keeping) {
   for (const ViewListPlace& place : lists) {
     ViewList& list = lists_.emplace_back();
     list.control = place.control;
     list.rowsShown = place.rowsShown;
   }
+  chosen_.assign(lists_.size(), 0);
+  chosenKeys_.assign(lists_.size(), {});
+  const bool kept = keeping_.kept != nullptr && keeping_.kept->size() == controls.size();
   for (std::size_t i = 0; i < controls.size(); ++i) {
     const bool shared = i >= sharedFrom && i < sharedFrom + kBudgetInputCount;
-    inputs_.push_back({controls[i], InputLabel(templateId, controls[i]), texts[i], texts[i], false, shared, keys[i]});
+    std::string text = kept ? (*keeping_.kept)[i] : texts[i];
+    if (shared && keeping_.link != nullptr) text = keeping_.link->texts()[i - sharedFrom];
+    inputs_.push_back({controls[i], InputLabel(templateId, controls[i]), text, text, false, shared, keys[i]});
   }
+}
+
+BudgetTexts WindowView::LinkTexts() const {
+  BudgetTexts texts = StartingBudgetTexts();
+  for (std::size_t i = 0; i < kBudgetInputCount && sharedFrom_ + i < inputs_.size(); ++i) {
+    texts[i] = inputs_[sharedFrom_ + i].text;
+  }
+  return texts;
+}
+
+bool WindowView::TakeUpLink() {
+  if (keeping_.link == nullptr || keeping_.link->version() == linkSeen_) return false;
+  bool changed = false;
+  for (std::size_t i = 0; i < kBudgetInputCount && sharedFrom_ + i < inputs_.size(); ++i) {
+    std::string& text = inputs_[sharedFrom_ + i].text;
+    if (text != keeping_.link->texts()[i]) {
+      text = keeping_.link->texts()[i];
+      changed = true;
+    }
+  }
+  linkSeen_ = keeping_.link->version();
+  if (!changed) return false;
+  ++inputsVersion_;
+  Follow();
+  return true;
 }
 
 void WindowView::SetInputText(std::size_t which, std::string_view text) {
@@ -87,6 +121,14 @@ void WindowView::Follow() {
     standing += (standing.empty() ? "" : "，") + input.label + " " + input.lastRead;
   }
   if (stale_) note_ += "\n" + WithArgument(res::kStaleLists, standing);
+  if (keeping_.link != nullptr && sharedFrom_ < inputs_.size()) {
+    keeping_.link->Set(LinkTexts());
+    linkSeen_ = keeping_.link->version();
+  }
+  if (keeping_.kept != nullptr) {
+    keeping_.kept->clear();
+    for (const ViewInput& input : inputs_) keeping_.kept->push_back(input.text);
+  }
 }
 
 void WindowView::SetList(std::size_t which, std::vector<TableColumn> columns, std::vector<TableCell> cells) {
@@ -96,6 +138,46 @@ void WindowView::SetList(std::size_t which, std::vector<TableColumn> columns, st
   list.columns = std::move(columns);
   list.cells = std::move(cells);
   ++cellsVersion_;
+  // The row the user chose, found again by its first cell; else the first, which follows nothing.
+  chosen_[which] = 0;
+  bool found = false;
+  for (std::size_t r = 0; r < list.rowCount() && !chosenKeys_[which].empty(); ++r) {
+    if (list.row(r).front().Plain() == chosenKeys_[which]) {
+      chosen_[which] = r;
+      found = true;
+      break;
+    }
+  }
+  if (!found) chosenKeys_[which].clear();
+}
+
+std::optional<std::size_t> WindowView::chosenRow(std::size_t list) const {
+  if (list >= lists_.size() || chosen_[list] >= lists_[list].rowCount()) return std::nullopt;
+  return chosen_[list];
+}
+
+void WindowView::Choose(std::size_t list, std::size_t row) {
+  if (list >= lists_.size() || row >= lists_[list].rowCount()) return;
+  chosenList_ = list;
+  chosen_[list] = row;
+  chosenKeys_[list] = std::string(lists_[list].row(row).front().Plain());
+}
+
+std::vector<ViewButton> WindowView::buttons() const {
+  std::vector<ViewButton> out;
+  if (copyControl_ != 0) out.push_back({copyControl_, ButtonAction::kCopy, 0, true});
+  if (CanUse()) out.push_back({res::IDOK, ButtonAction::kUse, 0, !stale_});
+  const std::optional<std::size_t> row = chosenRow(chosenList_);
+  for (const RowOpener& opener : rowOpeners()) {
+    const bool can = !stale_ && row && RowSetting(chosenList_, *row).has_value();
+    out.push_back({opener.control, ButtonAction::kOpen, opener.templateId, can});
+  }
+  return out;
+}
+
+std::optional<double> WindowView::Handed() const {
+  const std::optional<std::size_t> row = chosenRow(chosenList_);
+  return row ? UsedCrystal(chosenList_, *row) : std::nullopt;
 }
 
 bool WindowView::CanUse() const {

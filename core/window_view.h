@@ -16,6 +16,7 @@
 #include "core/baud_table.h"
 #include "core/drawing.h"
 #include "core/link_budget_input.h"
+#include "core/shared_link.h"
 
 namespace tolmira {
 
@@ -71,6 +72,31 @@ struct ViewListPlace {
   std::size_t rowsShown = 1;
 };
 
+// A window's own inputs as last typed, which it starts from the next time it opens.
+using KeptInputs = std::vector<std::string>;
+
+// Where a view's inputs live beyond it while the program runs: the link budget's in the link the
+// windows share, every one in the window's kept inputs. Without them a view starts from its
+// starting texts and keeps nothing.
+struct ViewKeeping {
+  SharedLink* link = nullptr;
+  KeptInputs* kept = nullptr;
+};
+
+enum class ButtonAction {
+  kCopy,  // 复制: the view's CopyText of the rows chosen
+  kUse,   // 使用: the window ends, handing back the chosen row's crystal
+  kOpen,  // opens another window of the list for the chosen row's setting (the table's 帧时序)
+};
+
+struct ViewButton {
+  int control;
+  ButtonAction action;
+  int opens = 0;  // the template kOpen opens
+  bool enabled = true;
+  bool operator==(const ViewButton&) const = default;
+};
+
 class WindowView {
  public:
   virtual ~WindowView() = default;
@@ -84,6 +110,13 @@ class WindowView {
   // them and its lists follow; otherwise each one that does not is marked rejected, note() says
   // what each accepts and what the lists still stand for, and the lists stay as they were.
   void SetInputText(std::size_t which, std::string_view text);
+  // Moves whenever an input's text changes other than by SetInputText: the link taken up after a
+  // window above this one closed. The front ends then put the texts into their boxes as they are,
+  // without handing them back as typed.
+  unsigned inputsVersion() const { return inputsVersion_; }
+  // The shared link as another window left it: where it changed since this view last read it,
+  // its inputs take it and everything follows; true where it did.
+  bool TakeUpLink();
 
   // "" while every input reads. Otherwise what each rejected input accepts, then
   //   "列表仍按上次可读的输入：晶振容差 ±ppm 0"
@@ -111,6 +144,20 @@ class WindowView {
   // The picture the window shows in its picture control (the frame's timing), or nothing.
   virtual const Drawing* drawing() const { return nullptr; }
   virtual int drawingControl() const { return 0; }
+  // The chosen row of each list and the list chosen in last, which 使用, 帧时序 and the front
+  // ends' highlight go by. A row the user chose stays chosen across every change of the inputs
+  // after which a row of the same first cell (the table's bit rate, the planner's crystal) is
+  // still there; otherwise the first row is. Nothing where the list has no rows.
+  std::size_t chosenList() const { return chosenList_; }
+  std::optional<std::size_t> chosenRow(std::size_t list) const;
+  void Choose(std::size_t list, std::size_t row);
+
+  // The window's buttons beyond 关闭: what each does, and whether it can now. 使用 and the row's
+  // openers are disabled while the lists stand for the inputs last read.
+  std::vector<ViewButton> buttons() const;
+  // What the window hands back when it ends by 使用: the chosen row's crystal, where it has one.
+  std::optional<double> Handed() const;
+
   // The control that has the focus when the window opens: its first input, or (the table) its list.
   virtual int focusControl() const { return inputs_.empty() ? 0 : inputs_.front().control; }
   // Changes whenever a list's columns change, and only then: a window grows to its lists once
@@ -134,9 +181,11 @@ class WindowView {
   // `noteControl` shows note(), `copyControl` is 复制; inputs `sharedFrom` to `sharedFrom` + 3 are
   // the link budget's. The lists exist from here on, empty until a read fills them, so that a
   // window whose inputs do not read when it opens still has every list to show greyed.
+  // Each input starts from `keeping`'s texts where it has them (a shared one from the link, any
+  // other from the kept inputs), else from `texts`.
   WindowView(int templateId, std::span<const int> controls, std::span<const std::string> texts,
              std::span<const char* const> keys, int noteControl, int copyControl, std::size_t sharedFrom,
-             std::span<const ViewListPlace> lists = {});
+             std::span<const ViewListPlace> lists, ViewKeeping keeping);
 
   // Reads every input's text (inputs()[i].text): for each, "" where it reads, or else what it
   // accepts. Where every one reads, it takes them and sets its lists.
@@ -152,8 +201,11 @@ class WindowView {
 
   // Sets list `which`, one of those the constructor was given; counts a change of its columns.
   void SetList(std::size_t which, std::vector<TableColumn> columns, std::vector<TableCell> cells);
-  // Runs Read on the inputs as they stand, for a view to call once constructed.
+  // Runs Read on the inputs as they stand, for a view to call once constructed; what they hold
+  // then goes to the link and the kept inputs.
   void Follow();
+  // The link budget's texts as the inputs hold them.
+  BudgetTexts LinkTexts() const;
   // The picture changed: counted with the cells.
   void Redrawn() { ++cellsVersion_; }
 
@@ -161,10 +213,17 @@ class WindowView {
   int templateId_;
   int noteControl_;
   int copyControl_;
+  std::size_t sharedFrom_;
+  ViewKeeping keeping_;
+  unsigned linkSeen_ = 0;
+  unsigned inputsVersion_ = 0;
   std::vector<ViewInput> inputs_;
   std::string note_;
   bool stale_ = false;
   std::vector<ViewList> lists_;
+  std::vector<std::size_t> chosen_;       // a row each list
+  std::vector<std::string> chosenKeys_;   // that row's first cell
+  std::size_t chosenList_ = 0;
   unsigned columnsVersion_ = 0;
   unsigned cellsVersion_ = 0;
 };

@@ -1,5 +1,9 @@
 #include "res/dialog_templates.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
 #include "res/frame_texts.h"
 #include "res/planner_texts.h"
 #include "res/resource.h"
@@ -10,6 +14,28 @@ namespace tolmira::res {
 namespace {
 
 constexpr unsigned kNumberEdit = kBorder | kTabStop | kEditRight | kEditAutoHScroll;
+
+// The link budget's row, the same in every window that shows it: each label's letter reaches the
+// box after it. `y` is the boxes' top; `frameStyles` what the frame's box adds (a new group).
+constexpr std::array<ControlTemplate, 6> LinkBudgetRow(int frame, int ppm, int peer, int y, unsigned frameStyles) {
+  return {{
+      {ControlKind::kStatic, IDC_STATIC, kTableFrameLabel, 7, y + 2, 46, 8, 0},
+      {ControlKind::kEdit, frame, "", 54, y, 28, 12, kBorder | kTabStop | kEditAutoHScroll | frameStyles},
+      {ControlKind::kStatic, IDC_STATIC, kTablePpmLabel, 88, y + 2, 76, 8, 0},
+      {ControlKind::kEdit, ppm, "", 166, y, 40, 12, kNumberEdit},
+      {ControlKind::kStatic, IDC_STATIC, kTablePeerLabel, 212, y + 2, 68, 8, 0},
+      {ControlKind::kEdit, peer, "", 282, y, 34, 12, kNumberEdit},
+  }};
+}
+
+// A template's controls from its parts, in order.
+template <std::size_t... N>
+constexpr auto Controls(const std::array<ControlTemplate, N>&... parts) {
+  std::array<ControlTemplate, (N + ...)> all{};
+  std::size_t at = 0;
+  ((std::copy(parts.begin(), parts.end(), all.begin() + static_cast<std::ptrdiff_t>(at)), at += N), ...);
+  return all;
+}
 
 constexpr ControlTemplate kAboutControls[] = {
     {ControlKind::kStatic, IDC_STATIC, "", 11, 17, 20, 20, kStaticIcon, IDR_MAINFRAME},
@@ -38,60 +64,49 @@ constexpr ControlTemplate kCalculatorControls[] = {
 // The bit-rate error table. The window sizes the list and itself to the list's contents when it
 // opens, so that every row and column shows at any DPI; these are the sizes to start from. The
 // note has room for three lines: each input it cannot read, and what the list still stands for.
-constexpr ControlTemplate kTableControls[] = {
-    {ControlKind::kStatic, IDC_TABLE_CRYSTAL, "", 7, 7, 300, 8, kStaticNoPrefix},
-    // The link budget: each label's letter reaches the input after it.
-    {ControlKind::kStatic, IDC_STATIC, kTableFrameLabel, 7, 22, 46, 8, 0},
-    {ControlKind::kEdit, IDC_TABLE_FRAME, "", 54, 20, 28, 12, kBorder | kTabStop | kEditAutoHScroll | kGroup},
-    {ControlKind::kStatic, IDC_STATIC, kTablePpmLabel, 88, 22, 76, 8, 0},
-    {ControlKind::kEdit, IDC_TABLE_PPM, "", 166, 20, 40, 12, kNumberEdit},
-    {ControlKind::kStatic, IDC_STATIC, kTablePeerLabel, 212, 22, 68, 8, 0},
-    {ControlKind::kEdit, IDC_TABLE_PEER, "", 282, 20, 34, 12, kNumberEdit},
-    {ControlKind::kStatic, IDC_TABLE_NOTE, "", 7, 36, 420, 24, kStaticNoPrefix},
-    {ControlKind::kListView, IDC_TABLE_LIST, "", 7, 64, 420, 230, kBorder | kTabStop | kGroup},
-    {ControlKind::kPushButton, IDC_TABLE_TIMING, kFrameShowButton, 263, 301, 50, 14, kTabStop | kGroup},
-    {ControlKind::kPushButton, IDC_TABLE_COPY, kTableCopy, 320, 301, 50, 14, kTabStop},
-    {ControlKind::kPushButton, IDCANCEL, kTableClose, 377, 301, 50, 14, kDefPushButton | kTabStop},
-};
+constexpr auto kTableControls = Controls(
+    std::array<ControlTemplate, 1>{{{ControlKind::kStatic, IDC_TABLE_CRYSTAL, "", 7, 7, 300, 8, kStaticNoPrefix}}},
+    LinkBudgetRow(IDC_TABLE_FRAME, IDC_TABLE_PPM, IDC_TABLE_PEER, 20, kGroup),
+    std::array<ControlTemplate, 5>{{
+        {ControlKind::kStatic, IDC_TABLE_NOTE, "", 7, 36, 420, 24, kStaticNoPrefix},
+        {ControlKind::kListView, IDC_TABLE_LIST, "", 7, 64, 420, 230, kBorder | kTabStop | kGroup},
+        {ControlKind::kPushButton, IDC_TABLE_TIMING, kFrameShowButton, 263, 301, 50, 14, kTabStop | kGroup},
+        {ControlKind::kPushButton, IDC_TABLE_COPY, kTableCopy, 320, 301, 50, 14, kTabStop},
+        {ControlKind::kPushButton, IDCANCEL, kTableClose, 377, 301, 50, 14, kDefPushButton | kTabStop},
+    }});
 
 // The crystal planner. Like the table, the window sizes the lists and itself to their contents;
 // these are the sizes to start from. The note has room for four lines.
-constexpr ControlTemplate kPlannerControls[] = {
-    {ControlKind::kStatic, IDC_STATIC, kPlannerRatesLabel, 7, 9, 46, 8, 0},
-    {ControlKind::kEdit, IDC_PLAN_RATES, "", 54, 7, 200, 12, kBorder | kTabStop | kEditAutoHScroll | kGroup},
-    {ControlKind::kStatic, IDC_STATIC, kTableFrameLabel, 7, 25, 46, 8, 0},
-    {ControlKind::kEdit, IDC_PLAN_FRAME, "", 54, 23, 28, 12, kBorder | kTabStop | kEditAutoHScroll},
-    {ControlKind::kStatic, IDC_STATIC, kTablePpmLabel, 88, 25, 76, 8, 0},
-    {ControlKind::kEdit, IDC_PLAN_PPM, "", 166, 23, 40, 12, kNumberEdit},
-    {ControlKind::kStatic, IDC_STATIC, kTablePeerLabel, 212, 25, 68, 8, 0},
-    {ControlKind::kEdit, IDC_PLAN_PEER, "", 282, 23, 34, 12, kNumberEdit},
-    {ControlKind::kStatic, IDC_STATIC, kPlannerFromLabel, 7, 41, 46, 8, 0},
-    {ControlKind::kEdit, IDC_PLAN_FROM, "", 54, 39, 50, 12, kNumberEdit},
-    {ControlKind::kStatic, IDC_STATIC, kPlannerToLabel, 110, 41, 32, 8, 0},
-    {ControlKind::kEdit, IDC_PLAN_TO, "", 144, 39, 50, 12, kNumberEdit},
-    {ControlKind::kStatic, IDC_PLAN_NOTE, "", 7, 55, 420, 32, kStaticNoPrefix},
-    {ControlKind::kListView, IDC_PLAN_LIST, "", 7, 91, 420, 180, kBorder | kTabStop | kGroup},
-    // The exact frequencies, which 使用 takes as it takes a crystal.
-    {ControlKind::kListView, IDC_PLAN_EXACT, "", 7, 277, 420, 66, kBorder | kTabStop | kGroup},
-    {ControlKind::kPushButton, IDC_PLAN_COPY, kPlannerCopy, 263, 350, 50, 14, kTabStop | kGroup},
-    {ControlKind::kPushButton, IDOK, kPlannerUse, 320, 350, 50, 14, kDefPushButton | kTabStop},
-    {ControlKind::kPushButton, IDCANCEL, kPlannerClose, 377, 350, 50, 14, kTabStop},
-};
+constexpr auto kPlannerControls = Controls(
+    std::array<ControlTemplate, 2>{{
+        {ControlKind::kStatic, IDC_STATIC, kPlannerRatesLabel, 7, 9, 46, 8, 0},
+        {ControlKind::kEdit, IDC_PLAN_RATES, "", 54, 7, 200, 12, kBorder | kTabStop | kEditAutoHScroll | kGroup},
+    }},
+    LinkBudgetRow(IDC_PLAN_FRAME, IDC_PLAN_PPM, IDC_PLAN_PEER, 23, 0),
+    std::array<ControlTemplate, 10>{{
+        {ControlKind::kStatic, IDC_STATIC, kPlannerFromLabel, 7, 41, 46, 8, 0},
+        {ControlKind::kEdit, IDC_PLAN_FROM, "", 54, 39, 50, 12, kNumberEdit},
+        {ControlKind::kStatic, IDC_STATIC, kPlannerToLabel, 110, 41, 32, 8, 0},
+        {ControlKind::kEdit, IDC_PLAN_TO, "", 144, 39, 50, 12, kNumberEdit},
+        {ControlKind::kStatic, IDC_PLAN_NOTE, "", 7, 55, 420, 32, kStaticNoPrefix},
+        {ControlKind::kListView, IDC_PLAN_LIST, "", 7, 91, 420, 180, kBorder | kTabStop | kGroup},
+        // The exact frequencies, which 使用 takes as it takes a crystal.
+        {ControlKind::kListView, IDC_PLAN_EXACT, "", 7, 277, 420, 66, kBorder | kTabStop | kGroup},
+        {ControlKind::kPushButton, IDC_PLAN_COPY, kPlannerCopy, 263, 350, 50, 14, kTabStop | kGroup},
+        {ControlKind::kPushButton, IDOK, kPlannerUse, 320, 350, 50, 14, kDefPushButton | kTabStop},
+        {ControlKind::kPushButton, IDCANCEL, kPlannerClose, 377, 350, 50, 14, kTabStop},
+    }});
 
 // The frame's timing: the setting, the link budget's inputs as in the table, the note, and the
 // picture of the four worst cases, scaled to its control.
-constexpr ControlTemplate kFrameControls[] = {
-    {ControlKind::kStatic, IDC_FRAME_SETTING, "", 7, 7, 420, 8, kStaticNoPrefix},
-    {ControlKind::kStatic, IDC_STATIC, kTableFrameLabel, 7, 22, 46, 8, 0},
-    {ControlKind::kEdit, IDC_FRAME_FRAME, "", 54, 20, 28, 12, kBorder | kTabStop | kEditAutoHScroll | kGroup},
-    {ControlKind::kStatic, IDC_STATIC, kTablePpmLabel, 88, 22, 76, 8, 0},
-    {ControlKind::kEdit, IDC_FRAME_PPM, "", 166, 20, 40, 12, kNumberEdit},
-    {ControlKind::kStatic, IDC_STATIC, kTablePeerLabel, 212, 22, 68, 8, 0},
-    {ControlKind::kEdit, IDC_FRAME_PEER, "", 282, 20, 34, 12, kNumberEdit},
-    {ControlKind::kStatic, IDC_FRAME_NOTE, "", 7, 36, 420, 24, kStaticNoPrefix},
-    {ControlKind::kPicture, IDC_FRAME_PICTURE, "", 7, 64, 420, 232, kBorder | kTabStop | kGroup},
-    {ControlKind::kPushButton, IDCANCEL, kFrameClose, 377, 301, 50, 14, kDefPushButton | kTabStop | kGroup},
-};
+constexpr auto kFrameControls = Controls(
+    std::array<ControlTemplate, 1>{{{ControlKind::kStatic, IDC_FRAME_SETTING, "", 7, 7, 420, 8, kStaticNoPrefix}}},
+    LinkBudgetRow(IDC_FRAME_FRAME, IDC_FRAME_PPM, IDC_FRAME_PEER, 20, kGroup),
+    std::array<ControlTemplate, 3>{{
+        {ControlKind::kStatic, IDC_FRAME_NOTE, "", 7, 36, 420, 24, kStaticNoPrefix},
+        {ControlKind::kPicture, IDC_FRAME_PICTURE, "", 7, 64, 420, 232, kBorder | kTabStop | kGroup},
+        {ControlKind::kPushButton, IDCANCEL, kFrameClose, 377, 301, 50, 14, kDefPushButton | kTabStop | kGroup},
+    }});
 
 constexpr DialogTemplate kTemplates[] = {
     {IDD_ABOUTBOX, "关于 Tolmira", "宋体", 9, 235, 55, kAboutControls},

@@ -5,13 +5,62 @@
 namespace tolmira::res {
 
 // Dialog templates, strings and the icon.
-inline constexpr int IDD_ABOUTBOX = 100;
 inline constexpr int IDS_ABOUTBOX = 101;
-inline constexpr int IDD_CALCULATOR_DIALOG = 102;
-inline constexpr int IDD_BAUD_TABLE = 103;
-inline constexpr int IDD_CRYSTAL_PLANNER = 104;
-inline constexpr int IDD_FRAME_TIMING = 105;
 inline constexpr int IDR_MAINFRAME = 128;
+
+// The windows' templates and their controls, a name and a number each. The constants below and
+// the names the page's scripts take them by (res/resource_names.h) are both made from these
+// lists, so that the two cannot drift apart.
+#define TOLMIRA_TEMPLATE_IDS(X) \
+  X(IDD_ABOUTBOX, 100)          \
+  X(IDD_CALCULATOR_DIALOG, 102) \
+  X(IDD_BAUD_TABLE, 103)        \
+  X(IDD_CRYSTAL_PLANNER, 104)   \
+  X(IDD_FRAME_TIMING, 105)
+
+#define TOLMIRA_CONTROL_IDS(X)                                                   \
+  /* The calculator window. */                                                   \
+  X(IDC_CRYSTAL, 1003)                                                           \
+  X(IDC_BAUD, 1006)                                                              \
+  X(IDC_SOLVE_BRG, 1007)                                                         \
+  X(IDC_BRG, 1008)                                                               \
+  X(IDC_CLKDIV, 1009)                                                            \
+  X(IDC_SOLVE_BAUD, 1010)                                                        \
+  X(IDC_SOLVE_CRYSTAL, 1011)                                                     \
+  X(IDC_CODE, 1012)                                                              \
+  X(IDC_GENERATE, 1013)                                                          \
+  /* The bit-rate error table; 关闭 is IDCANCEL. */                              \
+  X(IDC_TABLE_CRYSTAL, 1020)                                                     \
+  X(IDC_TABLE_LIST, 1021)                                                        \
+  X(IDC_TABLE_COPY, 1022)                                                        \
+  X(IDC_TABLE_FRAME, 1023) /* the link budget's inputs */                        \
+  X(IDC_TABLE_PPM, 1024)                                                         \
+  X(IDC_TABLE_PEER, 1025)                                                        \
+  X(IDC_TABLE_NOTE, 1026) /* what an input out of range accepts */               \
+  X(IDC_TABLE_TIMING, 1027) /* 帧时序 of the chosen row's best setting */        \
+  /* The crystal planner; 关闭 is IDCANCEL, 使用 IDOK. */                        \
+  X(IDC_PLAN_RATES, 1030)                                                        \
+  X(IDC_PLAN_FRAME, 1031) /* the link budget's inputs, as in the table */        \
+  X(IDC_PLAN_PPM, 1032)                                                          \
+  X(IDC_PLAN_PEER, 1033)                                                         \
+  X(IDC_PLAN_FROM, 1034) /* the range of frequencies */                          \
+  X(IDC_PLAN_TO, 1035)                                                           \
+  X(IDC_PLAN_NOTE, 1036) /* what an input it cannot read accepts */              \
+  X(IDC_PLAN_LIST, 1037) /* the ranked crystals */                               \
+  X(IDC_PLAN_EXACT, 1038) /* the exact frequencies */                            \
+  X(IDC_PLAN_COPY, 1039)                                                         \
+  /* The frame's timing; 关闭 is IDCANCEL. */                                    \
+  X(IDC_FRAME_SETTING, 1040) /* the setting drawn */                             \
+  X(IDC_FRAME_FRAME, 1041) /* the link budget's inputs, as in the table */       \
+  X(IDC_FRAME_PPM, 1042)                                                         \
+  X(IDC_FRAME_PEER, 1043)                                                        \
+  X(IDC_FRAME_NOTE, 1044)                                                        \
+  X(IDC_FRAME_PICTURE, 1045) /* the drawing */
+
+#define TOLMIRA_DEFINE_ID(name, value) inline constexpr int name = value;
+TOLMIRA_TEMPLATE_IDS(TOLMIRA_DEFINE_ID)
+TOLMIRA_CONTROL_IDS(TOLMIRA_DEFINE_ID)
+#undef TOLMIRA_DEFINE_ID
 
 // Command of the window menu that opens the About box; 0x0010 to 0x001F all mean it.
 inline constexpr unsigned IDM_ABOUTBOX = 0x0010;
@@ -36,47 +85,6 @@ inline constexpr int IDS_COPIED = 112;
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;
 #endif
-
-// Controls of the calculator window.
-inline constexpr int IDC_CRYSTAL = 1003;
-inline constexpr int IDC_BAUD = 1006;
-inline constexpr int IDC_SOLVE_BRG = 1007;
-inline constexpr int IDC_BRG = 1008;
-inline constexpr int IDC_CLKDIV = 1009;
-inline constexpr int IDC_SOLVE_BAUD = 1010;
-inline constexpr int IDC_SOLVE_CRYSTAL = 1011;
-inline constexpr int IDC_CODE = 1012;
-inline constexpr int IDC_GENERATE = 1013;
-
-// Controls of the bit-rate error table; 关闭 is IDCANCEL.
-inline constexpr int IDC_TABLE_CRYSTAL = 1020;
-inline constexpr int IDC_TABLE_LIST = 1021;
-inline constexpr int IDC_TABLE_COPY = 1022;
-inline constexpr int IDC_TABLE_FRAME = 1023;  // the link budget's inputs
-inline constexpr int IDC_TABLE_PPM = 1024;
-inline constexpr int IDC_TABLE_PEER = 1025;
-inline constexpr int IDC_TABLE_NOTE = 1026;   // what an input out of range accepts
-inline constexpr int IDC_TABLE_TIMING = 1027;  // 帧时序 of the chosen row's best setting
-
-// Controls of the crystal planner; 关闭 is IDCANCEL, 使用 IDOK.
-inline constexpr int IDC_PLAN_RATES = 1030;
-inline constexpr int IDC_PLAN_FRAME = 1031;  // the link budget's inputs, as in the table
-inline constexpr int IDC_PLAN_PPM = 1032;
-inline constexpr int IDC_PLAN_PEER = 1033;
-inline constexpr int IDC_PLAN_FROM = 1034;   // the range of frequencies
-inline constexpr int IDC_PLAN_TO = 1035;
-inline constexpr int IDC_PLAN_NOTE = 1036;   // what an input it cannot read accepts
-inline constexpr int IDC_PLAN_LIST = 1037;   // the ranked crystals
-inline constexpr int IDC_PLAN_EXACT = 1038;  // the exact frequencies
-inline constexpr int IDC_PLAN_COPY = 1039;
-
-// Controls of the frame's timing; 关闭 is IDCANCEL.
-inline constexpr int IDC_FRAME_SETTING = 1040;  // the setting drawn
-inline constexpr int IDC_FRAME_FRAME = 1041;    // the link budget's inputs, as in the table
-inline constexpr int IDC_FRAME_PPM = 1042;
-inline constexpr int IDC_FRAME_PEER = 1043;
-inline constexpr int IDC_FRAME_NOTE = 1044;
-inline constexpr int IDC_FRAME_PICTURE = 1045;  // the drawing
 
 // Controls without an id of their own (labels, icons).
 inline constexpr int IDC_STATIC = -1;

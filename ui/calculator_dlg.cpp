@@ -18,11 +18,9 @@
 #include "res/window_list.h"
 #include "ui/about_dlg.h"
 #include "ui/app_icon.h"
-#include "ui/baud_table_dlg.h"
-#include "ui/crystal_planner_dlg.h"
-#include "ui/frame_timing_dlg.h"
 #include "ui/gbk_text.h"
 #include "ui/message_box.h"
+#include "ui/view_dialog.h"
 
 namespace tolmira::ui {
 namespace {
@@ -46,7 +44,7 @@ CCalculatorDlg::CCalculatorDlg(QWidget* parent)
   for (const int id :
        {res::IDC_SOLVE_CRYSTAL, res::IDC_SOLVE_BAUD, res::IDC_SOLVE_BRG, res::IDC_GENERATE}) {
     connect(qobject_cast<QPushButton*>(control(id)), &QPushButton::clicked, this,
-            [this, id] { calculator_.RunCommand(id); });
+            [this, id] { session_.calculator().RunCommand(id); });
   }
   for (const QKeySequence& keys : {QKeySequence(Qt::ALT | Qt::Key_Space), QKeySequence(Qt::Key_F10)}) {
     auto* shortcut = new QShortcut(keys, this);
@@ -57,12 +55,12 @@ CCalculatorDlg::CCalculatorDlg(QWidget* parent)
 
 bool CCalculatorDlg::OnInitDialog() {
   setWindowIcon(m_hIcon);
-  calculator_.Open();
+  session_.calculator().Open();
   return true;
 }
 
 void CCalculatorDlg::OnOK() {
-  if (calculator_.Accept()) done(res::IDOK);
+  if (session_.calculator().Accept()) done(res::IDOK);
 }
 
 void CCalculatorDlg::OnSysCommand(unsigned id) {
@@ -72,40 +70,22 @@ void CCalculatorDlg::OnSysCommand(unsigned id) {
 
 void CCalculatorDlg::RunMenuCommand(const res::MenuCommand& command) {
   if (command.command == res::IDM_COPY_SELF_CHECK) {
-    if (const std::optional<std::string> code = calculator_.SelfCheckCode()) {
+    if (const std::optional<std::string> code = session_.calculator().SelfCheckCode()) {
       QGuiApplication::clipboard()->setText(GbkToQString(*code));
-      calculator_.ConfirmCopy();
+      session_.calculator().ConfirmCopy();
     }
   }
 }
 
-// Each window of the list, opened over the calculator with what it needs from it.
+// Each window of the list over the calculator: About as it always was, any other as the
+// session opens it.
 void CCalculatorDlg::OpenWindow(const res::WindowEntry& window) {
-  switch (window.templateId) {
-    case res::IDD_ABOUTBOX: {
-      CAboutDlg about(this);
-      about.DoModal();
-      break;
-    }
-    case res::IDD_BAUD_TABLE:
-      if (const std::optional<double> crystal = calculator_.ReadTableCrystal()) {
-        BaudTableDlg table(*crystal, calculator_.budgetTexts(), this);
-        table.DoModal();
-      }
-      break;
-    case res::IDD_CRYSTAL_PLANNER: {
-      CrystalPlannerDlg planner(calculator_.budgetTexts(), this);
-      if (planner.DoModal() == res::IDOK && planner.chosen()) calculator_.UseCrystal(*planner.chosen());
-      break;
-    }
-    case res::IDD_FRAME_TIMING:
-      if (const std::optional<BaudQuality> setting = calculator_.ReadFrameSetting()) {
-        FrameTimingDlg frame(*setting, calculator_.budgetTexts(), this);
-        frame.DoModal();
-      }
-      break;
-    default: break;
+  if (window.templateId == res::IDD_ABOUTBOX) {
+    CAboutDlg about(this);
+    about.DoModal();
+    return;
   }
+  ViewDialog::Run(session_, session_.Open(window.templateId), this);
 }
 
 // The platform has no window menu for programs; its entries, one for each of the list of

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "core/calculator.h"
+#include "core/window_session.h"
 #include "core/field_host.h"
 #include "res/window_list.h"
 #include "ui/template_dialog.h"
@@ -21,8 +21,8 @@ class CCalculatorDlg : public TemplateDialog, public FieldHost {
  public:
   explicit CCalculatorDlg(QWidget* parent = nullptr);
 
-  const UartSettings& settings() const { return calculator_.settings(); }
-  const std::string& codeText() const { return calculator_.codeText(); }
+  const UartSettings& settings() const { return session_.calculator().settings(); }
+  const std::string& codeText() const { return session_.calculator().codeText(); }
 
   // Window-menu commands: each opens its window of the list (res/window_list.h), or runs its
   // command (复制自检代码).
@@ -46,7 +46,7 @@ class CCalculatorDlg : public TemplateDialog, public FieldHost {
   void ShowWindowMenu(const QPoint& globalPos, bool fromKeyboard);
   void ShowWindowMenuFromKeyboard();
 
-  Calculator calculator_{*this};  // the record is zero until the dialog initialises
+  WindowSession session_{*this};  // the record is zero until the dialog initialises
   QIcon m_hIcon;
 };
 

@@ -11,6 +11,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -71,13 +72,19 @@ ViewFollower::ViewFollower(TemplateDialog& dialog, WindowView& view)
     table->verticalHeader()->setVisible(false);
     table->installEventFilter(this);
     table->viewport()->installEventFilter(this);
-    connect(table, &QTableWidget::cellDoubleClicked, this, [this, l](int, int) {
-      chosenList_ = l;
+    connect(table, &QTableWidget::currentCellChanged, this, [this, l](int row, int, int, int) {
+      if (!filling_ && row >= 0) view_.Choose(l, static_cast<std::size_t>(row));
+    });
+    connect(table, &QTableWidget::cellDoubleClicked, this, [this, l](int row, int) {
+      if (row >= 0) view_.Choose(l, static_cast<std::size_t>(row));
       Q_EMIT rowActivated();
     });
   }
-  if (auto* copy = qobject_cast<QAbstractButton*>(dialog_.control(view_.copyControl()))) {
-    connect(copy, &QAbstractButton::clicked, this, &ViewFollower::Copy);
+  for (const ViewButton& button : view_.buttons()) {
+    if (button.action != ButtonAction::kCopy) continue;
+    if (auto* copy = qobject_cast<QAbstractButton*>(dialog_.control(button.control))) {
+      connect(copy, &QAbstractButton::clicked, this, &ViewFollower::Copy);
+    }
   }
   if (auto* label = note()) {
     label->setTextFormat(Qt::PlainText);
@@ -99,6 +106,13 @@ QLineEdit* ViewFollower::input(std::size_t which) const {
 QLabel* ViewFollower::note() const { return qobject_cast<QLabel*>(dialog_.control(view_.noteControl())); }
 
 void ViewFollower::Follow() {
+  if (drawnInputs_ != view_.inputsVersion()) {
+    drawnInputs_ = view_.inputsVersion();
+    for (std::size_t i = 0; i < view_.inputs().size(); ++i) {
+      const QSignalBlocker quiet(input(i));  // a notice, not typing: nothing goes back to the view
+      if (input(i)->text() != Q(view_.inputs()[i].text)) input(i)->setText(Q(view_.inputs()[i].text));
+    }
+  }
   if (QLabel* label = note()) label->setText(Q(view_.note()));
   for (const WindowView::LabelText& label : view_.labels()) {
     if (auto* shown = qobject_cast<QLabel*>(dialog_.control(label.control))) shown->setText(Q(label.text));
@@ -108,12 +122,16 @@ void ViewFollower::Follow() {
   }
   if (drawnCells_ != view_.cellsVersion()) {
     drawnCells_ = view_.cellsVersion();
+    filling_ = true;
     for (std::size_t l = 0; l < view_.lists().size(); ++l) {
       QTableWidget* table = list(l);
       FillList(*table, view_.lists()[l]);
-      // The first list's first row chosen, for Enter; another list's once the user goes there.
-      if (l == 0 && table->rowCount() > 0) table->setCurrentCell(0, 0);
+      // The view's chosen row highlighted: the first list's from the start, for Enter; another
+      // list's once the user has gone there.
+      const std::optional<std::size_t> row = view_.chosenRow(l);
+      if (row && (l == 0 || l == view_.chosenList())) table->setCurrentCell(static_cast<int>(*row), 0);
     }
+    filling_ = false;
   }
   // Greyed, still to be scrolled and read, while they stand for the inputs last read.
   for (std::size_t l = 0; l < view_.lists().size(); ++l) SetGreyed(*list(l), view_.stale());
@@ -121,8 +139,8 @@ void ViewFollower::Follow() {
     picture->SetDrawing(view_.drawing());
     picture->SetGreyed(view_.stale());
   }
-  if (view_.CanUse()) {
-    if (auto* use = qobject_cast<QPushButton*>(dialog_.control(res::IDOK))) use->setEnabled(!view_.stale());
+  for (const ViewButton& button : view_.buttons()) {
+    if (auto* shown = qobject_cast<QAbstractButton*>(dialog_.control(button.control))) shown->setEnabled(button.enabled);
   }
   if (fittedColumns_ != view_.columnsVersion() && dialog_.isVisible()) Fit({});
 }
@@ -175,12 +193,6 @@ QString ViewFollower::CopyText() const {
 
 void ViewFollower::Copy() const { QApplication::clipboard()->setText(CopyText()); }
 
-std::optional<double> ViewFollower::Chosen() const {
-  const QTableWidget* table = list(chosenList_);
-  if (table->currentRow() < 0) return std::nullopt;
-  return view_.UsedCrystal(chosenList_, static_cast<std::size_t>(table->currentRow()));
-}
-
 bool ViewFollower::eventFilter(QObject* watched, QEvent* event) {
   if (watched == &dialog_) {
     if (event->type() == QEvent::Show && fittedColumns_ != view_.columnsVersion()) Fit({});
@@ -197,7 +209,10 @@ bool ViewFollower::eventFilter(QObject* watched, QEvent* event) {
   for (std::size_t l = 0; l < view_.lists().size(); ++l) {
     QTableWidget* table = list(l);
     if (watched != table && watched != table->viewport()) continue;
-    if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress) chosenList_ = l;
+    // The list gone to is the one chosen in, at its highlighted row.
+    if ((event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress) && table->currentRow() >= 0) {
+      view_.Choose(l, static_cast<std::size_t>(table->currentRow()));
+    }
     // The list's own Ctrl+C copies one cell; here it copies what 复制 does.
     if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
       if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {

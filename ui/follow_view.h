@@ -42,7 +42,11 @@ class ViewFollower : public QObject {
 
   // The crystal of the chosen row of the list chosen in last (the first to begin with); nothing
   // where it holds none or the lists are stale.
-  std::optional<double> Chosen() const;
+  std::optional<double> Chosen() const { return view_.Handed(); }
+
+  // Draws the view anew after a change that did not come from this window's boxes (the link
+  // taken up after a window above it closed).
+  void Refresh() { Follow(); }
 
  Q_SIGNALS:
   // A double click on a row: the dialog's 使用.
@@ -58,8 +62,9 @@ class ViewFollower : public QObject {
   TemplateDialog& dialog_;
   WindowView& view_;
   unsigned drawnCells_ = ~0U;
+  unsigned drawnInputs_ = 0;
   unsigned fittedColumns_ = ~0U;
-  std::size_t chosenList_ = 0;
+  bool filling_ = false;  // the rows being drawn, so that Qt's highlight moving is not a choice
   std::vector<LayoutControl> template_;  // the controls as first placed
   LayoutSize templateClient_;
   LayoutSize fitted_;

@@ -131,8 +131,8 @@ function Section(entry) {
         : control.id === view.copyControl ? 'copy' : '';
       const classes = [role, has(control, 'defPushButton') ? 'default' : ''].filter(Boolean).join(' ');
       // A button that opens another window for the chosen row (the table's 帧时序) names it.
-      const opener = view.openers.find((o) => o.control === control.id);
-      const opens = opener ? ` data-opens="${opener.template}"` : '';
+      const opener = view.buttons.find((b) => b.control === control.id && b.action === 'open');
+      const opens = opener ? ` data-opens="${opener.opens}"` : '';
       const access = key ? ` accesskey="${key}"` : '';
       buttons.push(`<button type="button" class="${classes}" data-id="${control.id}"${opens}${access}>${html}</button>`);
     }

@@ -6,11 +6,9 @@
 #include "res/resource.h"
 #include "res/window_list.h"
 #include "win32/about_dlg.h"
-#include "win32/baud_table_dlg.h"
 #include "win32/clipboard.h"
-#include "win32/crystal_planner_dlg.h"
-#include "win32/frame_timing_dlg.h"
 #include "win32/message_box.h"
+#include "win32/view_dialog.h"
 
 namespace tolmira::win32 {
 namespace {
@@ -56,7 +54,7 @@ BOOL CCalculatorDlg::OnInitDialog() {
   }
   SendMessageW(window(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
   SendMessageW(window(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
-  calculator_.Open();
+  session_.calculator().Open();
   CModalDialog::OnInitDialog();  // centred on the work area
   return TRUE;  // the focus to the first tab stop: 退出
 }
@@ -69,8 +67,8 @@ bool CCalculatorDlg::OnSysCommand(WPARAM id) {
   if (const res::MenuCommand* command = res::MenuCommandFor(static_cast<unsigned>(id))) {
     if (command->command == res::IDM_COPY_SELF_CHECK) {
       // 已复制。 only once the clipboard has taken it.
-      if (const std::optional<std::string> code = calculator_.SelfCheckCode()) {
-        if (CopyToClipboard(window(), platform::GbkToWide(*code))) calculator_.ConfirmCopy();
+      if (const std::optional<std::string> code = session_.calculator().SelfCheckCode()) {
+        if (CopyToClipboard(window(), platform::GbkToWide(*code))) session_.calculator().ConfirmCopy();
       }
     }
     return true;
@@ -78,27 +76,14 @@ bool CCalculatorDlg::OnSysCommand(WPARAM id) {
   return false;  // the system's own
 }
 
-// Each window of the list, opened over the calculator with what it needs from it.
+// Each window of the list over the calculator: About as it always was, any other as the
+// session opens it.
 void CCalculatorDlg::OpenWindow(const res::WindowEntry& entry) {
-  switch (entry.templateId) {
-    case res::IDD_ABOUTBOX: CAboutDlg(host()).DoModal(window()); break;
-    case res::IDD_BAUD_TABLE:
-      if (const std::optional<double> crystal = calculator_.ReadTableCrystal()) {
-        CBaudTableDlg(host(), *crystal, calculator_.budgetTexts()).DoModal(window());
-      }
-      break;
-    case res::IDD_CRYSTAL_PLANNER: {
-      CCrystalPlannerDlg planner(host(), calculator_.budgetTexts());
-      if (planner.DoModal(window()) == IDOK && planner.chosen()) calculator_.UseCrystal(*planner.chosen());
-      break;
-    }
-    case res::IDD_FRAME_TIMING:
-      if (const std::optional<BaudQuality> setting = calculator_.ReadFrameSetting()) {
-        CFrameTimingDlg(host(), *setting, calculator_.budgetTexts()).DoModal(window());
-      }
-      break;
-    default: break;
+  if (entry.templateId == res::IDD_ABOUTBOX) {
+    CAboutDlg(host()).DoModal(window());
+    return;
   }
+  CViewDialog::Run(host(), session_, session_.Open(entry.templateId), window());
 }
 
 bool CCalculatorDlg::OnPaint() {
@@ -117,10 +102,10 @@ bool CCalculatorDlg::OnPaint() {
   return true;
 }
 
-bool CCalculatorDlg::OnCommand(int id, int) { return calculator_.RunCommand(id); }
+bool CCalculatorDlg::OnCommand(int id, int) { return session_.calculator().RunCommand(id); }
 
 void CCalculatorDlg::OnOK() {
-  if (calculator_.Accept()) EndDialog(window(), IDOK);
+  if (session_.calculator().Accept()) EndDialog(window(), IDOK);
 }
 
 std::string CCalculatorDlg::FieldText(int box, std::size_t) {

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "core/calculator.h"
+#include "core/window_session.h"
 #include "core/field_host.h"
 #include "res/window_list.h"
 #include "win32/modal_dialog.h"
@@ -38,7 +38,7 @@ class CCalculatorDlg : public CModalDialog, public FieldHost {
   bool OnPaint();
   HICON OnQueryDragIcon() const { return m_hIcon; }
 
-  Calculator calculator_{*this};  // the record is zero until the dialog initialises
+  WindowSession session_{*this};  // the record is zero until the dialog initialises
   HICON m_hIcon = nullptr;
 };
 

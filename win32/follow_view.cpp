@@ -67,14 +67,16 @@ void ViewFollower::Init(HWND dialog) {
 }
 
 bool ViewFollower::OnCommand(int id, int notification) {
-  if (id == view_.copyControl() && notification == BN_CLICKED) {
-    Copy();
-    return true;
+  for (const ViewButton& button : view_.buttons()) {
+    if (button.action == ButtonAction::kCopy && id == button.control && notification == BN_CLICKED) {
+      Copy();
+      return true;
+    }
   }
   for (std::size_t i = 0; i < view_.inputs().size(); ++i) {
     if (id != view_.inputs()[i].control) continue;
     if (notification != EN_CHANGE) return false;
-    if (!ready_) return true;  // the inputs' first texts, set before the lists are
+    if (!ready_ || drawing_) return true;  // texts the view gave, not typing
     view_.SetInputText(i, platform::WideToUtf8(TextOf(GetDlgItem(dialog_, id))));
     Follow();
     return true;
@@ -83,20 +85,36 @@ bool ViewFollower::OnCommand(int id, int notification) {
 }
 
 void ViewFollower::Follow() {
+  if (drawnInputs_ != view_.inputsVersion()) {
+    drawnInputs_ = view_.inputsVersion();
+    drawing_ = true;
+    for (const ViewInput& input : view_.inputs()) {
+      if (platform::WideToUtf8(TextOf(GetDlgItem(dialog_, input.control))) != input.text) {
+        SetDlgItemTextW(dialog_, input.control, Wide(input.text).c_str());
+      }
+    }
+    drawing_ = false;
+  }
   SetDlgItemTextW(dialog_, view_.noteControl(), platform::WindowsLines(Wide(view_.note())).c_str());
   for (const WindowView::LabelText& label : view_.labels()) SetDlgItemTextW(dialog_, label.control, Wide(label.text).c_str());
   for (const ViewInput& input : view_.inputs()) InvalidateRect(GetDlgItem(dialog_, input.control), nullptr, TRUE);
   if (drawnCells_ != view_.cellsVersion()) {
     drawnCells_ = view_.cellsVersion();
+    drawing_ = true;
     for (std::size_t l = 0; l < lists_.size(); ++l) Draw(l);
+    drawing_ = false;
   }
   // Greyed (DrawTableRow), still to be scrolled and read, while they stand for the inputs last read.
   for (HWND list : lists_) InvalidateRect(list, nullptr, FALSE);
-  if (view_.CanUse()) EnableWindow(GetDlgItem(dialog_, IDOK), !view_.stale());
+  EnableButtons();
   if (HWND picture = GetDlgItem(dialog_, view_.drawingControl()); picture != nullptr && view_.drawingControl() != 0) {
     SetPicture(picture, view_.drawing(), view_.stale());
   }
   if (fittedColumns_ != view_.columnsVersion()) Fit({});
+}
+
+void ViewFollower::EnableButtons() {
+  for (const ViewButton& button : view_.buttons()) EnableWindow(GetDlgItem(dialog_, button.control), button.enabled);
 }
 
 void ViewFollower::Draw(std::size_t which) {
@@ -128,14 +146,18 @@ void ViewFollower::Draw(std::size_t which) {
     ReplaceColumns(list, cells.columns, texts, cells.cells, margin_);
     SendMessageW(list, LVM_SETITEMCOUNT, texts.size(), 0);
     SetCells(list, texts, true);
-    // The first row chosen to begin with, so that Enter uses it; with nothing selected in the
-    // table, 复制 takes every row, so there it only has the focus.
-    if (!texts.empty() && which == 0) {  // another list's row once the user goes there
-      LVITEMW first{};
-      first.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-      first.state = view_.CanUse() ? LVIS_SELECTED | LVIS_FOCUSED : LVIS_FOCUSED;
-      SendMessageW(list, LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(&first));
-    }
+  }
+  // The view's chosen row, so that Enter uses it: the first list's from the start, another list's
+  // once the user goes there. With nothing selected in the table, 复制 takes every row, so there
+  // it only has the focus.
+  const std::optional<std::size_t> chosen = view_.chosenRow(which);
+  const auto focused = SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED);
+  if (chosen && (which == 0 || which == view_.chosenList()) && focused != static_cast<LRESULT>(*chosen)) {
+    LVITEMW row{};
+    row.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    row.state = view_.CanUse() ? LVIS_SELECTED | LVIS_FOCUSED : LVIS_FOCUSED;
+    SendMessageW(list, LVM_SETITEMSTATE, *chosen, reinterpret_cast<LPARAM>(&row));
+    SendMessageW(list, LVM_ENSUREVISIBLE, *chosen, FALSE);
   }
   drawn_[which] = {};
   drawn_[which].columns = cells.columns.size();
@@ -226,11 +248,19 @@ std::optional<INT_PTR> ViewFollower::OnMessage(UINT message, WPARAM wParam, LPAR
       }
       const std::optional<std::size_t> which = ListOf(header->hwndFrom);
       if (!which) return std::nullopt;
-      if (header->code == NM_SETFOCUS || header->code == NM_CLICK) chosenList_ = *which;
-      if (header->code == NM_DBLCLK) {
-        chosenList_ = *which;
-        if (activated_) activated_();
+      // The row that has the focus is the list's chosen one, and the list gone to the one chosen in.
+      const auto focused = SendMessageW(header->hwndFrom, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED);
+      if (header->code == LVN_ITEMCHANGED && !drawing_) {
+        const auto* change = reinterpret_cast<const NMLISTVIEW*>(header);
+        if (change->iItem >= 0 && (change->uNewState & LVIS_FOCUSED) != 0) {
+          view_.Choose(*which, static_cast<std::size_t>(change->iItem));
+          EnableButtons();  // the row's openers follow the row
+        }
       }
+      if ((header->code == NM_SETFOCUS || header->code == NM_CLICK || header->code == NM_DBLCLK) && focused >= 0) {
+        view_.Choose(*which, static_cast<std::size_t>(focused));
+      }
+      if (header->code == NM_DBLCLK && activated_) activated_();
       if (header->code == LVN_KEYDOWN) {
         const auto* key = reinterpret_cast<NMLVKEYDOWN*>(header);
         if (key->wVKey == 'C' && (GetKeyState(VK_CONTROL) & 0x8000) != 0) Copy();
@@ -278,14 +308,6 @@ std::optional<INT_PTR> ViewFollower::OnMessage(UINT message, WPARAM wParam, LPAR
     }
     default: return std::nullopt;
   }
-}
-
-std::optional<double> ViewFollower::Chosen() const {
-  if (chosenList_ >= lists_.size()) return std::nullopt;
-  const auto row = static_cast<int>(
-      SendMessageW(lists_[chosenList_], LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
-  if (row < 0) return std::nullopt;
-  return view_.UsedCrystal(chosenList_, static_cast<std::size_t>(row));
 }
 
 void ViewFollower::Copy() const {

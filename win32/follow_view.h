@@ -36,10 +36,13 @@ class ViewFollower {
   // Any other message: what the dialog procedure returns for it where it is the follower's.
   std::optional<INT_PTR> OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
-  // The crystal of the selected row of the list chosen in last (the first to begin with);
+  // The crystal of the chosen row of the list chosen in last (the first to begin with);
   // nothing where it holds none or the lists are stale.
-  std::optional<double> Chosen() const;
+  std::optional<double> Chosen() const { return view_.Handed(); }
   void Copy() const;
+  // Draws the view anew after a change that did not come from this window's boxes (the link
+  // taken up after a window above it closed).
+  void Refresh() { Follow(); }
   HWND list(std::size_t which) const { return lists_[which]; }
 
  private:
@@ -49,6 +52,7 @@ class ViewFollower {
   };
 
   void Follow();
+  void EnableButtons();
   void Draw(std::size_t which);
   void Fit(LayoutSize extra);
   LayoutSize WantedSize(std::size_t which) const;
@@ -76,8 +80,9 @@ class ViewFollower {
   int rowHeight_ = 0;
   unsigned drawnCells_ = ~0U;
   unsigned fittedColumns_ = ~0U;
-  std::size_t chosenList_ = 0;
+  unsigned drawnInputs_ = 0;
   bool fitting_ = false;
+  bool drawing_ = false;  // the lists or boxes being filled: what the system tells then is no choice
   bool ready_ = false;
   HBRUSH rejected_ = nullptr;  // behind a rejected box
   HWND tip_ = nullptr;

@@ -100,22 +100,22 @@ TEST(BaudTableView, TheInputsStartAtTheDefaultsAndKeepTheLastBudgetAccepted) {
 
 // The budget typed in one window is where the next starts, and what it types goes back.
 TEST(BaudTableView, TheBudgetIsSharedWithTheNextWindow) {
-  BudgetTexts shared = StartingBudgetTexts();
+  SharedLink shared;
   {
-    BaudTableView table(20000000, &shared);
+    BaudTableView table(20000000, {&shared});
     table.SetBudgetText(BudgetInput::kFrame, "9E1");
     table.SetBudgetText(BudgetInput::kPeerError, "1.5");
   }
-  EXPECT_EQ(shared, (BudgetTexts{"9E1", "0", "1.5"}));
-  const BaudTableView again(11059200, &shared);
+  EXPECT_EQ(shared.texts(), (BudgetTexts{"9E1", "0", "1.5"}));
+  const BaudTableView again(11059200, {&shared});
   EXPECT_EQ(again.budgetText(BudgetInput::kFrame), "9E1");
   EXPECT_EQ(again.budget().peerErrorPercent, 1.5);
   // A text that does not read is shared as typed, and the next window opens with it refused.
   {
-    BaudTableView table(20000000, &shared);
+    BaudTableView table(20000000, {&shared});
     table.SetBudgetText(BudgetInput::kCrystalPpm, "x");
   }
-  const BaudTableView refused(20000000, &shared);
+  const BaudTableView refused(20000000, {&shared});
   EXPECT_TRUE(refused.stale());
   EXPECT_TRUE(refused.inputs()[1].rejected);
 }

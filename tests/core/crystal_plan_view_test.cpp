@@ -136,12 +136,13 @@ TEST(CrystalPlanView, AnExactFrequencyIsTakenLikeACrystal) {
 }
 
 TEST(CrystalPlanView, TheBudgetIsTheTablesAndTheColumnsChangeWithTheRates) {
-  BudgetTexts shared{"9E1", "100", "1.5"};
-  CrystalPlanView view(&shared);
+  SharedLink shared;
+  shared.Set({"9E1", "100", "1.5"});
+  CrystalPlanView view({&shared});
   EXPECT_EQ(view.inputText(PlanInput::kFrame), "9E1");
   EXPECT_EQ(view.request().budget.peerErrorPercent, 1.5);
   view.SetInputText(PlanInput::kCrystalPpm, "50");
-  EXPECT_EQ(shared[1], "50");
+  EXPECT_EQ(shared.texts()[1], "50");
   const unsigned columns = view.columnsVersion();
   view.SetInputText(PlanInput::kTo, "20M");
   EXPECT_EQ(view.columnsVersion(), columns);
@@ -152,8 +153,9 @@ TEST(CrystalPlanView, TheBudgetIsTheTablesAndTheColumnsChangeWithTheRates) {
 // Opened over a shared budget that does not read (left so by another window), the planner has
 // both its lists from the start, empty and stale, with nothing to use; once the text reads, they fill.
 TEST(CrystalPlanView, OpenedOverABudgetThatDoesNotReadHasEveryList) {
-  BudgetTexts shared{"8N1", "x", "0"};
-  CrystalPlanView view(&shared);
+  SharedLink shared;
+  shared.Set({"8N1", "x", "0"});
+  CrystalPlanView view({&shared});
   ASSERT_EQ(view.lists().size(), 2U);
   EXPECT_EQ(view.lists()[CrystalPlanView::kRankedList].control, res::IDC_PLAN_LIST);
   EXPECT_EQ(view.lists()[CrystalPlanView::kExactList].control, res::IDC_PLAN_EXACT);

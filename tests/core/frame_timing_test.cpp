@@ -162,7 +162,7 @@ TEST(FrameTiming, NoFrameForASettingThatCannotBeMade) {
 TEST(FrameTiming, TheSharedCasesAsWorkedByHand) {
   for (const support::FrameCase& c : support::ReadFrameCases()) {
     SCOPED_TRACE(c.name);
-    BudgetTexts budget;
+    SharedLink budget;
     const FrameTimingView view = support::TypedFrameView(c, &budget);
     EXPECT_FALSE(view.stale());
     ASSERT_TRUE(view.timing().has_value());
@@ -175,7 +175,7 @@ TEST(FrameTiming, TheSharedCasesAsWorkedByHand) {
     }
     EXPECT_EQ(outside, c.outside);
     // The budget typed is the program's, for the table and the planner.
-    EXPECT_EQ(budget[0], c.typed[0].text);
+    EXPECT_EQ(budget.texts()[0], c.typed[0].text);
   }
 }
 

@@ -14,7 +14,8 @@ TEST(WindowCases, TheViewAfterTheKeysIsWhatWasWorkedOut) {
   for (const support::WindowCase& c : support::ReadWindowCases()) {
     SCOPED_TRACE(c.name);
     ASSERT_NE(c.window, nullptr);
-    const std::unique_ptr<WindowView> view = support::OpenedView(c);
+    const auto opened = support::OpenedView(c);
+    const std::unique_ptr<WindowView>& view = opened->view;
     support::TypeCase(*view, c);
     EXPECT_EQ(view->stale(), c.stale);
     for (const ViewInput& input : view->inputs()) {

@@ -10,10 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "core/baud_table_view.h"
-#include "core/crystal_plan_view.h"
-#include "core/frame_timing_view.h"
 #include "core/help.h"
+#include "core/memory_host.h"
+#include "core/window_session.h"
 #include "res/dialog_templates.h"
 #include "res/string_table.h"
 
@@ -59,11 +58,16 @@ TEST(WindowList, EachWindowHasItsTemplateItsPageAndItsOwnKeyAndCommand) {
 // not) side by side: a window named as an input is would be read as one (frame=8N1 as the window).
 TEST(WindowList, NoWindowIsNamedAsABoxOrAnInputIs) {
   std::set<std::string> others = {"crystal", "baud", "brg", "divider"};  // the calculator's boxes
-  std::vector<std::unique_ptr<WindowView>> views;
-  views.push_back(std::make_unique<BaudTableView>(20000000));
-  views.push_back(std::make_unique<CrystalPlanView>());
-  views.push_back(std::make_unique<FrameTimingView>(RateQuality(20000000, 1, 115200)));
-  for (const auto& view : views) {
+  MemoryHost host;
+  host.boxes = {{res::IDC_CRYSTAL, "20000000"}, {res::IDC_CLKDIV, "1"}, {res::IDC_BRG, "11"},
+                {res::IDC_BAUD, "115200"}, {res::IDC_CODE, ""}};
+  WindowSession session(host);
+  for (const res::WindowEntry& window : res::kWindows) {
+    const std::unique_ptr<WindowView> view = session.Open(window.templateId);
+    if (window.templateId != res::IDD_ABOUTBOX) {
+      EXPECT_NE(view, nullptr) << window.key;
+    }
+    if (!view) continue;
     for (const ViewInput& input : view->inputs()) others.insert(input.key);
   }
   for (const res::WindowEntry& window : res::kWindows) EXPECT_EQ(others.count(std::string(window.key)), 0U) << window.key;

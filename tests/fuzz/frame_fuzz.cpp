@@ -49,11 +49,12 @@ void CheckFrame(const BaudQuality& quality, const BudgetTexts& texts) {
       FUZZ_CHECK(svg.find("nan") == std::string::npos && svg.find("inf") == std::string::npos);
     }
   }
-  BudgetTexts shared = texts;
-  const FrameTimingView view(quality, &shared);
+  SharedLink shared;
+  shared.Set(texts);
+  const FrameTimingView view(quality, {&shared});
   FUZZ_CHECK(view.labels().size() == 1 && !view.labels()[0].text.empty());
   FUZZ_CHECK(view.stale() == !reading.budget.has_value());
-  FUZZ_CHECK(shared == texts);
+  FUZZ_CHECK(shared.texts() == texts);
 }
 
 }  // namespace

@@ -62,8 +62,8 @@ inline std::optional<BaudQuality> FrameSetting(const FrameCase& c) {
 }
 
 // The core's view after the case's typing, a key at a time, for a fresh program's budget.
-inline FrameTimingView TypedFrameView(const FrameCase& c, BudgetTexts* budget) {
-  FrameTimingView view(FrameSetting(c).value(), budget);
+inline FrameTimingView TypedFrameView(const FrameCase& c, SharedLink* link) {
+  FrameTimingView view(FrameSetting(c).value(), {link});
   for (const TypedText& typed : c.typed) {
     const std::size_t which = InputNamed(view, typed.input);
     view.SetInputText(which, "");

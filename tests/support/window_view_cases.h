@@ -10,6 +10,8 @@
 
 #include "core/baud_table_view.h"
 #include "core/crystal_plan_view.h"
+#include "core/memory_host.h"
+#include "core/window_session.h"
 #include "core/number_reading.h"
 #include "core/number_writing.h"
 #include "res/window_list.h"
@@ -74,12 +76,21 @@ inline std::vector<WindowCase> ReadWindowCases() {
   return cases;
 }
 
-// The view the case's window opens with, for a fresh program (the starting budget).
-inline std::unique_ptr<WindowView> OpenedView(const WindowCase& c) {
-  if (c.window->templateId == res::IDD_BAUD_TABLE) {
-    return std::make_unique<BaudTableView>(ParseReal(c.crystal).value);
-  }
-  return std::make_unique<CrystalPlanView>();
+// A fresh program's session over the calculator's boxes, and a window opened in it.
+struct OpenedWindow {
+  MemoryHost host;
+  WindowSession session{host};
+  std::unique_ptr<WindowView> view;
+};
+
+// The view the case's window opens with in a fresh program (the starting budget), as the
+// session opens it from the list of windows for the crystal the case types into the calculator.
+inline std::unique_ptr<OpenedWindow> OpenedView(const WindowCase& c) {
+  auto opened = std::make_unique<OpenedWindow>();
+  opened->session.calculator().Open();  // the calculator's defaults, as a window shows them
+  if (!c.crystal.empty()) opened->host.boxes[res::IDC_CRYSTAL] = c.crystal;
+  opened->view = opened->session.Open(c.window->templateId);
+  return opened;
 }
 
 // The index of the input named `key` in `view`.

@@ -11,7 +11,7 @@
 #include "res/resource.h"
 #include "tests/support/qt/calculator_fixture.h"
 #include "tests/support/table_view_cases.h"
-#include "ui/baud_table_dlg.h"
+#include "ui/view_dialog.h"
 
 using namespace tolmira;
 using support::ModalWatch;
@@ -29,11 +29,11 @@ Qt::Alignment Expected(CellAlignment alignment) {
 }
 
 // Every header and cell of the widget as the view has it; the first difference fails.
-void CompareWithView(const ui::BaudTableDlg& dialog, const BaudTableView& view, const QString& label) {
+void CompareWithView(const ui::ViewDialog& dialog, const BaudTableView& view, const QString& label) {
   const QByteArray where = label.toUtf8();
-  QTableWidget* table = dialog.table();
+  QTableWidget* table = dialog.list(0);
   QCOMPARE(qobject_cast<QLabel*>(dialog.control(res::IDC_TABLE_CRYSTAL))->text(), Q(view.heading()));
-  QCOMPARE(dialog.budgetNote()->text(), Q(view.note()));
+  QCOMPARE(dialog.note()->text(), Q(view.note()));
   QCOMPARE(table->columnCount(), static_cast<int>(view.columns().size()));
   QCOMPARE(table->rowCount(), static_cast<int>(view.rowCount()));
   for (int c = 0; c < table->columnCount(); ++c) {
@@ -101,22 +101,22 @@ void BaudTableCasesTest::eachCrystalAndBudgetAsTheViewHasIt() {
   bool inspected = false;
   ModalWatch watch(
       [&](QWidget* modal) {
-        auto* dialog = qobject_cast<ui::BaudTableDlg*>(modal);
+        auto* dialog = qobject_cast<ui::ViewDialog*>(modal);
         QVERIFY(dialog != nullptr);
         BaudTableView view(c.hz);
         for (const BudgetInput input : support::kBudgetInputs) {
-          QCOMPARE(dialog->input(input)->text(), Q(view.budgetText(input)));  // the starting texts
+          QCOMPARE(dialog->input(support::At(input))->text(), Q(view.budgetText(input)));  // the starting texts
         }
         CompareWithView(*dialog, view, QStringLiteral("on opening"));
         for (const support::TableBudget& budget : cases.budgets) {
           for (std::size_t i = 0; i < std::size(support::kBudgetInputs); ++i) {
-            Type(dialog->input(support::kBudgetInputs[i]), budget.texts[i]);
+            Type(dialog->input(support::At(support::kBudgetInputs[i])), budget.texts[i]);
           }
           support::TypeBudget(view, budget);
           CompareWithView(*dialog, view, Q(budget.name));
         }
         inspected = true;
-        QTest::keyClick(dialog->table(), Qt::Key_Escape);
+        QTest::keyClick(dialog->list(0), Qt::Key_Escape);
       },
       &f_.dialog());
   f_.chooseFromContextMenu(1);
@@ -130,9 +130,9 @@ void BaudTableCasesTest::tabLeavesTheListAndTheArrowsMoveInIt() {
   bool inspected = false;
   ModalWatch watch(
       [&](QWidget* modal) {
-        auto* dialog = qobject_cast<ui::BaudTableDlg*>(modal);
+        auto* dialog = qobject_cast<ui::ViewDialog*>(modal);
         QVERIFY(dialog != nullptr);
-        QTableWidget* table = dialog->table();
+        QTableWidget* table = dialog->list(0);
         QCOMPARE(QApplication::focusWidget(), table);
         const int row = table->currentRow();
         QTest::keyClick(table, Qt::Key_Down);

@@ -12,7 +12,7 @@
 #include "res/resource.h"
 #include "tests/support/qt/calculator_fixture.h"
 #include "tests/support/qt/laid_out.h"
-#include "ui/baud_table_dlg.h"
+#include "ui/view_dialog.h"
 #include "ui/view_list.h"
 #include "ui/gbk_text.h"
 #include "core/self_check_code.h"
@@ -41,7 +41,7 @@ class CalculatorMenuTest : public QObject {
   void copySelfCheckingCodeTakesTheBoxes();
 
  private:
-  void withTable(const QString& crystal, const std::function<void(ui::BaudTableDlg&)>& inspect);
+  void withTable(const QString& crystal, const std::function<void(ui::ViewDialog&)>& inspect);
   support::CalculatorFixture f_;
 };
 
@@ -137,16 +137,16 @@ void CalculatorMenuTest::keyboardOpensTheMenuFromAnywhere() {
 
 // Opens the table for the crystal typed in, hands it to `inspect`, then closes it.
 void CalculatorMenuTest::withTable(const QString& crystal,
-                                   const std::function<void(ui::BaudTableDlg&)>& inspect) {
+                                   const std::function<void(ui::ViewDialog&)>& inspect) {
   f_.type(res::IDC_CRYSTAL, crystal);
   bool seen = false;
   ModalWatch watch(
       [&](QWidget* modal) {
-        auto* tableDialog = qobject_cast<ui::BaudTableDlg*>(modal);
+        auto* tableDialog = qobject_cast<ui::ViewDialog*>(modal);
         QVERIFY(tableDialog != nullptr);
         seen = true;
         inspect(*tableDialog);
-        QTest::keyClick(tableDialog->table(), Qt::Key_Escape);
+        QTest::keyClick(tableDialog->list(0), Qt::Key_Escape);
       },
       &f_.dialog());
   f_.chooseFromContextMenu(1);
@@ -156,8 +156,8 @@ void CalculatorMenuTest::withTable(const QString& crystal,
 }
 
 void CalculatorMenuTest::tableIsAMatrixThatFitsTheWindow() {
-  withTable(QStringLiteral("11059200"), [](ui::BaudTableDlg& dialog) {
-    QTableWidget* table = dialog.table();
+  withTable(QStringLiteral("11059200"), [](ui::ViewDialog& dialog) {
+    QTableWidget* table = dialog.list(0);
     QCOMPARE(table->rowCount(), 17);  // one row a bit rate
     QCOMPARE(table->columnCount(), 1 + 3 * 3 + 1);
     QCOMPARE(table->horizontalHeaderItem(1)->text(), QStringLiteral("分频 1\n计数"));
@@ -186,8 +186,8 @@ void CalculatorMenuTest::tableIsAMatrixThatFitsTheWindow() {
 }
 
 void CalculatorMenuTest::bestAmongTheDividersThatReachTheRate() {
-  withTable(QStringLiteral("20000000"), [](ui::BaudTableDlg& dialog) {
-    QTableWidget* table = dialog.table();
+  withTable(QStringLiteral("20000000"), [](ui::ViewDialog& dialog) {
+    QTableWidget* table = dialog.list(0);
     // 1000000 bit/s: divider 1 gives +25 %, the others do not reach it: the best there is, bad.
     QCOMPARE(table->item(16, 3)->text(), QStringLiteral("+25.00 % ×"));
     QCOMPARE(table->item(16, 10)->text(), QStringLiteral("分频 1 ×"));
@@ -202,17 +202,17 @@ void CalculatorMenuTest::bestAmongTheDividersThatReachTheRate() {
 // The budget's inputs, typed as a user types them: the ratings follow as soon as a tolerance is
 // given, and a text out of range is named and changes nothing.
 void CalculatorMenuTest::tableFollowsTheLinkBudget() {
-  withTable(QStringLiteral("20000000"), [](ui::BaudTableDlg& dialog) {
-    QTableWidget* table = dialog.table();
+  withTable(QStringLiteral("20000000"), [](ui::ViewDialog& dialog) {
+    QTableWidget* table = dialog.list(0);
     const QColor usable = table->item(5, 6)->background().color();
     QTest::keyClick(&dialog, Qt::Key_F, Qt::AltModifier);  // the label's mnemonic
-    QCOMPARE(dialog.focusWidget(), dialog.input(BudgetInput::kFrame));
-    dialog.input(BudgetInput::kFrame)->selectAll();
-    QTest::keyClicks(dialog.input(BudgetInput::kFrame), QStringLiteral("9E1"));
+    QCOMPARE(dialog.focusWidget(), dialog.input(support::At(BudgetInput::kFrame)));
+    dialog.input(support::At(BudgetInput::kFrame))->selectAll();
+    QTest::keyClicks(dialog.input(support::At(BudgetInput::kFrame)), QStringLiteral("9E1"));
     QTest::keyClick(&dialog, Qt::Key_E, Qt::AltModifier);
-    QCOMPARE(dialog.focusWidget(), dialog.input(BudgetInput::kPeerError));
-    dialog.input(BudgetInput::kPeerError)->selectAll();
-    QTest::keyClicks(dialog.input(BudgetInput::kPeerError), QStringLiteral("3.4"));
+    QCOMPARE(dialog.focusWidget(), dialog.input(support::At(BudgetInput::kPeerError)));
+    dialog.input(support::At(BudgetInput::kPeerError))->selectAll();
+    QTest::keyClicks(dialog.input(support::At(BudgetInput::kPeerError)), QStringLiteral("3.4"));
     // 9600 as 9E1 against ±3.4 %: divider 1 (+0.16 %) just works, 8 and 32 (+1.73 %) do not:
     // 1.0173 / 0.966 = 105.31 %, 1.52 % beyond 103.78 %.
     QCOMPARE(table->item(5, 3)->text(), QStringLiteral("+0.16 % ★"));
@@ -220,7 +220,7 @@ void CalculatorMenuTest::tableFollowsTheLinkBudget() {
     QVERIFY(table->item(5, 6)->background().color() != usable);
     QVERIFY(table->item(5, 6)->toolTip().endsWith(QStringLiteral("9E1 不可行，超出 1.52 %")));
     QCOMPARE(table->item(5, 10)->text(), QStringLiteral("分频 1 !"));
-    QVERIFY(dialog.budgetNote()->text().isEmpty());
+    QVERIFY(dialog.note()->text().isEmpty());
 
     table->selectRow(5);
     QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
@@ -228,15 +228,15 @@ void CalculatorMenuTest::tableFollowsTheLinkBudget() {
     QVERIFY(copied.contains(QStringLiteral("\t9E1\t-1.52 %\t不可行\n")));
 
     // A negative error is named with the range, and the table stays as it was.
-    dialog.input(BudgetInput::kPeerError)->selectAll();
-    QTest::keyClicks(dialog.input(BudgetInput::kPeerError), QStringLiteral("-1"));
-    QCOMPARE(dialog.budgetNote()->text(), QStringLiteral("对端误差为 0 到 20 %。\n列表仍按上次可读的输入：对端误差 ±% 3.4"));
+    dialog.input(support::At(BudgetInput::kPeerError))->selectAll();
+    QTest::keyClicks(dialog.input(support::At(BudgetInput::kPeerError)), QStringLiteral("-1"));
+    QCOMPARE(dialog.note()->text(), QStringLiteral("对端误差为 0 到 20 %。\n列表仍按上次可读的输入：对端误差 ±% 3.4"));
     QVERIFY(ui::IsGreyed(*table));  // it stands for ±3.4 %
     QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), copied);
-    dialog.input(BudgetInput::kFrame)->selectAll();
-    QTest::keyClicks(dialog.input(BudgetInput::kFrame), QStringLiteral("8X1"));
-    QVERIFY(dialog.budgetNote()->text().startsWith(QStringLiteral("帧格式为")));
+    dialog.input(support::At(BudgetInput::kFrame))->selectAll();
+    QTest::keyClicks(dialog.input(support::At(BudgetInput::kFrame)), QStringLiteral("8X1"));
+    QVERIFY(dialog.note()->text().startsWith(QStringLiteral("帧格式为")));
   });
 }
 

@@ -5,6 +5,7 @@
 // their bit counted against the hand-worked number, and the bands' texts what a screen reader
 // gets. And the table's 帧时序 button draws its chosen row's best setting.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -24,7 +25,7 @@
 #endif
 #include "tests/support/qt/calculator_fixture.h"
 #include "ui/drawing_widget.h"
-#include "ui/frame_timing_dlg.h"
+#include "ui/view_dialog.h"
 
 using namespace tolmira;
 using support::ModalWatch;
@@ -85,7 +86,7 @@ void FrameCasesTest::eachCaseAsDrawn() {
   bool seen = false;
   ModalWatch watch(
       [&](QWidget* modal) {
-        auto* dialog = qobject_cast<ui::FrameTimingDlg*>(modal);
+        auto* dialog = qobject_cast<ui::ViewDialog*>(modal);
         QVERIFY(dialog != nullptr);
         seen = true;
         // Closed however the checks end, so that a failure does not leave it waiting.
@@ -95,12 +96,12 @@ void FrameCasesTest::eachCaseAsDrawn() {
         // The picture has the focus first, for a screen reader; Tab goes on to the inputs.
         QCOMPARE(dialog->focusWidget(), static_cast<QWidget*>(dialog->picture()));
         for (const support::TypedText& typed : c.typed) {
-          QLineEdit* box = dialog->input(static_cast<BudgetInput>(support::InputNamed(dialog->view(), typed.input)));
+          QLineEdit* box = dialog->input(support::InputNamed(dialog->view(), typed.input));
           box->setFocus();
           box->selectAll();
           QTest::keyClicks(box, Q(typed.text));
         }
-        const FrameTimingView& view = dialog->view();
+        const auto& view = dynamic_cast<const FrameTimingView&>(dialog->view());
         QVERIFY(view.timing().has_value());
         QCOMPARE(view.timing()->works, c.works);
         ui::DrawingWidget* picture = dialog->picture();
@@ -127,33 +128,55 @@ void FrameCasesTest::eachCaseAsDrawn() {
 
 // 20 MHz in the table, the row of 115200 chosen, Alt+T: the frame of that row's best setting
 // (divider 1, count 11), over the table; Esc back to the table.
+// The table's 帧时序 draws the row chosen, even after the link is edited; what is typed in the
+// frame's window comes back to the table, which keeps its row; and while a text is rejected,
+// 帧时序 cannot be pressed.
 void FrameCasesTest::theTablesButtonDrawsTheChosenRow() {
   support::CalculatorFixture f;
   f.Open();
   f.type(res::IDC_CRYSTAL, QStringLiteral("20000000"));
   std::string label;
   bool tableSeen = false;
+  const auto retype = [](QWidget* window, Qt::Key access, const QString& text) {
+    QTest::keyClick(window, access, Qt::AltModifier);
+    QWidget* box = window->focusWidget();
+    QVERIFY(qobject_cast<QLineEdit*>(box) != nullptr);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, text);
+  };
   ModalWatch table(
       [&](QWidget* modal) {
-        auto* dialog = qobject_cast<ui::TemplateDialog*>(modal);
+        auto* dialog = qobject_cast<ui::ViewDialog*>(modal);
         QVERIFY(dialog != nullptr);
         tableSeen = true;
-        auto* list = qobject_cast<QTableWidget*>(dialog->control(res::IDC_TABLE_LIST));
+        QTableWidget* list = dialog->list(0);
         const int row = static_cast<int>(std::find(std::begin(kCommonBaudRates), std::end(kCommonBaudRates), 115200.0) -
                                          std::begin(kCommonBaudRates));
-        list->setFocus();
+        QCOMPARE(QApplication::focusWidget(), list);
         for (int r = 0; r < row; ++r) QTest::keyClick(list, Qt::Key_Down);
+        retype(dialog, Qt::Key_E, QStringLiteral("3"));  // 对端误差(&E)
+        QCOMPARE(list->currentRow(), row);
         ModalWatch frame(
             [&](QWidget* inner) {
-              auto* timing = qobject_cast<ui::FrameTimingDlg*>(inner);
+              auto* timing = qobject_cast<ui::ViewDialog*>(inner);
               QVERIFY(timing != nullptr);
               label = timing->view().labels().front().text;
-              QTest::keyClick(timing, Qt::Key_Escape);
+              QCOMPARE(timing->input(support::At(BudgetInput::kPeerError))->text(), QStringLiteral("3"));
+              retype(timing, Qt::Key_P, QStringLiteral("100"));  // 晶振容差(&P)
+              QTest::keyClick(timing->focusWidget(), Qt::Key_Escape);
             },
             dialog);
         QTest::keyClick(list, Qt::Key_T, Qt::AltModifier);
         QTRY_VERIFY(frame.fired());
-        QVERIFY(dialog->isVisible());
+        QTRY_COMPARE(QApplication::activeModalWidget(), dialog);
+        QCOMPARE(dialog->input(support::At(BudgetInput::kCrystalPpm))->text(), QStringLiteral("100"));
+        QCOMPARE(list->currentRow(), row);
+        QVERIFY(list->item(row, 6)->toolTip().contains(QStringLiteral("8N1")));
+
+        retype(dialog, Qt::Key_F, QStringLiteral("8X1"));  // 帧格式(&F)
+        QVERIFY(!dialog->control(res::IDC_TABLE_TIMING)->isEnabled());
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_T, Qt::AltModifier);
+        QCOMPARE(QApplication::activeModalWidget(), dialog);  // nothing opened
         QTest::keyClick(dialog, Qt::Key_Escape);
       },
       &f.dialog());

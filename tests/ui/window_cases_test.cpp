@@ -57,7 +57,8 @@ void WindowCasesTest::eachCaseAsTheViewHasIt() {
   f.Open();
   if (!c.crystal.empty()) f.type(res::IDC_CRYSTAL, Q(c.crystal));
   const QString crystalBefore = f.line(res::IDC_CRYSTAL)->text();
-  std::unique_ptr<WindowView> view = support::OpenedView(c);
+  const auto opened = support::OpenedView(c);
+  const std::unique_ptr<WindowView>& view = opened->view;
   support::TypeCase(*view, c);
   bool seen = false;
   ModalWatch watch(

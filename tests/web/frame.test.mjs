@@ -71,13 +71,19 @@ for (const c of cases) {
   });
 }
 
-test('the table\'s 帧时序 draws the chosen row\'s best setting in its place, and 关闭 comes back to that row', async () => {
+test('the table\'s 帧时序 draws the chosen row\'s best setting in its place after an edit, and 关闭 comes back to that row with the edit made there', async () => {
   const site = await OpenSite(browser);
   const { page } = site;
   await page.fill(box(ids.crystal), '20000000');
   await page.click('[data-window="table"]');
   const row = page.locator('#table table tbody tr').filter({ has: page.locator('th', { hasText: /^115200$/ }) });
   await row.locator('th').click();
+  // An edit of the link redraws the rows; the chosen one stays.
+  const peer = page.locator('#table .inputs input[data-key="peer"]');
+  await peer.selectText();
+  await peer.pressSequentially('3');
+  assert.equal(await row.getAttribute('aria-selected'), 'true');
+  await page.locator('#table table').focus();
   // From the list, Tab goes on to the button beside 复制.
   await page.keyboard.press('Tab');
   assert.equal(await page.evaluate(() => document.activeElement.dataset.opens), String(resources.IDD_FRAME_TIMING));
@@ -86,10 +92,19 @@ test('the table\'s 帧时序 draws the chosen row\'s best setting in its place, 
   assert.equal(await page.locator('#table').isHidden(), true);
   assert.equal(await page.locator(`#timing [data-id="${resources.IDC_FRAME_SETTING}"]`).textContent(),
                '帧时序：8N1，20000000 Hz，分频 1，计数 11，113636.36 bit/s（-1.36 %）');
+  const ppm = page.locator('#timing .inputs input[data-key="ppm"]');
+  await ppm.selectText();
+  await ppm.pressSequentially('100');
   await page.locator('#timing button.close').click();
   assert.equal(await page.locator('#timing').isHidden(), true);
   assert.equal(await page.locator('#table').isVisible(), true);
   assert.equal(await row.getAttribute('aria-selected'), 'true');
+  assert.equal(await page.locator('#table .inputs input[data-key="ppm"]').inputValue(), '100');
+  // While a text is rejected, 帧时序 cannot be pressed.
+  const frame = page.locator('#table .inputs input[data-key="frame"]');
+  await frame.selectText();
+  await frame.pressSequentially('8X1');
+  assert.equal(await page.locator('#table button[data-opens]').isDisabled(), true);
   assert.deepEqual(site.errors, []);
   await site.close();
 });

@@ -72,8 +72,10 @@ TEST(Planner, TheRatesTypedRankTheCrystalsAndUsePutsOneIntoTheCalculator) {
   EXPECT_TRUE(app.WaitFor("the crystal in its box", [&] { return app.Text(r::IDC_CRYSTAL) == L"11059200"; }));
   EXPECT_EQ(app.Text(r::IDC_BAUD), baud);
 
+  // Opened again, it holds the rates it was left with; Esc takes nothing.
   planner = OpenPlanner(app);
   ASSERT_NE(planner, nullptr);
+  EXPECT_EQ(app.Text(GetDlgItem(planner, r::IDC_PLAN_RATES)), Wide(rates));
   app.Key(VK_ESCAPE);
   ASSERT_TRUE(app.WaitUntilClosed(planner));
   EXPECT_EQ(app.Text(r::IDC_CRYSTAL), L"11059200");

@@ -58,7 +58,7 @@ TEST_P(FrameCases, AsDrawnOnTheScreen) {
   app.PressChord(VK_MENU, VK_SPACE, MenuLetter("timing"));
   const HWND window = app.WaitForWindow(Caption(res::IDD_FRAME_TIMING));
   ASSERT_NE(window, nullptr);
-  BudgetTexts budget;
+  SharedLink budget;
   const FrameTimingView view = support::TypedFrameView(c, &budget);
   for (const support::TypedText& typed : c.typed) {
     const HWND box = GetDlgItem(window, view.inputs()[support::InputNamed(view, typed.input)].control);
@@ -103,8 +103,9 @@ TEST_P(FrameCases, AsDrawnOnTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Shared, FrameCases, ::testing::Range(std::size_t{0}, support::ReadFrameCases().size()));
 
-// 20 MHz in the table, the row of 115200 chosen, Alt+T: the frame of that row's best setting
-// (divider 1, count 11) over the table; Esc back to the table, on the same row.
+// 20 MHz in the table, the row of 115200 chosen, 对端误差 typed, Alt+T: the frame of that row's
+// best setting (divider 1, count 11) over the table; a tolerance typed there and Esc: back to
+// the table, on the same row, the tolerance in its box. While a text is rejected, 帧时序 is off.
 TEST(FrameFromTheTable, TheButtonDrawsTheChosenRow) {
   WindowDriver app(support::ProgramUnderTest());
   app.SetText(res::IDC_CRYSTAL, L"20000000");
@@ -115,18 +116,24 @@ TEST(FrameFromTheTable, TheButtonDrawsTheChosenRow) {
                                    std::begin(kCommonBaudRates));
   const HWND list = GetDlgItem(table, res::IDC_TABLE_LIST);
   app.SelectListRow(list, row);
+  app.TypeInto(GetDlgItem(table, res::IDC_TABLE_PEER), L"3");
   app.PressChordIn(table, VK_MENU, 'T');
   const HWND frame = app.WaitForWindow(Caption(res::IDD_FRAME_TIMING));
   ASSERT_NE(frame, nullptr);
   EXPECT_EQ(app.Text(GetDlgItem(frame, res::IDC_FRAME_SETTING)),
             L"帧时序：8N1，20000000 Hz，分频 1，计数 11，113636.36 bit/s（-1.36 %）");
+  EXPECT_EQ(app.Text(GetDlgItem(frame, res::IDC_FRAME_PEER)), L"3");
+  app.TypeInto(GetDlgItem(frame, res::IDC_FRAME_PPM), L"100");
   app.Key(VK_ESCAPE);
   ASSERT_TRUE(app.WaitUntilClosed(frame));
   EXPECT_TRUE(IsWindowVisible(table));
-  EXPECT_EQ(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED), row);
+  EXPECT_EQ(app.Text(GetDlgItem(table, res::IDC_TABLE_PPM)), L"100");
+  EXPECT_EQ(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED), row);
+
+  app.TypeInto(GetDlgItem(table, res::IDC_TABLE_FRAME), L"8X1");
+  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(table, res::IDC_TABLE_TIMING)));
+  app.TypeInto(GetDlgItem(table, res::IDC_TABLE_FRAME), L"8N1");
+  EXPECT_TRUE(IsWindowEnabled(GetDlgItem(table, res::IDC_TABLE_TIMING)));
   app.Key(VK_ESCAPE);
   ASSERT_TRUE(app.WaitUntilClosed(table));
 }
-
-}  // namespace
-}  // namespace tolmira

@@ -52,7 +52,8 @@ TEST_P(WindowCases, AsTheViewHasIt) {
   WindowDriver app(support::ProgramUnderTest());
   if (!c.crystal.empty()) app.SetText(res::IDC_CRYSTAL, Wide(c.crystal));
   const std::wstring crystalBefore = app.Text(res::IDC_CRYSTAL);
-  const std::unique_ptr<WindowView> view = support::OpenedView(c);
+  const auto opened = support::OpenedView(c);
+  const std::unique_ptr<WindowView>& view = opened->view;
   support::TypeCase(*view, c);
   app.PressChord(VK_MENU, VK_SPACE, static_cast<WORD>(res::AccessLetter(c.window->menuText)));
   const res::DialogTemplate* dialog = res::FindDialogTemplate(c.window->templateId);

@@ -12,7 +12,7 @@ namespace tolmira::web {
 namespace {
 
 WebHost host;
-Calculator calculator(host);
+WindowSession session(host);
 std::u16string input;
 std::string inputBytes;
 std::u16string output;    // the last text going out as UTF-16
@@ -53,7 +53,8 @@ typename Text::value_type* Room(Text& text, std::size_t units) {
 }  // namespace
 
 WebHost& Host() { return host; }
-Calculator& TheCalculator() { return calculator; }
+WindowSession& TheSession() { return session; }
+Calculator& TheCalculator() { return session.calculator(); }
 std::u16string& Input() { return input; }
 std::string& InputBytes() { return inputBytes; }
 
@@ -97,19 +98,19 @@ TOLMIRA_EXPORT(tolmira_set_box_unheld) void tolmira_set_box_unheld(int box) {
 
 TOLMIRA_EXPORT(tolmira_open) void tolmira_open() {
   host.Forget();
-  calculator.Open();
+  session.calculator().Open();
 }
 
 // A button pressed: 1 where it is a command button.
 TOLMIRA_EXPORT(tolmira_command) int tolmira_command(int id) {
   host.Forget();
-  return calculator.RunCommand(id) ? 1 : 0;
+  return session.calculator().RunCommand(id) ? 1 : 0;
 }
 
 // Enter: 1 when every box was accepted.
 TOLMIRA_EXPORT(tolmira_accept) int tolmira_accept() {
   host.Forget();
-  return calculator.Accept() ? 1 : 0;
+  return session.calculator().Accept() ? 1 : 0;
 }
 
 // What the last command did: whether it set the box's text, the message it showed (its string

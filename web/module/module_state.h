@@ -1,11 +1,11 @@
-// What the module's interface keeps between the script's calls: one calculator over the page's
-// boxes, and the rooms through which texts cross between the script and the module's memory.
+// What the module's interface keeps between the script's calls: one session over the page's
+// boxes (the calculator, the link the windows share, each window's own inputs), and the rooms through which texts cross between the script and the module's memory.
 #pragma once
 
 #include <cstddef>
 #include <string>
 
-#include "core/calculator.h"
+#include "core/window_session.h"
 #include "web/module/web_host.h"
 
 #define TOLMIRA_EXPORT(name) extern "C" __attribute__((export_name(#name)))
@@ -13,6 +13,7 @@
 namespace tolmira::web {
 
 WebHost& Host();
+WindowSession& TheSession();
 Calculator& TheCalculator();
 
 std::u16string& Input();     // a text coming in from the script

@@ -1,15 +1,14 @@
 // The module's C interface to the page's script for the windows of the list (res/window_list.h)
-// that have a view in the core (the bit-rate table, the crystal planner): each opened, told each
-// text typed into its inputs, and handed out as JSON after each, the one way every such window
-// follows its inputs (core/window_view.h); 使用 puts a row's crystal into the calculator's box.
-// One window is open at a time, as the windows' modal dialogs are.
+// that have a view in the core: each opened through the session (core/window_session.h), told
+// each text typed into its inputs and each row chosen, and handed out as JSON after each, the
+// one way every such window follows its inputs (core/window_view.h); 使用 puts a row's crystal
+// into the calculator's box. The windows open one over another as the modal dialogs do: a row's
+// window (the table's 帧时序) over the one it was opened from, which it comes back to.
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "core/baud_table_view.h"
-#include "core/crystal_plan_view.h"
 #include "core/drawing.h"
-#include "core/frame_timing_view.h"
 #include "core/json_text.h"
 #include "core/number_writing.h"
 #include "platform/web/gb18030.h"
@@ -21,7 +20,10 @@
 namespace tolmira::web {
 namespace {
 
-std::unique_ptr<WindowView> open;
+// The open windows, the one in front last.
+std::vector<std::unique_ptr<WindowView>> open;
+
+WindowView* Front() { return open.empty() ? nullptr : open.back().get(); }
 
 std::string ViewJson(const WindowView& v) {
   const res::DialogTemplate* dialog = res::FindDialogTemplate(v.templateId());
@@ -44,10 +46,13 @@ std::string ViewJson(const WindowView& v) {
     }
     lists += (l ? "," : "") + std::string("{\"control\":") + std::to_string(list.control) +
              ",\"columns\":" + ColumnsJson(list.columns) + ",\"rows\":" + rows + "],\"rowsShown\":" +
-             std::to_string(list.rowsShown) + "}";
+             std::to_string(list.rowsShown) + ",\"chosen\":" +
+             (v.chosenRow(l) ? std::to_string(*v.chosenRow(l)) : std::string("-1")) + "}";
   }
-  std::string openers = JsonList(v.rowOpeners(), [](const WindowView::RowOpener& o) {
-    return "{\"control\":" + std::to_string(o.control) + ",\"template\":" + std::to_string(o.templateId) + "}";
+  std::string buttons = JsonList(v.buttons(), [](const ViewButton& b) {
+    const char* action = b.action == ButtonAction::kCopy ? "copy" : b.action == ButtonAction::kUse ? "use" : "open";
+    return "{\"control\":" + std::to_string(b.control) + ",\"action\":\"" + action + "\",\"opens\":" +
+           std::to_string(b.opens) + ",\"enabled\":" + (b.enabled ? "true" : "false") + "}";
   });
   std::string picture = "null";
   if (const Drawing* drawing = v.drawing()) {
@@ -56,7 +61,8 @@ std::string ViewJson(const WindowView& v) {
               JsonList(drawing->parts, [](const std::string& part) { return JsonString(part); }) + "}";
   }
   return "{\"template\":" + std::to_string(v.templateId()) + ",\"inputLimit\":" + std::to_string(kViewInputLimit) +
-         ",\"openers\":" + openers + ",\"picture\":" + picture +
+         ",\"buttons\":" + buttons + ",\"chosenList\":" + std::to_string(v.chosenList()) +
+         ",\"inputsVersion\":" + std::to_string(v.inputsVersion()) + ",\"picture\":" + picture +
          ",\"pictureControl\":" + std::to_string(v.drawingControl()) + ",\"caption\":" +
          JsonString(dialog != nullptr ? dialog->caption : "") + ",\"inputs\":" + inputs + ",\"labels\":" + labels +
          ",\"note\":" + JsonString(v.note()) + ",\"noteControl\":" + std::to_string(v.noteControl()) +
@@ -85,49 +91,44 @@ TOLMIRA_EXPORT(tolmira_windows) const char* tolmira_windows() {
   }));
 }
 
-// Opens window `templateId` over the calculator with its inputs' starting texts (the budget the
-// program's windows share); its JSON, or "" where it has no view or (the table) the crystal
-// box's text was rejected, its message waiting as after a command.
+// Opens window `templateId` over the calculator, in place of any open, as the session opens it
+// (its inputs from the link the windows share and from what it was left with); its JSON, or ""
+// where it has no view or the calculator's boxes hold nothing to open it for, their message
+// waiting as after a command.
 TOLMIRA_EXPORT(tolmira_window_open) const char* tolmira_window_open(int templateId) {
-  open.reset();
-  BudgetTexts& budget = TheCalculator().budgetTexts();
-  switch (templateId) {
-    case res::IDD_BAUD_TABLE: {
-      Host().Forget();
-      const std::optional<double> crystal = TheCalculator().ReadTableCrystal();
-      if (!crystal) return OutBytes({});
-      open = std::make_unique<BaudTableView>(*crystal, &budget);
-      break;
-    }
-    case res::IDD_CRYSTAL_PLANNER: open = std::make_unique<CrystalPlanView>(&budget); break;
-    case res::IDD_FRAME_TIMING: {
-      Host().Forget();
-      const std::optional<BaudQuality> setting = TheCalculator().ReadFrameSetting();
-      if (!setting) return OutBytes({});
-      open = std::make_unique<FrameTimingView>(*setting, &budget);
-      break;
-    }
-    default: return OutBytes({});
-  }
-  return OutBytes(ViewJson(*open));
+  open.clear();
+  Host().Forget();
+  std::unique_ptr<WindowView> view = TheSession().Open(templateId);
+  if (!view) return OutBytes({});
+  open.push_back(std::move(view));
+  return OutBytes(ViewJson(*Front()));
 }
 
-// The text of input `which` of the open window from the UTF-8 room; its JSON after it, "" where
-// none is open.
+// The text of input `which` of the window in front from the UTF-8 room; its JSON after it, ""
+// where none is open.
 TOLMIRA_EXPORT(tolmira_window_input) const char* tolmira_window_input(int which, std::size_t count) {
-  if (!open || which < 0 || static_cast<std::size_t>(which) >= open->inputs().size()) return OutBytes({});
-  open->SetInputText(static_cast<std::size_t>(which), InputBytes().substr(0, count));
-  return OutBytes(ViewJson(*open));
+  if (!Front() || which < 0 || static_cast<std::size_t>(which) >= Front()->inputs().size()) return OutBytes({});
+  Front()->SetInputText(static_cast<std::size_t>(which), InputBytes().substr(0, count));
+  return OutBytes(ViewJson(*Front()));
+}
+
+// Row `row` of list `list` chosen in the window in front; its JSON after it (its buttons follow
+// the row), "" where none is open.
+TOLMIRA_EXPORT(tolmira_window_choose) const char* tolmira_window_choose(int list, int row) {
+  if (!Front() || list < 0 || row < 0) return OutBytes({});
+  Front()->Choose(static_cast<std::size_t>(list), static_cast<std::size_t>(row));
+  return OutBytes(ViewJson(*Front()));
 }
 
 // 使用 on row `row` of list `list`: its crystal into the calculator's box, which the script then
 // reads as after a command; 0 where the row holds none or the lists are stale.
 TOLMIRA_EXPORT(tolmira_window_use) int tolmira_window_use(int list, int row) {
-  if (!open || list < 0 || row < 0) return 0;
-  const std::optional<double> crystal = open->UsedCrystal(static_cast<std::size_t>(list), static_cast<std::size_t>(row));
-  if (!crystal) return 0;
+  if (!Front() || list < 0 || row < 0) return 0;
+  Front()->Choose(static_cast<std::size_t>(list), static_cast<std::size_t>(row));
+  if (!Front()->Handed()) return 0;
   Host().Forget();
-  TheCalculator().UseCrystal(*crystal);
+  TheSession().Close(*Front(), true);
+  open.clear();
   return 1;
 }
 
@@ -147,27 +148,37 @@ TOLMIRA_EXPORT(tolmira_self_check_code) const char16_t* tolmira_self_check_code(
   return Out(code ? platform::Gb18030ToUtf16(*code) : std::u16string());
 }
 
-// A button of the open window that opens another for row `row`'s setting (the table's 帧时序):
-// that window opened in its place; its JSON, or "" where the row has no setting.
-TOLMIRA_EXPORT(tolmira_window_open_for_row) const char* tolmira_window_open_for_row(int templateId, int list, int row) {
-  if (!open || list < 0 || row < 0 || templateId != res::IDD_FRAME_TIMING) return OutBytes({});
-  const std::optional<BaudQuality> setting = open->RowSetting(static_cast<std::size_t>(list), static_cast<std::size_t>(row));
-  if (!setting) return OutBytes({});
-  open = std::make_unique<FrameTimingView>(*setting, &TheCalculator().budgetTexts());
-  return OutBytes(ViewJson(*open));
+// Button `control` of the window in front, which opens another for its chosen row (the table's
+// 帧时序): that window opened over it; its JSON, or "" where the button opens none now.
+TOLMIRA_EXPORT(tolmira_window_open_for) const char* tolmira_window_open_for(int control) {
+  if (!Front()) return OutBytes({});
+  std::unique_ptr<WindowView> view = TheSession().OpenFor(*Front(), control);
+  if (!view) return OutBytes({});
+  open.push_back(std::move(view));
+  return OutBytes(ViewJson(*Front()));
 }
 
-// The window closed.
-TOLMIRA_EXPORT(tolmira_window_close) void tolmira_window_close() { open.reset(); }
+// The window in front closed; the JSON of the one under it, which has taken up the link as that
+// one left it, or "" where none is.
+TOLMIRA_EXPORT(tolmira_window_close) const char* tolmira_window_close() {
+  if (!Front()) return OutBytes({});
+  TheSession().Close(*Front(), false);
+  open.pop_back();
+  if (!Front()) return OutBytes({});
+  Front()->TakeUpLink();
+  return OutBytes(ViewJson(*Front()));
+}
 
 // The link budget the windows share: its three texts as JSON, ["8N1","0","0"] to begin with.
 TOLMIRA_EXPORT(tolmira_budget) const char* tolmira_budget() {
-  return OutBytes(JsonList(TheCalculator().budgetTexts(), [](const std::string& text) { return JsonString(text); }));
+  return OutBytes(JsonList(TheSession().link().texts(), [](const std::string& text) { return JsonString(text); }));
 }
 
 // One of its texts (0 the frame, 1 the ppm, 2 the other end's error) from the UTF-8 room, as an
 // address gives it; the next window opened starts from it.
 TOLMIRA_EXPORT(tolmira_budget_set) void tolmira_budget_set(int which, std::size_t count) {
   if (which < 0 || static_cast<std::size_t>(which) >= kBudgetInputCount) return;
-  TheCalculator().budgetTexts()[static_cast<std::size_t>(which)] = InputBytes().substr(0, count);
+  BudgetTexts texts = TheSession().link().texts();
+  texts[static_cast<std::size_t>(which)] = InputBytes().substr(0, count);
+  TheSession().link().Set(texts);
 }

@@ -86,9 +86,12 @@
     // 使用 on row `row` of list `list`: its crystal into the calculator's box (read back as after
     // a command); false where the row holds none.
     WindowUse(list, row) { return this.x.tolmira_window_use(list, row) === 1; }
-    WindowClose() { this.x.tolmira_window_close(); }
-    // Window `template` opened in the open one's place for row `row` of its list `list`.
-    WindowOpenForRow(template, list, row) { return this.JsonOrNull(this.x.tolmira_window_open_for_row(template, list, row)); }
+    // Row `row` of list `list` chosen: the view after it.
+    WindowChoose(list, row) { return this.JsonOrNull(this.x.tolmira_window_choose(list, row)); }
+    // The window in front closed: the view of the one under it, null where none is.
+    WindowClose() { return this.JsonOrNull(this.x.tolmira_window_close()); }
+    // The window that button `control` of the one in front opens for its chosen row, over it.
+    WindowOpenFor(control) { return this.JsonOrNull(this.x.tolmira_window_open_for(control)); }
 
     // The window menu's other entries: [{command, menu}, ...]; and 复制自检代码's text for the
     // boxes handed over, '' where they hold no setting for it (its message waits).

@@ -7,8 +7,8 @@
 // into the calculator's 晶振频率 box; a picture (the frame's timing) drawn as the core's SVG, its
 // bands' texts what a screen reader reads. One window is open at a time, as the windows' dialogs
 // are modal: a button that opens another window for the chosen row (the table's 帧时序) opens it in
-// this one's place, and closing that one comes back here. Every text, alignment and rating comes
-// from the core.
+// this one's place, and closing that one comes back here. Every text, alignment and rating, the
+// chosen rows and whether each button can be pressed come from the core.
 'use strict';
 (function (Tolmira) {
   class ViewWindow {
@@ -44,10 +44,7 @@
           this.Select(list, row.sectionRowIndex);
           this.Use();
         });
-        grid.addEventListener('focus', () => {
-          this.chosenList = list;
-          if (!grid.querySelector('tbody tr[aria-selected="true"]')) this.Select(list, 0);
-        });
+        grid.addEventListener('focus', () => this.Select(list, this.chosen[list]));
         grid.addEventListener('keydown', (event) => {
           const rows = grid.tBodies[0].rows.length;
           if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {
@@ -69,8 +66,9 @@
       section.querySelector('button.close').addEventListener('click', () => this.Close());
       for (const button of section.querySelectorAll('button[data-opens]')) {
         button.addEventListener('click', () => {
-          if (this.openFor && this.view && !this.view.stale) {
-            this.openFor(Number(button.dataset.opens), this.chosenList, this.chosen[this.chosenList]);
+          const control = Number(button.dataset.id);
+          if (this.openFor && this.view?.buttons.find((b) => b.control === control)?.enabled) {
+            this.openFor(Number(button.dataset.opens), control);
           }
         });
       }
@@ -133,11 +131,11 @@
     Close(focus) {
       if (!this.open) return;
       this.section.hidden = true;
-      this.core.WindowClose();
+      const beneath = this.core.WindowClose();
       const back = focus === undefined ? this.back : null;
       this.back = null;
-      if (back) {
-        back();
+      if (back && beneath) {
+        back(beneath);
         return;
       }
       if (focus === undefined) focus = this.returnTo;
@@ -165,15 +163,33 @@
       if (this.view) Tolmira.Copy(this.view.copy, this.section.querySelector('.copied'));
     }
 
+    // The user's choice of a row, told to the core: the buttons follow it.
     Select(list, row) {
+      if (!this.Mark(list, row)) return;
+      this.DrawButtons(this.core.WindowChoose(list, row) ?? this.view);
+    }
+
+    // Row `row` of list `list` shown chosen.
+    Mark(list, row) {
       const rows = this.grids[list].tBodies[0].rows;
-      if (row < 0 || row >= rows.length) return;
+      if (row < 0 || row >= rows.length) return false;
       rows[this.chosen[list]]?.setAttribute('aria-selected', 'false');
       this.chosen[list] = row;
       this.chosenList = list;
       rows[row].setAttribute('aria-selected', 'true');
       // The list keeps the focus; a screen reader follows the chosen row through this.
       this.grids[list].setAttribute('aria-activedescendant', rows[row].id);
+      return true;
+    }
+
+    // Each button enabled as the view says it can be pressed now.
+    DrawButtons(view) {
+      if (!view) return;
+      this.view = view;
+      for (const b of view.buttons) {
+        const button = this.section.querySelector(`button[data-id="${b.control}"]`);
+        if (button) button.disabled = !b.enabled;
+      }
     }
 
     Draw(view) {
@@ -182,6 +198,13 @@
       const note = this.section.querySelector(`[data-id="${view.noteControl}"]`);
       note.textContent = view.note;
       for (const label of view.labels) this.section.querySelector(`[data-id="${label.control}"]`).textContent = label.text;
+      // Texts the core changed (the link taken up on coming back) into the boxes as they are.
+      if (this.drawnInputs !== view.inputsVersion) {
+        this.drawnInputs = view.inputsVersion;
+        view.inputs.forEach((input, which) => {
+          if (this.inputs[which].value !== input.text) this.inputs[which].value = input.text;
+        });
+      }
       view.inputs.forEach((input, which) => {
         const element = this.inputs[which];
         if (input.rejected) {
@@ -194,6 +217,8 @@
       });
       if (this.drawnCells !== view.cellsVersion) {
         this.drawnCells = view.cellsVersion;
+        // Which lists showed a row chosen before their rows are drawn again.
+        const shown = this.grids.map((grid) => grid.querySelector('tbody tr[aria-selected="true"]') !== null);
         view.lists.forEach((list, l) => {
           const grid = this.grids[l];
           Tolmira.DrawGrid(grid, { columns: list.columns, colours: view.colours }, list.rows.map((row) => row.cells),
@@ -202,11 +227,12 @@
                              row.id = `${this.section.id}-${l}-row-${index}`;
                              row.setAttribute('aria-selected', 'false');
                            });
-          this.chosen[l] = 0;
-          // The first list's first row chosen, for Enter; another list's once the user goes there.
-          if (view.canUse && l === 0) this.Select(l, 0);
+          this.chosen[l] = Math.max(0, list.chosen);
+          // The core's chosen row shown: the first list's from the start where it has 使用, for
+          // Enter; another list's once the user has gone there.
+          if (list.chosen >= 0 && ((view.canUse && l === 0) || shown[l])) this.Mark(l, list.chosen);
         });
-        this.chosenList = 0;
+        this.chosenList = view.chosenList;
         if (this.picture) this.DrawPicture(view.picture);
       }
       this.picture?.classList.toggle('stale', view.stale);
@@ -214,8 +240,7 @@
         grid.classList.toggle('stale', view.stale);
         if (view.stale) grid.setAttribute('aria-disabled', 'true'); else grid.removeAttribute('aria-disabled');
       }
-      if (this.use) this.use.disabled = view.stale;
-      for (const button of this.section.querySelectorAll('button[data-opens]')) button.disabled = view.stale;
+      this.DrawButtons(view);
     }
 
     // The core's SVG in the picture's place, parsed as XML (never as HTML), and its title and

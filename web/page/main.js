@@ -67,20 +67,20 @@
       if (section) windows.set(entry.key, new Tolmira.ViewWindow(core, section, calculator, remember));
     }
     // A window's button for its chosen row's setting (the table's 帧时序): that window in its
-    // place, and closing it coming back to the same row.
+    // place, and closing it coming back to this one as the core left it, at the same row.
     for (const win of windows.values()) {
-      win.openFor = (template, list, row) => {
+      win.openFor = (template, control) => {
         const other = [...windows.values()].find((w) => w.template === template);
-        const view = other && core.WindowOpenForRow(template, list, row);
+        const view = other && core.WindowOpenFor(control);
         if (!view) return;
         const returnTo = win.returnTo;
         win.StandAside();
         other.Open(true, view);
         other.returnTo = returnTo;
-        other.back = () => {
-          win.Open(false);
+        other.back = (beneath) => {
+          win.Open(false, beneath);
           win.returnTo = returnTo;
-          win.Choose(list, row);
+          win.Choose(beneath.chosenList, beneath.lists[beneath.chosenList]?.chosen ?? 0);
         };
       };
     }

@@ -13,10 +13,16 @@
 #include <functional>
 #include <memory>
 
+#include "core/crystal_plan_view.h"
+#include "core/link_budget_input.h"
 #include "tests/support/qt/modal_helpers.h"
 #include "ui/calculator_dlg.h"
 
 namespace tolmira::support {
+
+// An input's place among its window's inputs: the table's and the frame's budget, the planner's.
+inline std::size_t At(BudgetInput input) { return static_cast<std::size_t>(input); }
+inline std::size_t At(PlanInput input) { return static_cast<std::size_t>(input); }
 
 // The message of a rejected real number.
 inline const QString kNumberMessage = QStringLiteral("请键入一个数。");
