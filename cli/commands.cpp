@@ -1,6 +1,9 @@
 #include "cli/commands.h"
 
 #include <iterator>
+#include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "cli/checks.h"
@@ -41,21 +44,35 @@ Outcome Refused(int status, const std::string& message) {
   return {status, {}, "tolmira-cli: " + message + "\n"};
 }
 
-// Puts the texts into the boxes and reads them as the calculator does. An empty string, or the
-// error of a text that is not UTF-8 or that a box rejects (its message and the option's name).
-std::string ReadTexts(const Arguments& args, MemoryHost& host, Calculator& calculator) {
+// The calculator over boxes in memory, the texts put into them and read as its boxes read them.
+struct Boxes {
+  MemoryHost host;
+  Calculator calculator{host};
+  // The refusal of a text that is not UTF-8 or that a box rejects (its message and the option's
+  // name); nothing where every one was read.
+  std::optional<Outcome> refused;
+};
+
+std::unique_ptr<Boxes> ReadBoxes(const Arguments& args) {
+  auto boxes = std::make_unique<Boxes>();
   const std::pair<int, const std::string*> texts[] = {{res::IDC_CRYSTAL, &args.crystal},
                                                      {res::IDC_CLKDIV, &args.divider},
                                                      {res::IDC_BRG, &args.brg},
                                                      {res::IDC_BAUD, &args.baud}};
   for (const auto& [box, text] : texts) {
     const auto converted = platform::Utf8ToGbk(*text);
-    if (!converted) return std::string(OptionOfBox(box)) + ": not valid UTF-8";
-    host.boxes[box] = *converted;
+    if (!converted) {
+      boxes->refused = Refused(kUsageError, std::string(OptionOfBox(box)) + ": not valid UTF-8");
+      return boxes;
+    }
+    boxes->host.boxes[box] = *converted;
   }
-  host.boxes[res::IDC_CODE] = "";
-  if (calculator.Accept()) return {};
-  return std::string(OptionOfBox(host.selectedBox)) + ": " + ToUtf8(host.message);
+  boxes->host.boxes[res::IDC_CODE] = "";
+  if (!boxes->calculator.Accept()) {
+    boxes->refused = Refused(kUsageError, std::string(OptionOfBox(boxes->host.selectedBox)) + ": " +
+                                              ToUtf8(boxes->host.message));
+  }
+  return boxes;
 }
 
 // A refusal where a setting's crystal or bit rate is no value a command can use (zero, negative),
@@ -114,11 +131,10 @@ std::string SolveJson(const Arguments& args, MemoryHost& host, const UartSetting
 }  // namespace
 
 Outcome RunSolve(const Arguments& args) {
-  MemoryHost host;
-  Calculator calculator(host);
-  if (std::string error = ReadTexts(args, host, calculator); !error.empty()) {
-    return Refused(kUsageError, error);
-  }
+  const auto boxes = ReadBoxes(args);
+  if (boxes->refused) return *boxes->refused;
+  MemoryHost& host = boxes->host;
+  Calculator& calculator = boxes->calculator;
   // The caption button that solves the box asked for, on the texts just accepted.
   calculator.RunCommand(args.target == SolveTarget::kCrystal ? res::IDC_SOLVE_CRYSTAL
                         : args.target == SolveTarget::kBaud  ? res::IDC_SOLVE_BAUD
@@ -136,12 +152,9 @@ Outcome RunSolve(const Arguments& args) {
 }
 
 Outcome RunCode(const Arguments& args) {
-  MemoryHost host;
-  Calculator calculator(host);
-  if (std::string error = ReadTexts(args, host, calculator); !error.empty()) {
-    return Refused(kUsageError, error);
-  }
-  UartSettings settings = calculator.settings();
+  const auto boxes = ReadBoxes(args);
+  if (boxes->refused) return *boxes->refused;
+  UartSettings settings = boxes->calculator.settings();
   std::string warning;
   if (args.autoDivider) {
     // The table's best setting, whatever its rating: the checks, where asked for, decide.
@@ -193,13 +206,10 @@ Outcome RunTable(const Arguments& args) {
   for (const std::string& baud : args.tableBauds.empty() ? std::vector<std::string>{args.baud}
                                                          : args.tableBauds) {
     texts.baud = baud;
-    MemoryHost host;
-    Calculator calculator(host);
-    if (std::string error = ReadTexts(texts, host, calculator); !error.empty()) {
-      return Refused(kUsageError, error);
-    }
-    crystalHz = calculator.settings().crystalHz;
-    bauds.push_back(static_cast<double>(calculator.settings().baudRate));
+    const auto boxes = ReadBoxes(texts);
+    if (boxes->refused) return *boxes->refused;
+    crystalHz = boxes->calculator.settings().crystalHz;
+    bauds.push_back(static_cast<double>(boxes->calculator.settings().baudRate));
     if (auto refused = Unusable(RateQuality(args.crystals ? kCommonCrystals[0] : crystalHz, kClockDividers[0],
                                             bauds.back()))) {
       return *refused;
@@ -282,12 +292,9 @@ Outcome RunCrystals(const Arguments& args) {
 }
 
 Outcome RunFrame(const Arguments& args) {
-  MemoryHost host;
-  Calculator calculator(host);
-  if (std::string error = ReadTexts(args, host, calculator); !error.empty()) {
-    return Refused(kUsageError, error);
-  }
-  UartSettings settings = calculator.settings();
+  const auto boxes = ReadBoxes(args);
+  if (boxes->refused) return *boxes->refused;
+  UartSettings settings = boxes->calculator.settings();
   if (args.baudGiven) SolveBrgCount(settings);  // as the U0BRG button solves it
   // The setting the record stands for, as the generated code would load it.
   BaudQuality quality = RecordQuality(settings);

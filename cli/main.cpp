@@ -6,6 +6,7 @@
 
 #include "cli/commands.h"
 #include "cli/exit_status.h"
+#include "cli/option_table.h"
 #include "cli/options.h"
 #include "core/quoted_text.h"
 #include "platform/command_line.h"
@@ -18,17 +19,10 @@ using namespace tolmira::cli;
 namespace platform = tolmira::platform;
 
 Outcome Run(const Arguments& args) {
-  switch (args.command) {
-    case Command::kHelp: return {kDone, UsageText(args.helpTopic), {}};
-    case Command::kVersion:
-      return {kDone, "tolmira-cli " + std::string(tolmira::res::kVersion) + "\n", {}};
-    case Command::kSolve: return RunSolve(args);
-    case Command::kCode: return RunCode(args);
-    case Command::kTable: return RunTable(args);
-    case Command::kCrystals: return RunCrystals(args);
-    case Command::kFrame: return RunFrame(args);
-  }
-  return {kUsageError, {}, {}};
+  if (args.command == Command::kHelp) return {kDone, UsageText(args.helpTopic), {}};
+  if (args.command == Command::kVersion) return {kDone, "tolmira-cli " + std::string(tolmira::res::kVersion) + "\n", {}};
+  const CommandInfo* command = FindCommand(args.command);
+  return command != nullptr ? command->run(args) : Outcome{kUsageError, {}, {}};
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the manual page and the shells, and the reader of its value (cli/option_readers.h).
 #include "cli/option_readers.h"
 #include "cli/option_table.h"
+#include "cli/output_formats.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -64,9 +65,8 @@ const std::string kDividerLists = [] {
 
 const Choices kDividerChoices[] = {{kSolve | kFrame, kDividers}, {kCode, kCodeDividers}, {kTable, kDividerLists}};
 const Choices kEncodingChoices[] = {{kCode, "utf8 gbk"}};
-const Choices kFormatChoices[] = {
-    {kSolve, "text json"}, {kTable | kCrystals, "text csv json"}, {kFrame, "text json svg"}};
 const Choices kFrameChoices[] = {{kEveryCommand, kFrames}};
+
 
 // Every option, in the order the help and the manual list them.
 const Option kOptions[] = {
@@ -172,7 +172,7 @@ is standard output.)",
        return std::string();
      }},
     {"format", 'f', "FORMAT", kSolve | kTable | kCrystals | kFrame,
-     "solve: text or json; table and crystals: text, csv or json; frame: text, json or svg",
+     FormatHelp(),
      "output format",
      R"(.B text
 (the default) or
@@ -197,7 +197,7 @@ and
 were added; an output without it is of format 1), and a table row keeps every key, null where
 the rate is not reached.
 CSV and text add the margin and whether the link works at the end of each row.)",
-     kFormatChoices, false, 0, Format},
+     FormatChoices(), false, 0, Format},
     {"max-error", '\0', "PERCENT", kSolve | kCode | kTable,
      "exit with status 3 when the register value misses the bit rate by more, or does not fit",
      "fail with status 3 beyond this error",
@@ -296,83 +296,6 @@ standard crystal in the range.)",
 It takes no other arguments.)"},
 };
 
-const CommandInfo kCommands[] = {
-    {"solve", Command::kSolve, " crystal|baud|brg", "crystal baud brg",
-     "solve crystal, baud or brg from the others",
-     "Reads the texts as the calculator's boxes do, solves one quantity and prints the five\n"
-     "shown texts as name=value lines (or JSON), then the link's frame, margin and verdict.\n"
-     "Unset texts take the start values " + FieldExchange::StartTexts().crystal + ", " +
-         FieldExchange::StartTexts().divider + ", " + FieldExchange::StartTexts().brg + " and " +
-         FieldExchange::StartTexts().baud + ".\n",
-     "",
-     R"(Solves one quantity from the others, as the window's buttons do, and prints the five texts the
-boxes then show as
-.IR name = value
-lines, or as JSON, followed by the link's frame, margin and whether it works.)"},
-    {"code", Command::kCode, "", "", "print the UART0 initialisation code",
-     "Prints the UART0 initialisation code for the crystal, divider and division count, or for\n"
-     "the count that --baud solves as the U0BRG button does.\n",
-     "",
-     R"(Prints the initialisation code for the crystal frequency, divider and division count.
-With
-.B \-\-baud
-instead of
-.BR \-\-brg ,
-the count is first solved for that bit rate as the U0BRG button solves it.)"},
-    {"table", Command::kTable, "", "", "print the bit-rate error table",
-     "Prints for each bit rate and divider the division count, the register value, the bit rate\n"
-     "it really gives, the error and the link's margin, the best divider marked; the common\n"
-     "rates by default.\n",
-     "",
-     R"(Prints, for each bit rate and divider, the division count the code loads, the register value,
-the bit rate that value really gives, the error, the link's margin, whether it works and a
-rating; the best divider of each rate is marked, even where it is rated bad (it is the closest
-setting there is), and a rate that no divider reaches says so.
-Without
-.B \-\-baud
-it lists the common bit rates from )" + FormatReal(kCommonBaudRates[0], 15) + " to " +
-         FormatReal(std::end(kCommonBaudRates)[-1], 15) + R"(.)"},
-    {"crystals", Command::kCrystals, "", "", "rank the standard crystals for several bit rates",
-     "Ranks the standard crystals from --from to --to for every --baud the board needs, each by\n"
-     "its worst rate's margin and error, with each rate's divider, register value and error;\n"
-     "then the frequencies at which every rate is exact.\n",
-     "baud",
-     R"(Answers which crystal to put on a board that needs several bit rates at once (one
-.B \-\-baud
-for each, up to )" + std::to_string(kMostPlannedRates) + R"(): every standard crystal from
-.B \-\-from
-to
-.B \-\-to
-()" + Megahertz(PlanRequest{}.fromHz) + " to " + Megahertz(PlanRequest{}.toHz) +
-         R"( by default), each with the setting the table marks best for every rate under
-the link budget, ranked by its worst rate's margin, then its worst error, then the higher
-frequency, a crystal on which a rate fails last with that rate named; then the frequencies at
-which every rate is exact (a divider of )" + DividerWords("or") +
-         R"( and a count of 1 to 256), lowest first, at
-most ten, each marked where a crystal is stocked at it, or the lowest above the range where none
-lies in it.
-With
-.BR \-\-min\-margin ,
-the command fails with status 3 and writes nothing when no standard crystal in the range gives
-every rate that margin.)"},
-    {"frame", Command::kFrame, "", "", "draw the frame and the receiver's samples under the link budget",
-     "Draws the frame on the wire and where each end's receiver samples it, in the four worst cases\n"
-     "of the link budget (each end sending, at its fastest and at its slowest against the other),\n"
-     "each with its margin, for the crystal, divider and count (or the count --baud solves): as\n"
-     "text, JSON or an SVG picture.\n",
-     "",
-     R"(Draws the frame on the wire and where each end's receiver samples it, for the crystal
-frequency, divider and division count (or the count that
-.B \-\-baud
-solves) under the link budget: the four worst cases (each end sending, at its fastest and at its
-slowest against the other), each with its ratio, its margin and the sample offsets of every bit,
-as text or JSON, or as a standalone SVG picture with
-.BR "\-\-format svg" ;
-a case that fails names the first sample that falls outside its bit.
-With
-.BR \-\-min\-margin ,
-the command fails with status 3 when a case leaves less.)"},
-};
 
 }  // namespace
 
@@ -381,7 +304,6 @@ const std::string_view kExitStatuses =
     "calculator rejects, 3 a check that failed (--max-error, --min-margin, --divider auto).\n";
 
 std::span<const Option> Options() { return kOptions; }
-std::span<const CommandInfo> Commands() { return kCommands; }
 
 
 }  // namespace tolmira::cli

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "cli/output_formats.h"
 #include "core/baud_table.h"
 #include "core/choice_words.h"
 #include "core/crystal_plan.h"
@@ -109,20 +110,13 @@ std::string Divider(Arguments& a, Command command, const std::string& value) {
 
 std::string Format(Arguments& a, Command command, const std::string& value) {
   const std::string format = Lower(value);
-  if (format == "text") {
-    a.format = OutputFormat::kText;
-  } else if (format == "json") {
-    a.format = OutputFormat::kJson;
-  } else if (format == "csv" && (command == Command::kTable || command == Command::kCrystals)) {
-    a.format = OutputFormat::kCsv;
-  } else if (format == "svg" && command == Command::kFrame) {
-    a.format = OutputFormat::kSvg;
-  } else {
-    return std::string("--format takes ") +
-           (command == Command::kSolve ? "text or json" : command == Command::kFrame ? "text, json or svg" : "text, csv or json") +
-           ", not " + Quoted(value);
+  for (const FormatChoice& choice : kOutputFormats) {
+    if (choice.name == format && (choice.commands & Bit(command)) != 0) {
+      a.format = choice.format;
+      return {};
+    }
   }
-  return {};
+  return "--format takes " + FormatNames(command) + ", not " + Quoted(value);
 }
 
 std::string MaxError(Arguments& a, Command, const std::string& value) {

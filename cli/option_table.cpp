@@ -4,6 +4,13 @@
 
 namespace tolmira::cli {
 
+const CommandInfo* FindCommand(Command command) {
+  for (const CommandInfo& info : Commands()) {
+    if (info.command == command) return &info;
+  }
+  return nullptr;
+}
+
 const CommandInfo* FindCommand(std::string_view name) {
   for (const CommandInfo& info : Commands()) {
     if (info.name == name) return &info;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "cli/arguments.h"
+#include "cli/commands.h"
 
 namespace tolmira::cli {
 
@@ -48,6 +49,7 @@ struct Option {
 struct CommandInfo {
   std::string_view name;
   Command command;
+  Outcome (*run)(const Arguments&);  // what the command does
   std::string_view operands;  // as the synopsis shows them
   std::string_view operandChoices;  // the words an operand may be, separated by single spaces
   std::string_view summary;   // a few words for the shells' menus
@@ -63,6 +65,7 @@ std::span<const CommandInfo> Commands();
 extern const std::string_view kExitStatuses;
 
 const CommandInfo* FindCommand(std::string_view name);
+const CommandInfo* FindCommand(Command command);
 // The option of `command` with that long name, or with `shortName` where that is not '\0'.
 const Option* FindOption(std::string_view name, char shortName, Command command);
 bool IsHelp(std::string_view arg);

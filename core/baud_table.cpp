@@ -10,10 +10,6 @@
 
 namespace tolmira {
 
-std::int32_t LoadedCount(float brgCount) {
-  return TruncateToInt32(static_cast<double>(brgCount) + 0.5);
-}
-
 namespace {
 
 bool Positive(double value) { return std::isfinite(value) && value > 0.0; }

@@ -13,10 +13,6 @@
 
 namespace tolmira {
 
-// The division count the generated code loads for the record's count: rounded half up.
-//   130.208 -> 130;  130.5 -> 131;  0.4 -> 0
-std::int32_t LoadedCount(float brgCount);
-
 enum class Reach {
   kReachable,
   kTooFast,        // the count would be below 1: the crystal is too slow for this bit rate

@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "core/number_writing.h"
+#include "core/rating_marks.h"
+#include "core/text_arguments.h"
 #include "res/table_texts.h"
 
 namespace tolmira {
@@ -32,30 +34,6 @@ std::string Actual(const BaudQuality& q) { return FormatFixed(q.actualBaud, 2); 
 std::string Percent(const BaudQuality& q) { return FormatSignedPercent(q.errorPercent) + " %"; }
 
 }  // namespace
-
-std::string WithArguments(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
-  std::string text(pattern);
-  char n = '1';
-  for (const std::string_view argument : arguments) {
-    const std::string marker = {'%', n++};
-    const std::size_t at = text.find(marker);
-    if (at != std::string::npos) text.replace(at, marker.size(), argument);
-  }
-  return text;
-}
-
-std::string WithArgument(std::string_view pattern, std::string_view value, std::string_view second) {
-  return WithArguments(pattern, {value, second});
-}
-
-std::string RatingSign(Rating rating) {
-  switch (rating) {
-    case Rating::kGood: return res::kTableGoodSign;
-    case Rating::kMarginal: return res::kTableMarginalSign;
-    case Rating::kBad: return res::kTableBadSign;
-  }
-  return {};
-}
 
 std::string TableCrystalLine(double crystalHz) {
   return WithArgument(res::kTableCrystalLine, FormatReal(crystalHz, 15));
@@ -109,15 +87,6 @@ std::string TableBestText(std::span<const BaudTableRow> rowsOfOneRate) {
   if (best == nullptr) return res::kTableNoUsableDivider;
   return WithArgument(res::kTableBestDivider, FormatInteger(best->quality.clockDivider)) + " " +
          RatingSign(best->rating);
-}
-
-CellColour RatingColour(Rating rating) {
-  switch (rating) {
-    case Rating::kGood: return {0xD7, 0xF0, 0xD2};
-    case Rating::kMarginal: return {0xFF, 0xE4, 0x9C};
-    case Rating::kBad: return {0xF6, 0xB0, 0xB0};
-  }
-  return {0xFF, 0xFF, 0xFF};
 }
 
 std::string TableCopyHeader() {

@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 #include <iterator>
 #include <span>
 #include <string>
@@ -21,13 +20,6 @@ namespace tolmira {
 inline constexpr std::size_t kTableDividerCount = std::size(kClockDividers);
 inline constexpr std::size_t kTableColumnsPerDivider = 3;  // count, U0BRG, error
 inline constexpr std::size_t kTableColumnCount = 1 + kTableDividerCount * kTableColumnsPerDivider + 1;
-
-// `pattern` with "%1" to "%9" replaced by the arguments in order: "分频 %1", {"8"} -> "分频 8"
-std::string WithArguments(std::string_view pattern, std::initializer_list<std::string_view> arguments);
-// The same for one or two: "%1" replaced by `value` and "%2" by `second`.
-std::string WithArgument(std::string_view pattern, std::string_view value, std::string_view second = {});
-// The sign beside a rating, so that it never rests on colour alone: "✓", "!", "×".
-std::string RatingSign(Rating rating);
 
 // "晶振频率：20000000 Hz"
 std::string TableCrystalLine(double crystalHz);
@@ -56,12 +48,6 @@ std::string TableErrorTip(const BaudTableRow& row, const Frame& frame);
 // best still reads as bad; "无可用分频" where no divider reaches the rate.
 //   20 MHz, 9600 -> "分频 1 ✓"    8 MHz, 28800 -> "分频 1 ×" (+2.12 %)    32768 Hz -> "无可用分频"
 std::string TableBestText(std::span<const BaudTableRow> rowsOfOneRate);
-
-// The light colour behind a cell of each rating, under black text.
-struct CellColour {
-  std::uint8_t red, green, blue;
-};
-CellColour RatingColour(Rating rating);
 
 // A setting's figures in the words given, as the long forms list them (the copy's and
 // tolmira-cli's; each writes the bit rate its own way): where it does not reach its rate, the

@@ -1,4 +1,5 @@
 #include "core/baud_table_view.h"
+#include "core/rating_marks.h"
 
 #include <array>
 

@@ -1,9 +1,9 @@
 #include "core/calculator.h"
 
-#include "core/baud_table_text.h"
 #include "core/field_exchange.h"
 #include "core/number_writing.h"
 #include "core/self_check_code.h"
+#include "core/text_arguments.h"
 #include "core/uart_init_code.h"
 #include "res/resource.h"
 #include "res/string_table.h"

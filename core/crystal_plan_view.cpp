@@ -1,4 +1,5 @@
 #include "core/crystal_plan_view.h"
+#include "core/rating_marks.h"
 
 #include <algorithm>
 #include <array>
@@ -9,6 +10,7 @@
 #include "core/link_budget_input.h"
 #include "core/number_reading.h"
 #include "core/number_writing.h"
+#include "core/text_arguments.h"
 #include "core/unit_text.h"
 #include "res/planner_texts.h"
 #include "res/table_texts.h"

@@ -1,6 +1,6 @@
 #include "core/drawing.h"
+#include "core/rating_marks.h"
 
-#include "core/baud_table_text.h"
 #include "core/number_writing.h"
 
 namespace tolmira {

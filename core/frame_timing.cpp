@@ -6,8 +6,8 @@
 #include <limits>
 #include <string_view>
 
-#include "core/baud_table_text.h"
 #include "core/number_writing.h"
+#include "core/text_arguments.h"
 #include "res/frame_texts.h"
 
 namespace tolmira {

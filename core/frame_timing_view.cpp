@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "core/baud_table_text.h"
 #include "core/choice_words.h"
+#include "core/text_arguments.h"
 #include "res/frame_texts.h"
 #include "res/table_texts.h"
 

@@ -27,4 +27,12 @@ std::string JsonString(std::string_view utf8) {
   return text + "\"";
 }
 
+JsonObject& JsonObject::Raw(std::string_view key, std::string_view json) {
+  if (members_.size() > 1) members_ += ',';
+  members_ += JsonString(key);
+  members_ += ':';
+  members_ += json;
+  return *this;
+}
+
 }  // namespace tolmira

@@ -1,7 +1,8 @@
-// The pieces of JSON text that tolmira-cli's output and the page's module both write: strings
-// and lists. Numbers stay with each, which write them their own way.
+// The pieces of JSON text that tolmira-cli's output and the page's module both write: strings,
+// lists and objects. Real numbers stay with each, which write them their own way.
 #pragma once
 
+#include <concepts>
 #include <string>
 #include <string_view>
 
@@ -18,5 +19,23 @@ std::string JsonList(const Range& items, Write write) {
   for (const auto& item : items) out += (out.size() > 1 ? "," : "") + write(item);
   return out + "]";
 }
+
+// A JSON object written a member at a time, in the order given, compact:
+//   JsonObject().Text("a", "x").Number("b", 2).Bool("c", true).Json()  ->  {"a":"x","b":2,"c":true}
+class JsonObject {
+ public:
+  // A member whose value is JSON already (a list, an object, a number written elsewhere).
+  JsonObject& Raw(std::string_view key, std::string_view json);
+  JsonObject& Text(std::string_view key, std::string_view utf8) { return Raw(key, JsonString(utf8)); }
+  JsonObject& Bool(std::string_view key, bool value) { return Raw(key, value ? "true" : "false"); }
+  template <std::integral Integer>
+  JsonObject& Number(std::string_view key, Integer value) {
+    return Raw(key, std::to_string(value));
+  }
+  std::string Json() const { return members_ + "}"; }
+
+ private:
+  std::string members_ = "{";
+};
 
 }  // namespace tolmira

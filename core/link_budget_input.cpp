@@ -6,6 +6,7 @@
 #include "core/choice_words.h"
 #include "core/number_reading.h"
 #include "core/number_writing.h"
+#include "core/text_arguments.h"
 #include "res/table_texts.h"
 
 namespace tolmira {

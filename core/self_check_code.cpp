@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "core/baud_table.h"
-#include "core/baud_table_text.h"
 #include "core/choice_words.h"
+#include "core/ieee.h"
 #include "core/number_writing.h"
+#include "core/text_arguments.h"
 #include "core/uart_init_code.h"
 #include "core/uart_settings.h"
-#include "core/ieee.h"
 
 namespace tolmira {
 namespace {

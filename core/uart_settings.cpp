@@ -62,4 +62,6 @@ std::int32_t TruncateToInt32(double x) {
   return static_cast<std::int32_t>(whole);
 }
 
+std::int32_t LoadedCount(float brgCount) { return TruncateToInt32(static_cast<double>(brgCount) + 0.5); }
+
 }  // namespace tolmira

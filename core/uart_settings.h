@@ -44,4 +44,8 @@ void SolveBrgCount(UartSettings& settings);
 //   2.9 -> 2    -2.9 -> -2    -0.7 -> 0    1e10 -> 2147483647    -1e10 -> -2147483648
 std::int32_t TruncateToInt32(double x);
 
+// The division count the generated code loads for the record's count: rounded half up.
+//   130.208 -> 130;  130.5 -> 131;  0.4 -> 0
+std::int32_t LoadedCount(float brgCount);
+
 }  // namespace tolmira

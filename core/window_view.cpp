@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/baud_table_text.h"
+#include "core/text_arguments.h"
 #include "res/dialog_templates.h"
 #include "res/resource.h"
 #include "res/table_texts.h"

@@ -16,7 +16,7 @@
 
 #include <algorithm>
 
-#include "core/baud_table_text.h"
+#include "core/rating_marks.h"
 #include "res/resource.h"
 #include "ui/drawing_widget.h"
 #include "ui/template_dialog.h"

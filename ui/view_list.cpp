@@ -11,6 +11,7 @@
 #include <QTableWidget>
 
 #include "core/baud_table_text.h"
+#include "core/rating_marks.h"
 #include "res/table_texts.h"
 
 namespace tolmira::ui {

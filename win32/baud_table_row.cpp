@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/baud_table_text.h"
+#include "core/rating_marks.h"
 #include "platform/windows/wide_text.h"
 #include "res/table_texts.h"
 

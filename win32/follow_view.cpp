@@ -1,10 +1,8 @@
 #include "win32/follow_view.h"
 
-#include <windowsx.h>
-
 #include <algorithm>
 
-#include "core/baud_table_text.h"
+#include "core/rating_marks.h"
 #include "platform/windows/wide_text.h"
 #include "res/resource.h"
 #include "win32/baud_table_row.h"
@@ -34,7 +32,7 @@ RECT ChildRect(HWND child) {
 }  // namespace
 
 ViewFollower::ViewFollower(DialogHost& host, WindowView& view, std::function<void()> activated)
-    : host_(host), view_(view), activated_(std::move(activated)) {}
+    : view_(view), activated_(std::move(activated)), tips_(host, view) {}
 
 ViewFollower::~ViewFollower() {
   if (rejected_ != nullptr) DeleteObject(rejected_);
@@ -55,12 +53,10 @@ void ViewFollower::Init(HWND dialog) {
     HWND window = GetDlgItem(dialog_, list.control);
     const DWORD extended = LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER;
     SendMessageW(window, LVM_SETEXTENDEDLISTVIEWSTYLE, extended, extended);
-    // The tip is made once the pointer first moves over a list: under Wine, making it costs the
-    // opening several milliseconds.
-    SetWindowSubclass(window, ListProc, 0, reinterpret_cast<DWORD_PTR>(this));
     lists_.push_back(window);
   }
   drawn_.resize(lists_.size());
+  tips_.Watch(dialog_, lists_);
   if (!lists_.empty()) margin_ = CellMargin(lists_.front());
   ready_ = true;
   Follow();
@@ -242,10 +238,7 @@ std::optional<INT_PTR> ViewFollower::OnMessage(UINT message, WPARAM wParam, LPAR
   switch (message) {
     case WM_NOTIFY: {
       auto* header = reinterpret_cast<NMHDR*>(lParam);
-      if (header->hwndFrom == tip_ && tip_ != nullptr && header->code == TTN_GETDISPINFOW) {
-        reinterpret_cast<NMTTDISPINFOW*>(lParam)->lpszText = tipText_.data();
-        return TRUE;
-      }
+      if (tips_.OnNotify(lParam)) return TRUE;
       const std::optional<std::size_t> which = ListOf(header->hwndFrom);
       if (!which) return std::nullopt;
       // The row that has the focus is the list's chosen one, and the list gone to the one chosen in.
@@ -321,64 +314,6 @@ void ViewFollower::Copy() const {
     selected.push_back(std::move(rows));
   }
   CopyToClipboard(dialog_, platform::WindowsLines(Wide(view_.CopyText(selected))));
-}
-
-void ViewFollower::MakeCellTip() {
-  tip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
-                         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, dialog_, nullptr,
-                         host_.Instance(), nullptr);
-  if (tip_ == nullptr) return;
-  for (HWND list : lists_) {
-    TOOLINFOW tool{};
-    tool.cbSize = sizeof tool;
-    tool.uFlags = TTF_IDISHWND;  // the list's mouse messages relayed by ListProc, after the text
-    tool.hwnd = dialog_;
-    tool.uId = reinterpret_cast<UINT_PTR>(list);
-    tool.lpszText = LPSTR_TEXTCALLBACKW;
-    SendMessageW(tip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-  }
-  // A width makes the tip break its text at the line ends: the real bit rate, then the margin.
-  SendMessageW(tip_, TTM_SETMAXTIPWIDTH, 0, 600);
-}
-
-LRESULT CALLBACK ViewFollower::ListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                        DWORD_PTR follower) {
-  auto* self = reinterpret_cast<ViewFollower*>(follower);
-  if (message == WM_MOUSEMOVE) self->OnListMouseMove(list, lParam);
-  // The tip sees the pointer once it has the text of the cell under it.
-  if (self->tip_ != nullptr && message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) {
-    MSG relayed{list, message, wParam, lParam, static_cast<DWORD>(GetMessageTime()), {}};
-    const DWORD at = GetMessagePos();
-    relayed.pt = {GET_X_LPARAM(at), GET_Y_LPARAM(at)};
-    SendMessageW(self->tip_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
-  }
-  if (message == WM_NCDESTROY) RemoveWindowSubclass(list, ListProc, 0);
-  return DefSubclassProc(list, message, wParam, lParam);
-}
-
-void ViewFollower::OnListMouseMove(HWND list, LPARAM position) {
-  if (tip_ == nullptr) MakeCellTip();
-  if (tip_ == nullptr) return;
-  const std::optional<std::size_t> which = ListOf(list);
-  const std::wstring text = which ? CellTipAt(*which, {GET_X_LPARAM(position), GET_Y_LPARAM(position)}) : L"";
-  if (text == tipText_) return;
-  // Another cell: the tip taken down, and shown again with that cell's text once the pointer
-  // rests; nothing over a cell without one.
-  tipText_ = text;
-  SendMessageW(tip_, TTM_POP, 0, 0);
-  SendMessageW(tip_, TTM_ACTIVATE, !tipText_.empty(), 0);
-}
-
-std::wstring ViewFollower::CellTipAt(std::size_t which, POINT inList) const {
-  const ViewList& cells = view_.lists()[which];
-  LVHITTESTINFO hit{};
-  hit.pt = inList;
-  if (SendMessageW(lists_[which], LVM_SUBITEMHITTEST, 0, reinterpret_cast<LPARAM>(&hit)) < 0 || hit.iItem < 0 ||
-      static_cast<std::size_t>(hit.iItem) >= cells.rowCount() || hit.iSubItem < 0 ||
-      static_cast<std::size_t>(hit.iSubItem) >= cells.columns.size()) {
-    return {};
-  }
-  return platform::WindowsLines(Wide(cells.row(static_cast<std::size_t>(hit.iItem))[static_cast<std::size_t>(hit.iSubItem)].tip));
 }
 
 }  // namespace tolmira::win32

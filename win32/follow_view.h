@@ -17,6 +17,7 @@
 
 #include "core/list_layout.h"
 #include "core/window_view.h"
+#include "win32/cell_tips.h"
 #include "win32/dialog_host.h"
 
 namespace tolmira::win32 {
@@ -58,15 +59,6 @@ class ViewFollower {
   LayoutSize WantedSize(std::size_t which) const;
   std::optional<std::size_t> ListOf(HWND window) const;
 
-  // The tip of the cell under the pointer: a tooltip of the dialog's own over the lists, made
-  // when the pointer first moves over one, its text asked for each time it enters another cell.
-  void MakeCellTip();
-  static LRESULT CALLBACK ListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                   DWORD_PTR follower);
-  void OnListMouseMove(HWND list, LPARAM position);
-  std::wstring CellTipAt(std::size_t which, POINT inList) const;
-
-  DialogHost& host_;
   WindowView& view_;
   std::function<void()> activated_;
   HWND dialog_ = nullptr;
@@ -85,8 +77,7 @@ class ViewFollower {
   bool drawing_ = false;  // the lists or boxes being filled: what the system tells then is no choice
   bool ready_ = false;
   HBRUSH rejected_ = nullptr;  // behind a rejected box
-  HWND tip_ = nullptr;
-  std::wstring tipText_;
+  CellTips tips_;
 };
 
 }  // namespace tolmira::win32

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "core/baud_table_text.h"
+#include "core/rating_marks.h"
 #include "res/resource.h"
 #include "tests/support/qt/calculator_fixture.h"
 #include "tests/support/table_view_cases.h"

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "core/baud_table_text.h"
+#include "core/rating_marks.h"
 #include "tests/support/qt/calculator_fixture.h"
 #include "tests/support/window_view_cases.h"
 #include "ui/template_dialog.h"

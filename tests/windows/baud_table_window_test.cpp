@@ -14,6 +14,7 @@
 #include "core/baud_table_text.h"
 #include "core/baud_table_view.h"
 #include "core/link_budget_input.h"
+#include "core/rating_marks.h"
 #include "platform/windows/wide_text.h"
 #include "res/resource.h"
 #include "res/table_texts.h"

@@ -137,3 +137,6 @@ TEST(FrameFromTheTable, TheButtonDrawsTheChosenRow) {
   app.Key(VK_ESCAPE);
   ASSERT_TRUE(app.WaitUntilClosed(table));
 }
+
+}  // namespace
+}  // namespace tolmira

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/baud_table_text.h"
+#include "core/rating_marks.h"
 #include "platform/windows/wide_text.h"
 #include "res/dialog_templates.h"
 #include "res/resource.h"

@@ -56,24 +56,33 @@ TOLMIRA_EXPORT(tolmira_template) const char* tolmira_template(int id) {
   const res::DialogTemplate* dialog = res::FindDialogTemplate(id);
   if (dialog == nullptr) return OutBytes({});
   const auto control = [dialog](const res::ControlTemplate& c) {
-    return "{\"kind\":" + JsonString(KindName(c.kind)) + ",\"id\":" + std::to_string(c.id) +
-           ",\"text\":" + JsonString(c.text) + ",\"name\":" + JsonString(AccessibleName(*dialog, c)) +
-           ",\"x\":" + std::to_string(c.x) + ",\"y\":" + std::to_string(c.y) + ",\"cx\":" + std::to_string(c.cx) +
-           ",\"cy\":" + std::to_string(c.cy) + ",\"styles\":" + StyleNames(c.styles) + "}";
+    return JsonObject()
+        .Text("kind", KindName(c.kind))
+        .Number("id", c.id)
+        .Text("text", c.text)
+        .Text("name", AccessibleName(*dialog, c))
+        .Number("x", c.x)
+        .Number("y", c.y)
+        .Number("cx", c.cx)
+        .Number("cy", c.cy)
+        .Raw("styles", StyleNames(c.styles))
+        .Json();
   };
-  return OutBytes("{\"id\":" + std::to_string(dialog->id) + ",\"caption\":" + JsonString(dialog->caption) +
-                  ",\"font\":" + JsonString(dialog->fontFace) + ",\"points\":" +
-                  std::to_string(dialog->fontPointSize) + ",\"cx\":" + std::to_string(dialog->cx) +
-                  ",\"cy\":" + std::to_string(dialog->cy) + ",\"help\":" +
-                  std::to_string(help::DialogContext(dialog->id)) + ",\"controls\":" +
-                  JsonList(dialog->controls, control) + "}");
+  return OutBytes(JsonObject()
+                      .Number("id", dialog->id)
+                      .Text("caption", dialog->caption)
+                      .Text("font", dialog->fontFace)
+                      .Number("points", dialog->fontPointSize)
+                      .Number("cx", dialog->cx)
+                      .Number("cy", dialog->cy)
+                      .Number("help", help::DialogContext(dialog->id))
+                      .Raw("controls", JsonList(dialog->controls, control))
+                      .Json());
 }
 
 // The resource and control numbers by name: {"IDD_ABOUTBOX":100,...}.
 TOLMIRA_EXPORT(tolmira_resources) const char* tolmira_resources() {
-  std::string json = "{";
-  for (const res::ResourceName& r : res::kResourceNames) {
-    json += (json.size() > 1 ? "," : "") + JsonString(r.name) + ":" + std::to_string(r.value);
-  }
-  return OutBytes(json + "}");
+  JsonObject json;
+  for (const res::ResourceName& r : res::kResourceNames) json.Number(r.name, r.value);
+  return OutBytes(json.Json());
 }

@@ -25,55 +25,6 @@ std::vector<std::unique_ptr<WindowView>> open;
 
 WindowView* Front() { return open.empty() ? nullptr : open.back().get(); }
 
-std::string ViewJson(const WindowView& v) {
-  const res::DialogTemplate* dialog = res::FindDialogTemplate(v.templateId());
-  const std::string inputs = JsonList(v.inputs(), [](const ViewInput& input) {
-    return "{\"control\":" + std::to_string(input.control) + ",\"label\":" + JsonString(input.label) +
-           ",\"text\":" + JsonString(input.text) + ",\"rejected\":" + (input.rejected ? "true" : "false") +
-           ",\"shared\":" + (input.shared ? "true" : "false") + ",\"key\":" + JsonString(input.key) + "}";
-  });
-  const std::string labels = JsonList(v.labels(), [](const WindowView::LabelText& label) {
-    return "{\"control\":" + std::to_string(label.control) + ",\"text\":" + JsonString(label.text) + "}";
-  });
-  std::string lists = "[";
-  for (std::size_t l = 0; l < v.lists().size(); ++l) {
-    const ViewList& list = v.lists()[l];
-    std::string rows = "[";
-    for (std::size_t r = 0; r < list.rowCount(); ++r) {
-      const std::optional<double> crystal = v.UsedCrystal(l, r);
-      rows += (r ? "," : "") + std::string("{\"cells\":") + CellsJson(list.row(r)) + ",\"crystal\":" +
-              JsonString(crystal ? FormatReal(*crystal, 15) : std::string()) + "}";
-    }
-    lists += (l ? "," : "") + std::string("{\"control\":") + std::to_string(list.control) +
-             ",\"columns\":" + ColumnsJson(list.columns) + ",\"rows\":" + rows + "],\"rowsShown\":" +
-             std::to_string(list.rowsShown) + ",\"chosen\":" +
-             (v.chosenRow(l) ? std::to_string(*v.chosenRow(l)) : std::string("-1")) + "}";
-  }
-  std::string buttons = JsonList(v.buttons(), [](const ViewButton& b) {
-    const char* action = b.action == ButtonAction::kCopy ? "copy" : b.action == ButtonAction::kUse ? "use" : "open";
-    return "{\"control\":" + std::to_string(b.control) + ",\"action\":\"" + action + "\",\"opens\":" +
-           std::to_string(b.opens) + ",\"enabled\":" + (b.enabled ? "true" : "false") + "}";
-  });
-  std::string picture = "null";
-  if (const Drawing* drawing = v.drawing()) {
-    picture = "{\"control\":" + std::to_string(v.drawingControl()) + ",\"svg\":" + JsonString(DrawingSvg(*drawing)) +
-              ",\"title\":" + JsonString(drawing->title) + ",\"parts\":" +
-              JsonList(drawing->parts, [](const std::string& part) { return JsonString(part); }) + "}";
-  }
-  return "{\"template\":" + std::to_string(v.templateId()) + ",\"inputLimit\":" + std::to_string(kViewInputLimit) +
-         ",\"buttons\":" + buttons + ",\"chosenList\":" + std::to_string(v.chosenList()) +
-         ",\"inputsVersion\":" + std::to_string(v.inputsVersion()) + ",\"picture\":" + picture +
-         ",\"pictureControl\":" + std::to_string(v.drawingControl()) + ",\"caption\":" +
-         JsonString(dialog != nullptr ? dialog->caption : "") + ",\"inputs\":" + inputs + ",\"labels\":" + labels +
-         ",\"note\":" + JsonString(v.note()) + ",\"noteControl\":" + std::to_string(v.noteControl()) +
-         ",\"copyControl\":" + std::to_string(v.copyControl()) + ",\"stale\":" + (v.stale() ? "true" : "false") +
-         ",\"canUse\":" + (v.CanUse() ? "true" : "false") + ",\"focus\":" + std::to_string(v.focusControl()) +
-         ",\"lists\":" + lists +
-         "],\"cellsVersion\":" + std::to_string(v.cellsVersion()) + ",\"columnsVersion\":" +
-         std::to_string(v.columnsVersion()) + ",\"colours\":" + ColoursJson() + ",\"copy\":" +
-         JsonString(v.CopyText()) + "}";
-}
-
 }  // namespace
 }  // namespace tolmira::web
 
@@ -85,9 +36,13 @@ using namespace tolmira::web;
 TOLMIRA_EXPORT(tolmira_windows) const char* tolmira_windows() {
   return OutBytes(JsonList(res::kWindows, [](const res::WindowEntry& w) {
     const res::DialogTemplate* dialog = res::FindDialogTemplate(w.templateId);
-    return "{\"key\":" + JsonString(w.key) + ",\"template\":" + std::to_string(w.templateId) + ",\"menu\":" +
-           JsonString(w.menuText) + ",\"page\":" + JsonString(w.bookPage) + ",\"caption\":" +
-           JsonString(dialog != nullptr ? dialog->caption : "") + "}";
+    return JsonObject()
+        .Text("key", w.key)
+        .Number("template", w.templateId)
+        .Text("menu", w.menuText)
+        .Text("page", w.bookPage)
+        .Text("caption", dialog != nullptr ? dialog->caption : "")
+        .Json();
   }));
 }
 
@@ -135,7 +90,7 @@ TOLMIRA_EXPORT(tolmira_window_use) int tolmira_window_use(int list, int row) {
 // The window menu's entries that open no window: [{"command":64,"menu":"复制自检代码(&K)"},...].
 TOLMIRA_EXPORT(tolmira_menu_commands) const char* tolmira_menu_commands() {
   return OutBytes(JsonList(res::kMenuCommands, [](const res::MenuCommand& c) {
-    return "{\"command\":" + std::to_string(c.command) + ",\"menu\":" + JsonString(c.menuText) + "}";
+    return JsonObject().Number("command", c.command).Text("menu", c.menuText).Json();
   }));
 }
 
