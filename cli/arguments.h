@@ -8,10 +8,11 @@
 
 #include "core/field_exchange.h"
 #include "core/link_budget.h"
+#include "core/protocol_times.h"
 
 namespace tolmira::cli {
 
-enum class Command { kSolve, kCode, kTable, kCrystals, kFrame, kHelp, kVersion };
+enum class Command { kSolve, kCode, kTable, kCrystals, kFrame, kTiming, kHelp, kVersion };
 enum class SolveTarget { kCrystal, kBaud, kBrg };
 enum class OutputFormat { kText, kCsv, kJson, kSvg };
 
@@ -42,6 +43,7 @@ struct Arguments {
   std::optional<std::uint32_t> selfCheckBp;  // code: the error its build-time check allows
   LinkBudget budget;                        // --frame, --crystal-ppm, --peer-error
   std::optional<double> minMarginPercent;
+  std::optional<ExactMicroseconds> breakLength;  // timing: the break to make by sending 0x00
 };
 
 }  // namespace tolmira::cli

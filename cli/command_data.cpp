@@ -9,6 +9,7 @@
 #include "core/crystal_plan.h"
 #include "core/field_exchange.h"
 #include "core/number_writing.h"
+#include "core/protocol_times.h"
 
 namespace tolmira::cli {
 
@@ -91,6 +92,24 @@ a case that fails names the first sample that falls outside its bit.
 With
 .BR \-\-min\-margin ,
 the command fails with status 3 when a case leaves less.)"},
+    {"timing", Command::kTiming, RunTiming, "", "", "the times a protocol needs at the real bit rate",
+     "Prints, from the bit rate the register really gives (the count --baud solves, or --brg's), a\n"
+     "character's time, the Modbus RTU silences t1.5 and t3.5 and the LIN break; with --break, the\n"
+     "divider and count at which sending 0x00 makes a break that long.\n",
+     "",
+     R"(Prints the times a protocol over the UART needs, from the bit rate the register really gives
+(the count that
+.B \-\-baud
+solves, or
+.BR \-\-brg ),
+not the one wanted: a character's time (start, data, parity and stop bits); Modbus RTU's silences
+between characters (t1.5) and between frames (t3.5), 1.5 and 3.5 characters up to 19200 bit/s and
+750 and 1750 microseconds above it, with a note where the frame is not one RTU mode allows (8E1,
+8O1 or 8N2); and LIN's break of 13 bit times.
+With
+.BR \-\-break ,
+also the divider and count at the same crystal at which sending 0x00 makes a break of at least
+that many microseconds followed by a mark of at least )" + std::to_string(kLeastMarkMicroseconds) + R"(, the fastest such setting.)"},
 };
   return commands;
 }

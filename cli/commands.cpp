@@ -12,6 +12,7 @@
 #include "cli/json.h"
 #include "cli/report_words.h"
 #include "cli/table_formats.h"
+#include "cli/timing_formats.h"
 #include "core/baud_table.h"
 #include "core/baud_table_view.h"
 #include "core/calculator.h"
@@ -20,6 +21,7 @@
 #include "core/number_writing.h"
 #include "core/quoted_text.h"
 #include "core/frame_timing.h"
+#include "core/protocol_times.h"
 #include "core/self_check_code.h"
 #include "core/uart_init_code.h"
 #include "platform/text_encoding.h"
@@ -291,31 +293,56 @@ Outcome RunCrystals(const Arguments& args) {
   return {kDone, FormatCrystalPlan(request, plan, args.format), {}};
 }
 
-Outcome RunFrame(const Arguments& args) {
+// The setting the record stands for, as frame and timing take it: the count --baud solves as
+// the U0BRG button does, or --brg's; without --baud, the rate the count gives, from nothing else.
+// A refusal where it gives no bit rate to work from.
+std::optional<Outcome> RecordSetting(const Arguments& args, BaudQuality& quality, const char* what) {
   const auto boxes = ReadBoxes(args);
   if (boxes->refused) return *boxes->refused;
   UartSettings settings = boxes->calculator.settings();
-  if (args.baudGiven) SolveBrgCount(settings);  // as the U0BRG button solves it
-  // The setting the record stands for, as the generated code would load it.
-  BaudQuality quality = RecordQuality(settings);
+  if (args.baudGiven) SolveBrgCount(settings);
+  quality = RecordQuality(settings);
   if (!args.baudGiven) {
-    // The frame at the rate the count gives: no other rate to be off from.
     quality.wantedBaud = quality.actualBaud;
     quality.errorPercent = 0;
   }
-  // A setting with no frame is no value this command can use; a failed check is only one asked for.
   const std::string setting = QuantityText(quality.crystalHz) + " Hz, divider " + std::to_string(quality.clockDivider) +
                               (args.baudGiven ? ", " + QuantityText(quality.wantedBaud) + " bit/s" : ", count " +
                                                     std::to_string(quality.count));
-  if (auto why = WhyUnreached(quality)) return Refused(kUsageError, "no frame to draw at " + setting + ": " + *why);
+  if (auto why = WhyUnreached(quality)) return Refused(kUsageError, std::string(what) + setting + ": " + *why);
   if (quality.crystalHz < 16.0 * quality.clockDivider * quality.count) {
     // Below 1 bit/s, compared in whole numbers: no line runs that slow, and no figure would show it.
-    return Refused(kUsageError, "no frame to draw at " + setting + ": its bit rate lies below 1 bit/s");
+    return Refused(kUsageError, std::string(what) + setting + ": its bit rate lies below 1 bit/s");
   }
+  return std::nullopt;
+}
+
+Outcome RunFrame(const Arguments& args) {
+  BaudQuality quality;
+  if (auto refused = RecordSetting(args, quality, "no frame to draw at ")) return *refused;
   const std::optional<FrameTiming> timing = TimeFrame(quality, args.budget);
-  if (!timing) return Refused(kUsageError, "no frame to draw at " + setting);
+  if (!timing) return Refused(kUsageError, "no frame to draw at " + QuantityText(quality.crystalHz) + " Hz");
+  // A failed check is only one asked for.
   if (auto failure = CheckFailure(args, quality)) return Refused(kCheckFailed, "check failed: " + *failure);
   return {kDone, FormatFrame(*timing, args.format), {}};
+}
+
+Outcome RunTiming(const Arguments& args) {
+  TimingReport report;
+  if (auto refused = RecordSetting(args, report.setting, "no timing at ")) return *refused;
+  report.frame = args.budget.frame;
+  const std::optional<ProtocolTimes> times = TimesOf(report.setting, report.frame);
+  if (!times) return Refused(kUsageError, "no timing at " + QuantityText(report.setting.crystalHz) + " Hz");
+  report.times = *times;
+  if (args.breakLength) {
+    report.breakSetting = BreakFor(report.setting.crystalHz, report.frame, *args.breakLength);
+    if (!report.breakSetting) {
+      return Refused(kCheckFailed, "check failed: no divider and count at " + QuantityText(report.setting.crystalHz) +
+                                       " Hz hold the line low " + QuantityText(args.breakLength->value()) +
+                                       " µs with a mark of " + std::to_string(kLeastMarkMicroseconds) + " µs after it");
+    }
+  }
+  return {kDone, FormatTiming(report, args.format), {}};
 }
 
 }  // namespace tolmira::cli

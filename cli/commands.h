@@ -20,5 +20,6 @@ Outcome RunCode(const Arguments& args);
 Outcome RunTable(const Arguments& args);
 Outcome RunCrystals(const Arguments& args);
 Outcome RunFrame(const Arguments& args);
+Outcome RunTiming(const Arguments& args);
 
 }  // namespace tolmira::cli

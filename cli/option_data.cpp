@@ -15,6 +15,7 @@
 #include "core/field_exchange.h"
 #include "core/link_budget.h"
 #include "core/number_writing.h"
+#include "core/protocol_times.h"
 #include "core/quoted_text.h"
 #include "core/self_check_code.h"
 #include "core/unit_text.h"
@@ -70,7 +71,7 @@ const Choices kFrameChoices[] = {{kEveryCommand, kFrames}};
 
 // Every option, in the order the help and the manual list them.
 const Option kOptions[] = {
-    {"crystal", '\0', "HZ", kSolve | kCode | kTable | kFrame,
+    {"crystal", '\0', "HZ", kSolve | kCode | kTable | kFrame | kTiming,
      "crystal frequency, as the 晶振频率 box reads it, or with a unit: 20M, 11.0592MHz, 32.768k",
      "crystal frequency, e.g. 20M",
      R"(The crystal frequency (solve, code, table).
@@ -81,7 +82,7 @@ A unit may follow the number: k or M in either case, with an optional Hz
        a.crystalGiven = true;
        return Quantity(a.crystal, v);
      }},
-    {"divider", '\0', "N", kSolve | kCode | kTable | kFrame,
+    {"divider", '\0', "N", kSolve | kCode | kTable | kFrame | kTiming,
      "clock divider, as the U0C0_CLK box reads it; code: auto picks the best for --baud; "
      "table: a list such as 1,8",
      "clock divider",
@@ -99,13 +100,13 @@ fails.
 With table, a comma-separated list of the dividers to show, such as
 .BR 1,8 .)",
      kDividerChoices, false, 0, Divider},
-    {"brg", '\0', "COUNT", kSolve | kCode | kFrame, "division count, as the U0BRG box reads it",
+    {"brg", '\0', "COUNT", kSolve | kCode | kFrame | kTiming, "division count, as the U0BRG box reads it",
      "division count", "The division count (solve, code, frame).", {}, false, 0,
      [](Arguments& a, Command, const std::string& v) {
        a.brgGiven = true;
        return a.brg = v, std::string();
      }},
-    {"baud", '\0', "BPS", kSolve | kCode | kTable | kCrystals | kFrame,
+    {"baud", '\0', "BPS", kSolve | kCode | kTable | kCrystals | kFrame | kTiming,
      "bit rate, as the 波特率 box reads it, or with a unit: 115.2k; code and frame: solve the count "
      "for it instead of --brg; table: once for each rate to list, up to " + std::to_string(kMostTableRates) +
          "; crystals: once for each rate the board needs, 1 to " + std::to_string(kMostPlannedRates),
@@ -156,9 +157,9 @@ case.)",
        a.gbk = name == "gbk";
        return std::string();
      }},
-    {"output", 'o', "FILE", kCode | kFrame, "write to FILE, replaced whole or not at all; - is standard output",
+    {"output", 'o', "FILE", kCode | kFrame | kTiming, "write to FILE, replaced whole or not at all; - is standard output",
      "output file",
-     R"(With code and frame: write to
+     R"(With code, frame and timing: write to
 .I file
 instead of standard output.
 A plain file is replaced whole or not at all and keeps its permissions; a symbolic link writes
@@ -171,7 +172,7 @@ is standard output.)",
        a.outputFile = v;
        return std::string();
      }},
-    {"format", 'f', "FORMAT", kSolve | kTable | kCrystals | kFrame,
+    {"format", 'f', "FORMAT", kSolve | kTable | kCrystals | kFrame | kTiming,
      FormatHelp(),
      "output format",
      R"(.B text
@@ -256,10 +257,10 @@ the check fails with status 3, naming the error and the tolerance.)",
 or
 .BR 9O2 .)",
      kFrameChoices, false, 0, FrameOption},
-    {"crystal-ppm", '\0', "PPM", kEveryCommand,
+    {"crystal-ppm", '\0', "PPM", kLinkCommands,
      "our crystal's tolerance, plus or minus, " + PpmRange(), "our crystal's tolerance (ppm)",
      "Our crystal's tolerance, plus or minus, " + PpmRange() + ".", {}, false, 0, CrystalPpm},
-    {"peer-error", '\0', "PERCENT", kEveryCommand,
+    {"peer-error", '\0', "PERCENT", kLinkCommands,
      "the other end's bit-rate error, plus or minus, " + PeerRange() + "; with it or "
      "--crystal-ppm the ratings follow the link's margin",
      "the other end's bit-rate error (%)",
@@ -281,7 +282,7 @@ given, the ratings and the best divider (and
 follow the margin: at least 1 % good, less marginal, a link that fails bad; without them they
 follow the error alone.)",
      {}, false, 0, PeerError},
-    {"min-margin", '\0', "PERCENT", kEveryCommand,
+    {"min-margin", '\0', "PERCENT", kLinkCommands,
      "exit with status 3 when the link's margin is smaller, or the link does not work",
      "fail with status 3 below this margin",
      R"(Checks the link for a build: the command fails with status 3, writes nothing and names the
@@ -290,6 +291,22 @@ margin it reached when the link does not work or its margin is below
 For table, each listed rate needs one divider that passes; for crystals, every rate on one
 standard crystal in the range.)",
      {}, false, 0, MinMargin},
+    {"break", '\0', "MICROSECONDS", kTiming,
+     "timing: the divider and count at which sending 0x00 holds the line low at least this long, "
+     "followed by a mark of at least " + std::to_string(kLeastMarkMicroseconds) + " µs (88 is DMX512's break)",
+     "break to make by sending 0x00 (µs)",
+     R"(With timing: the divider and count, at the same crystal, at which sending 0x00 holds the line
+low (its start and data bits) at least this many microseconds and then high (its stop bits) at
+least )" + std::to_string(kLeastMarkMicroseconds) + R"( microseconds, as DMX512's break and mark after break (88 and 8) ask; of those
+the fastest, so that the line is held no longer than needed.
+Above 0 and at most one second; a break no setting reaches fails with status 3.)",
+     {}, false, 0,
+     [](Arguments& a, Command, const std::string& v) {
+       a.breakLength = ReadBreakMicroseconds(v);
+       if (a.breakLength) return std::string();
+       return "--break takes microseconds above 0, up to 1000000, with at most " +
+              std::to_string(kMostMicrosecondDecimals) + " decimals, not " + Quoted(v);
+     }},
     {"version", 'V', "", kOverview, "the version", "show the version", "Prints the version."},
     {"help", 'h', "", kOverview | kEveryCommand, "this help", "show the usage",
      R"(Prints the usage, or a command's options after the command.

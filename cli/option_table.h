@@ -19,7 +19,10 @@ constexpr unsigned kCode = Bit(Command::kCode);
 constexpr unsigned kTable = Bit(Command::kTable);
 constexpr unsigned kCrystals = Bit(Command::kCrystals);
 constexpr unsigned kFrame = Bit(Command::kFrame);
-constexpr unsigned kEveryCommand = kSolve | kCode | kTable | kCrystals | kFrame;
+constexpr unsigned kTiming = Bit(Command::kTiming);
+// The commands that judge a link, and so take its budget.
+constexpr unsigned kLinkCommands = kSolve | kCode | kTable | kCrystals | kFrame;
+constexpr unsigned kEveryCommand = kLinkCommands | kTiming;
 constexpr unsigned kOverview = Bit(Command::kHelp);
 
 // Stores an option's value in the arguments; returns why it was refused, or an empty string.

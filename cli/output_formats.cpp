@@ -6,7 +6,8 @@
 namespace tolmira::cli {
 namespace {
 
-constexpr Command kFormatCommands[] = {Command::kSolve, Command::kTable, Command::kCrystals, Command::kFrame};
+constexpr Command kFormatCommands[] = {Command::kSolve, Command::kTable, Command::kCrystals, Command::kFrame,
+                                       Command::kTiming};
 
 std::string_view CommandName(Command command) {
   const CommandInfo* info = FindCommand(command);

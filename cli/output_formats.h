@@ -18,9 +18,9 @@ struct FormatChoice {
 };
 
 inline constexpr FormatChoice kOutputFormats[] = {
-    {"text", OutputFormat::kText, kSolve | kTable | kCrystals | kFrame},
+    {"text", OutputFormat::kText, kSolve | kTable | kCrystals | kFrame | kTiming},
     {"csv", OutputFormat::kCsv, kTable | kCrystals},
-    {"json", OutputFormat::kJson, kSolve | kTable | kCrystals | kFrame},
+    {"json", OutputFormat::kJson, kSolve | kTable | kCrystals | kFrame | kTiming},
     {"svg", OutputFormat::kSvg, kFrame},
 };
 

@@ -110,7 +110,12 @@ void ViewFollower::Follow() {
 }
 
 void ViewFollower::EnableButtons() {
-  for (const ViewButton& button : view_.buttons()) EnableWindow(GetDlgItem(dialog_, button.control), button.enabled);
+  for (const ViewButton& button : view_.buttons()) {
+    HWND control = GetDlgItem(dialog_, button.control);
+    // A control disabled with the focus would leave the window without one: the focus moves on first.
+    if (!button.enabled && GetFocus() == control) SendMessageW(dialog_, WM_NEXTDLGCTL, 0, FALSE);
+    EnableWindow(control, button.enabled);
+  }
 }
 
 void ViewFollower::Draw(std::size_t which) {
