@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/number_writing.h"
+#include "core/protocol_times.h"
 #include "core/text_arguments.h"
 #include "res/frame_texts.h"
 
@@ -23,6 +24,7 @@ constexpr double kBitWidth = 64;
 constexpr double kLeft = 24;
 constexpr double kBandHeight = 118;
 constexpr double kTop = 8;
+constexpr double kTimesHeight = 24;  // the line of times under the bands
 
 std::string Percent(double value) { return FormatSignedPercent(value) + " %"; }
 
@@ -178,7 +180,21 @@ Drawing DrawFrameTiming(const FrameTiming& timing) {
     }
     top += kBandHeight;
   }
+  // The times a protocol needs, under the bands, so that a picture pasted elsewhere keeps them.
+  const std::string times = FrameTimesText(timing);
+  if (!times.empty()) {
+    d.Text(kLeft, top + 16, times, PaintRole::kText, 12);
+    d.height += kTimesHeight;
+  }
   return d;
+}
+
+std::string FrameTimesText(const FrameTiming& timing) {
+  const std::optional<ProtocolTimes> times = TimesOf(timing.quality, timing.budget.frame);
+  if (!times) return {};
+  return WithArguments(res::kFrameTimes, {FormatFixed(times->characterMicroseconds, 2), FormatInteger(times->characterBits),
+                                          FormatFixed(times->modbusT15Microseconds, 2),
+                                          FormatFixed(times->modbusT35Microseconds, 2)});
 }
 
 }  // namespace tolmira

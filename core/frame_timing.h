@@ -70,9 +70,13 @@ std::optional<FrameTiming> TimeFrame(const BaudQuality& setting, const LinkBudge
 //   "对方发送，对方偏慢：不可行，停止位的第 8 个采样早 0.63 %"
 std::string BandText(const FrameTiming& timing, const FrameBand& band);
 
+// The line under the picture, from the real bit rate (core/protocol_times.h):
+//   "字符时间 88.00 µs（10 位）；Modbus RTU 字符间隔 t1.5 750.00 µs，帧间隔 t3.5 1750.00 µs"
+std::string FrameTimesText(const FrameTiming& timing);
+
 // The picture (帧时序): for each band its case and margin, the sender's waveform with every bit
 // named, the receiver's samples coloured by how much they have to spare, the first one outside
-// marked; in logical units, a bit 64 wide.
+// marked, and the times line under them; in logical units, a bit 64 wide.
 Drawing DrawFrameTiming(const FrameTiming& timing);
 
 }  // namespace tolmira

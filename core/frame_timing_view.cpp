@@ -32,13 +32,22 @@ std::vector<std::string> FrameTimingView::Read() {
   return {reading.messages.begin(), reading.messages.end()};
 }
 
+std::string FrameTimingView::CopyPreamble() const {
+  std::string out;
+  for (const LabelText& label : labels()) {
+    if (!label.text.empty()) out += label.text + "\n";
+  }
+  return out;
+}
+
 std::vector<WindowView::LabelText> FrameTimingView::labels() const {
-  if (timing_) return {{res::IDC_FRAME_SETTING, drawing_.title}};
+  if (timing_) return {{res::IDC_FRAME_SETTING, drawing_.title}, {res::IDC_FRAME_TIMES, FrameTimesText(*timing_)}};
   if (setting_.reach == Reach::kNoSuchDivider) {
     return {{res::IDC_FRAME_SETTING, WithArgument(res::kFrameNoSuchDivider, std::to_string(setting_.clockDivider),
-                                                  ChoiceList(kClockDividers, res::kTableListComma, res::kTableListOr))}};
+                                                  ChoiceList(kClockDividers, res::kTableListComma, res::kTableListOr))},
+            {res::IDC_FRAME_TIMES, ""}};
   }
-  return {{res::IDC_FRAME_SETTING, std::string(res::kFrameNotReached)}};
+  return {{res::IDC_FRAME_SETTING, std::string(res::kFrameNotReached)}, {res::IDC_FRAME_TIMES, ""}};
 }
 
 }  // namespace tolmira

@@ -32,6 +32,8 @@ class FrameTimingView : public WindowView {
 
  protected:
   std::vector<std::string> Read() override;
+  // Ctrl+C: the setting drawn and the times under the picture, before the inputs.
+  std::string CopyPreamble() const override;
 
  private:
   BaudQuality setting_;

@@ -102,9 +102,10 @@ constexpr auto kPlannerControls = Controls(
 constexpr auto kFrameControls = Controls(
     std::array<ControlTemplate, 1>{{{ControlKind::kStatic, IDC_FRAME_SETTING, "", 7, 7, 420, 8, kStaticNoPrefix}}},
     LinkBudgetRow(IDC_FRAME_FRAME, IDC_FRAME_PPM, IDC_FRAME_PEER, 20, kGroup),
-    std::array<ControlTemplate, 3>{{
+    std::array<ControlTemplate, 4>{{
         {ControlKind::kStatic, IDC_FRAME_NOTE, "", 7, 36, 420, 24, kStaticNoPrefix},
         {ControlKind::kPicture, IDC_FRAME_PICTURE, "", 7, 64, 420, 232, kBorder | kTabStop | kGroup},
+        {ControlKind::kStatic, IDC_FRAME_TIMES, "", 7, 304, 364, 8, kStaticNoPrefix},
         {ControlKind::kPushButton, IDCANCEL, kFrameClose, 377, 301, 50, 14, kDefPushButton | kTabStop | kGroup},
     }});
 

@@ -30,6 +30,9 @@ inline constexpr char kFrameLate[] = "晚";
 inline constexpr char kFrameDetection[] = "检测";  // where the receiver finds the start bit
 inline constexpr char kFrameOutside[] = "超出";     // under the first sample outside its bit
 inline constexpr char kFrameTitle[] = "帧时序：%1，%2";  // %1 the frame, %2 the setting
+// Under the picture, from the real bit rate: %1 a character's µs, %2 its bits, %3 and %4 the
+// Modbus RTU silences between characters and between frames.
+inline constexpr char kFrameTimes[] = "字符时间 %1 µs（%2 位）；Modbus RTU 字符间隔 t1.5 %3 µs，帧间隔 t3.5 %4 µs";
 
 inline constexpr char kFrameClose[] = "关闭";
 

@@ -55,7 +55,8 @@ inline constexpr int IDR_MAINFRAME = 128;
   X(IDC_FRAME_PPM, 1042)                                                         \
   X(IDC_FRAME_PEER, 1043)                                                        \
   X(IDC_FRAME_NOTE, 1044)                                                        \
-  X(IDC_FRAME_PICTURE, 1045) /* the drawing */
+  X(IDC_FRAME_PICTURE, 1045) /* the drawing */                                   \
+  X(IDC_FRAME_TIMES, 1046) /* a character's time and the Modbus silences */
 
 #define TOLMIRA_DEFINE_ID(name, value) inline constexpr int name = value;
 TOLMIRA_TEMPLATE_IDS(TOLMIRA_DEFINE_ID)

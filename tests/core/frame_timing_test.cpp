@@ -151,10 +151,27 @@ TEST(FrameTiming, NoFrameForASettingThatCannotBeMade) {
   const UartSettings two{20000000, 2, 65.1041F, 9600};
   const FrameTimingView divider(RecordQuality(two));
   EXPECT_FALSE(divider.timing().has_value());
-  ASSERT_EQ(divider.labels().size(), 1U);
+  ASSERT_EQ(divider.labels().size(), 2U);
   EXPECT_EQ(divider.labels()[0].text, "计数源不能设为分频 2（只能是 1、8 或 32），生成的程序不改它，没有帧可画。");
+  EXPECT_EQ(divider.labels()[1].text, "");  // no times either
   const FrameTimingView slow(RateQuality(20000000, 1, 300));
   EXPECT_EQ(slow.labels()[0].text, "这个设置达不到它的波特率，没有帧可画。");
+}
+
+// Under the picture, in the window's copy and in the SVG: a character's time and the Modbus
+// silences from the real rate (count 11, 8.8 µs a bit; above 19200 bit/s, so 750 and 1750 µs),
+// following the frame typed (9E1: 12 bits).
+TEST(FrameTiming, TheTimesUnderThePictureInItsCopyAndItsSvg) {
+  FrameTimingView view(RateQuality(20000000, 1, 115200));
+  const std::string times = "字符时间 88.00 µs（10 位）；Modbus RTU 字符间隔 t1.5 750.00 µs，帧间隔 t3.5 1750.00 µs";
+  ASSERT_EQ(view.labels().size(), 2U);
+  EXPECT_EQ(view.labels()[1].control, res::IDC_FRAME_TIMES);
+  EXPECT_EQ(view.labels()[1].text, times);
+  EXPECT_EQ(view.CopyText().rfind(view.labels()[0].text + "\n" + times + "\n帧格式\t8N1\n", 0), 0U) << view.CopyText();
+  ASSERT_NE(view.drawing(), nullptr);
+  EXPECT_NE(DrawingSvg(*view.drawing()).find(times), std::string::npos);
+  view.SetInputText(0, "9E1");
+  EXPECT_EQ(view.labels()[1].text.rfind("字符时间 105.60 µs（12 位）", 0), 0U) << view.labels()[1].text;
 }
 
 // The shared cases, worked by hand: the view after the calculator's texts and the budget typed
