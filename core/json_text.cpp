@@ -27,6 +27,20 @@ std::string JsonString(std::string_view utf8) {
   return text + "\"";
 }
 
+std::string JsonStrings(std::span<const std::string> utf8) {
+  return JsonList(utf8, [](const std::string& text) { return JsonString(text); });
+}
+
+std::string JsonItems(std::span<const std::string> json) {
+  return JsonList(json, [](const std::string& item) { return item; });
+}
+
+JsonObject& JsonObject::Text(std::string_view key, std::string_view utf8) { return Raw(key, JsonString(utf8)); }
+
+JsonObject& JsonObject::Bool(std::string_view key, bool value) { return Raw(key, value ? "true" : "false"); }
+
+JsonObject& JsonObject::Number(std::string_view key, long long value) { return Raw(key, std::to_string(value)); }
+
 JsonObject& JsonObject::Raw(std::string_view key, std::string_view json) {
   if (members_.size() > 1) members_ += ',';
   members_ += JsonString(key);

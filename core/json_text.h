@@ -2,7 +2,7 @@
 // lists and objects. Real numbers stay with each, which write them their own way.
 #pragma once
 
-#include <concepts>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -20,18 +20,20 @@ std::string JsonList(const Range& items, Write write) {
   return out + "]";
 }
 
+// Texts as a list of JSON strings, and JSON texts as a list of them: ["a","b"] and [{...},{...}].
+std::string JsonStrings(std::span<const std::string> utf8);
+std::string JsonItems(std::span<const std::string> json);
+
 // A JSON object written a member at a time, in the order given, compact:
 //   JsonObject().Text("a", "x").Number("b", 2).Bool("c", true).Json()  ->  {"a":"x","b":2,"c":true}
 class JsonObject {
  public:
   // A member whose value is JSON already (a list, an object, a number written elsewhere).
   JsonObject& Raw(std::string_view key, std::string_view json);
-  JsonObject& Text(std::string_view key, std::string_view utf8) { return Raw(key, JsonString(utf8)); }
-  JsonObject& Bool(std::string_view key, bool value) { return Raw(key, value ? "true" : "false"); }
-  template <std::integral Integer>
-  JsonObject& Number(std::string_view key, Integer value) {
-    return Raw(key, std::to_string(value));
-  }
+  JsonObject& Text(std::string_view key, std::string_view utf8);
+  JsonObject& Bool(std::string_view key, bool value);
+  // Out of line and of one type, so that each member written costs a call, not a copy of it.
+  JsonObject& Number(std::string_view key, long long value);
   std::string Json() const { return members_ + "}"; }
 
  private:

@@ -9,6 +9,13 @@
 
 namespace tolmira {
 
+ViewKeeping WindowSession::KeepingFor(int templateId) {
+  for (std::size_t i = 0; i < std::size(res::kWindows); ++i) {
+    if (res::kWindows[i].templateId == templateId) return {&link_, &kept_[i]};
+  }
+  return {&link_, nullptr};
+}
+
 std::unique_ptr<WindowView> WindowSession::OpenView(int templateId, const BaudQuality* setting, double crystalHz) {
   switch (templateId) {
     case res::IDD_BAUD_TABLE: return std::make_unique<BaudTableView>(crystalHz, KeepingFor(templateId));

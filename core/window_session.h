@@ -5,12 +5,14 @@
 // through the link, never as texts typed into their boxes.
 #pragma once
 
-#include <map>
+#include <array>
+#include <iterator>
 #include <memory>
 
 #include "core/calculator.h"
 #include "core/shared_link.h"
 #include "core/window_view.h"
+#include "res/window_list.h"
 
 namespace tolmira {
 
@@ -35,11 +37,11 @@ class WindowSession {
 
  private:
   std::unique_ptr<WindowView> OpenView(int templateId, const BaudQuality* setting, double crystalHz);
-  ViewKeeping KeepingFor(int templateId) { return {&link_, &kept_[templateId]}; }
+  ViewKeeping KeepingFor(int templateId);
 
   Calculator calculator_;
   SharedLink link_;
-  std::map<int, KeptInputs> kept_;
+  std::array<KeptInputs, std::size(res::kWindows)> kept_;  // in the order of the list of windows
 };
 
 }  // namespace tolmira

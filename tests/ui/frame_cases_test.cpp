@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
@@ -161,6 +162,10 @@ void FrameCasesTest::theTablesButtonDrawsTheChosenRow() {
               auto* timing = qobject_cast<ui::ViewDialog*>(inner);
               QVERIFY(timing != nullptr);
               label = timing->view().labels().front().text;
+              // Under the picture, the times from the real rate.
+              auto* times = qobject_cast<QLabel*>(timing->control(res::IDC_FRAME_TIMES));
+              QVERIFY(times != nullptr);
+              QCOMPARE(times->text(), QStringLiteral("字符时间 88.00 µs（10 位）；Modbus RTU 字符间隔 t1.5 750.00 µs，帧间隔 t3.5 1750.00 µs"));
               QCOMPARE(timing->input(support::At(BudgetInput::kPeerError))->text(), QStringLiteral("3"));
               retype(timing, Qt::Key_P, QStringLiteral("100"));  // 晶振容差(&P)
               QTest::keyClick(timing->focusWidget(), Qt::Key_Escape);

@@ -92,6 +92,7 @@ test('the table\'s 帧时序 draws the chosen row\'s best setting in its place a
   assert.equal(await page.locator('#table').isHidden(), true);
   assert.equal(await page.locator(`#timing [data-id="${resources.IDC_FRAME_SETTING}"]`).textContent(),
                '帧时序：8N1，20000000 Hz，分频 1，计数 11，113636.36 bit/s（-1.36 %）');
+  assert.equal(await page.locator(`#timing [data-id="${resources.IDC_FRAME_TIMES}"]`).textContent(), '字符时间 88.00 µs（10 位）；Modbus RTU 字符间隔 t1.5 750.00 µs，帧间隔 t3.5 1750.00 µs');
   const ppm = page.locator('#timing .inputs input[data-key="ppm"]');
   await ppm.selectText();
   await ppm.pressSequentially('100');

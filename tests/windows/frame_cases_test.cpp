@@ -123,6 +123,8 @@ TEST(FrameFromTheTable, TheButtonDrawsTheChosenRow) {
   EXPECT_EQ(app.Text(GetDlgItem(frame, res::IDC_FRAME_SETTING)),
             L"帧时序：8N1，20000000 Hz，分频 1，计数 11，113636.36 bit/s（-1.36 %）");
   EXPECT_EQ(app.Text(GetDlgItem(frame, res::IDC_FRAME_PEER)), L"3");
+  EXPECT_EQ(app.Text(GetDlgItem(frame, res::IDC_FRAME_TIMES)),
+            L"字符时间 88.00 µs（10 位）；Modbus RTU 字符间隔 t1.5 750.00 µs，帧间隔 t3.5 1750.00 µs");
   app.TypeInto(GetDlgItem(frame, res::IDC_FRAME_PPM), L"100");
   app.Key(VK_ESCAPE);
   ASSERT_TRUE(app.WaitUntilClosed(frame));

@@ -41,7 +41,7 @@ std::string StyleNames(unsigned styles) {
   for (const auto& [bit, name] : kNames) {
     if ((styles & bit) != 0) names.emplace_back(name);
   }
-  return JsonList(names, [](const std::string& name) { return JsonString(name); });
+  return JsonStrings(names);
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ std::string ViewJson(const WindowView& v) {
     lists.push_back(JsonObject()
                         .Number("control", list.control)
                         .Raw("columns", ColumnsJson(list.columns))
-                        .Raw("rows", JsonList(rows, [](const std::string& row) { return row; }))
+                        .Raw("rows", JsonItems(rows))
                         .Number("rowsShown", list.rowsShown)
                         .Raw("chosen", chosen ? std::to_string(*chosen) : std::string("-1"))
                         .Json());
@@ -94,7 +94,7 @@ std::string ViewJson(const WindowView& v) {
                   .Number("control", v.drawingControl())
                   .Text("svg", DrawingSvg(*drawing))
                   .Text("title", drawing->title)
-                  .Raw("parts", JsonList(drawing->parts, [](const std::string& part) { return JsonString(part); }))
+                  .Raw("parts", JsonStrings(drawing->parts))
                   .Json();
   }
   return JsonObject()
@@ -114,7 +114,7 @@ std::string ViewJson(const WindowView& v) {
       .Bool("stale", v.stale())
       .Bool("canUse", v.CanUse())
       .Number("focus", v.focusControl())
-      .Raw("lists", JsonList(lists, [](const std::string& list) { return list; }))
+      .Raw("lists", JsonItems(lists))
       .Number("cellsVersion", v.cellsVersion())
       .Number("columnsVersion", v.columnsVersion())
       .Raw("colours", ColoursJson())

@@ -6,7 +6,6 @@
 // window (the table's 帧时序) over the one it was opened from, which it comes back to.
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "core/drawing.h"
 #include "core/json_text.h"
@@ -20,10 +19,22 @@
 namespace tolmira::web {
 namespace {
 
-// The open windows, the one in front last.
-std::vector<std::unique_ptr<WindowView>> open;
+// The open windows, the one in front first, each over the one it was opened from. A chain of
+// owners rather than a vector: the module stays within its size.
+struct OpenWindow {
+  std::unique_ptr<WindowView> view;
+  std::unique_ptr<OpenWindow> beneath;
+};
+std::unique_ptr<OpenWindow> open;
 
-WindowView* Front() { return open.empty() ? nullptr : open.back().get(); }
+WindowView* Front() { return open ? open->view.get() : nullptr; }
+
+void Push(std::unique_ptr<WindowView> view) {
+  auto front = std::make_unique<OpenWindow>();
+  front->view = std::move(view);
+  front->beneath = std::move(open);
+  open = std::move(front);
+}
 
 }  // namespace
 }  // namespace tolmira::web
@@ -51,11 +62,11 @@ TOLMIRA_EXPORT(tolmira_windows) const char* tolmira_windows() {
 // where it has no view or the calculator's boxes hold nothing to open it for, their message
 // waiting as after a command.
 TOLMIRA_EXPORT(tolmira_window_open) const char* tolmira_window_open(int templateId) {
-  open.clear();
+  open.reset();
   Host().Forget();
   std::unique_ptr<WindowView> view = TheSession().Open(templateId);
   if (!view) return OutBytes({});
-  open.push_back(std::move(view));
+  Push(std::move(view));
   return OutBytes(ViewJson(*Front()));
 }
 
@@ -83,7 +94,7 @@ TOLMIRA_EXPORT(tolmira_window_use) int tolmira_window_use(int list, int row) {
   if (!Front()->Handed()) return 0;
   Host().Forget();
   TheSession().Close(*Front(), true);
-  open.clear();
+  open.reset();
   return 1;
 }
 
@@ -109,7 +120,7 @@ TOLMIRA_EXPORT(tolmira_window_open_for) const char* tolmira_window_open_for(int 
   if (!Front()) return OutBytes({});
   std::unique_ptr<WindowView> view = TheSession().OpenFor(*Front(), control);
   if (!view) return OutBytes({});
-  open.push_back(std::move(view));
+  Push(std::move(view));
   return OutBytes(ViewJson(*Front()));
 }
 
@@ -118,7 +129,7 @@ TOLMIRA_EXPORT(tolmira_window_open_for) const char* tolmira_window_open_for(int 
 TOLMIRA_EXPORT(tolmira_window_close) const char* tolmira_window_close() {
   if (!Front()) return OutBytes({});
   TheSession().Close(*Front(), false);
-  open.pop_back();
+  open = std::move(open->beneath);
   if (!Front()) return OutBytes({});
   Front()->TakeUpLink();
   return OutBytes(ViewJson(*Front()));
@@ -126,7 +137,7 @@ TOLMIRA_EXPORT(tolmira_window_close) const char* tolmira_window_close() {
 
 // The link budget the windows share: its three texts as JSON, ["8N1","0","0"] to begin with.
 TOLMIRA_EXPORT(tolmira_budget) const char* tolmira_budget() {
-  return OutBytes(JsonList(TheSession().link().texts(), [](const std::string& text) { return JsonString(text); }));
+  return OutBytes(JsonStrings(TheSession().link().texts()));
 }
 
 // One of its texts (0 the frame, 1 the ppm, 2 the other end's error) from the UTF-8 room, as an
