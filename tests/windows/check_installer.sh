@@ -37,12 +37,19 @@ TOLMIRA_EXE="$target\\Tolmira.exe" bash "$(dirname "${BASH_SOURCE[0]}")/run_with
   "$driver" --gtest_filter='Help.*' >/dev/null 2>&1 \
   || fail "F1 in the installed Tolmira.exe did not open its help book"
 
-# The uninstaller copies itself away and returns at once: wait for it to finish.
+# Started from its folder, the uninstaller copies itself away, starts the copy over the folder
+# (NSIS's _?= argument) and returns at once, with a status of its own and nothing to wait on. The
+# check makes that copy itself and runs it so, as NSIS documents for waiting on an uninstall: it
+# then has the uninstall's own status, and the copy, outside the folder, removes every file in it.
+away="$WINEPREFIX/drive_c/TolmiraUninstall"
+rm -rf "$away"
+mkdir -p "$away"
+cp "$folder/Uninstall.exe" "$away/"
 status=0
-wine "$folder/Uninstall.exe" /S || status=$?
+wine 'C:\TolmiraUninstall\Uninstall.exe' /S "_?=$target" || status=$?
 [ "$status" -eq 0 ] || fail "the silent uninstall failed (status $status)"
-for _ in $(seq 100); do [ -e "$folder" ] || break; sleep 0.2; done
 wineserver --wait
+rm -rf "$away"
 [ ! -e "$folder" ] || fail "the uninstaller left $(find "$folder" -mindepth 1 -printf "%f ") behind"
 [ ! -e "$shortcut" ] || fail "the uninstaller left the shortcut"
 [ ! -e "$(dirname "$shortcut")" ] || fail "the uninstaller left the Start-menu folder"
