@@ -52,7 +52,9 @@ void CheckFrame(const BaudQuality& quality, const BudgetTexts& texts) {
   SharedLink shared;
   shared.Set(texts);
   const FrameTimingView view(quality, {&shared});
-  FUZZ_CHECK(view.labels().size() == 1 && !view.labels()[0].text.empty());
+  // The setting drawn, or why nothing is; and the times under the picture wherever it is drawn.
+  FUZZ_CHECK(view.labels().size() == 2 && !view.labels()[0].text.empty());
+  FUZZ_CHECK(view.labels()[1].text.empty() == !view.timing().has_value());
   FUZZ_CHECK(view.stale() == !reading.budget.has_value());
   FUZZ_CHECK(shared.texts() == texts);
 }
