@@ -11,7 +11,6 @@
 #include <QSize>
 
 #include <cstddef>
-#include <optional>
 #include <vector>
 
 #include "core/list_layout.h"
@@ -39,10 +38,6 @@ class ViewFollower : public QObject {
   // The view's copy of what the lists show, the rows selected in each (every row where none is).
   QString CopyText() const;
   void Copy() const;
-
-  // The crystal of the chosen row of the list chosen in last (the first to begin with); nothing
-  // where it holds none or the lists are stale.
-  std::optional<double> Chosen() const { return view_.Handed(); }
 
   // Draws the view anew after a change that did not come from this window's boxes (the link
   // taken up after a window above it closed).

@@ -33,7 +33,6 @@ class ViewDialog : public TemplateDialog {
   static void Run(WindowSession& session, std::unique_ptr<WindowView> view, QWidget* parent);
 
   const WindowView& view() const { return *view_; }
-  const ViewFollower& follower() const { return follower_; }
   QTableWidget* list(std::size_t which) const { return follower_.list(which); }
   QLineEdit* input(std::size_t which) const { return follower_.input(which); }
   QLabel* note() const { return follower_.note(); }

@@ -37,9 +37,6 @@ class ViewFollower {
   // Any other message: what the dialog procedure returns for it where it is the follower's.
   std::optional<INT_PTR> OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
-  // The crystal of the chosen row of the list chosen in last (the first to begin with);
-  // nothing where it holds none or the lists are stale.
-  std::optional<double> Chosen() const { return view_.Handed(); }
   void Copy() const;
   // Draws the view anew after a change that did not come from this window's boxes (the link
   // taken up after a window above it closed).
