@@ -175,16 +175,7 @@ is standard output.)",
     {"format", 'f', "FORMAT", kSolve | kTable | kCrystals | kFrame | kTiming,
      FormatHelp(),
      "output format",
-     R"(.B text
-(the default) or
-.B json
-for solve;
-.BR text ,
-.B csv
-(RFC 4180) or
-.B json
-for table and crystals.
-Every JSON output carries the keys
+     FormatManual() + R"(Every JSON output carries the keys
 .B version
 (the program's) and
 .B formatVersion

@@ -45,6 +45,22 @@ const std::vector<Group>& Groups() {
   return groups;
 }
 
+// "solve and timing": the group's commands in words.
+std::string CommandWords(const Group& group) {
+  std::string names;
+  for (std::size_t i = 0; i < group.members.size(); ++i) {
+    names += (i == 0 ? "" : i + 1 == group.members.size() ? " and " : ", ") + std::string(CommandName(group.members[i]));
+  }
+  return names;
+}
+
+// What the manual says beside a name the first time it stands there.
+std::string_view NoteOn(std::string_view name) {
+  if (name == "text") return "(the default)";
+  if (name == "csv") return "(RFC 4180)";
+  return {};
+}
+
 }  // namespace
 
 std::string FormatNames(Command command) {
@@ -63,13 +79,37 @@ std::string FormatNames(Command command) {
 std::string FormatHelp() {
   std::string help;
   for (const Group& group : Groups()) {
-    std::string names;
-    for (std::size_t i = 0; i < group.members.size(); ++i) {
-      names += (i == 0 ? "" : i + 1 == group.members.size() ? " and " : ", ") + std::string(CommandName(group.members[i]));
-    }
-    help += (help.empty() ? "" : "; ") + names + ": " + FormatNames(group.members.front());
+    help += (help.empty() ? "" : "; ") + CommandWords(group) + ": " + FormatNames(group.members.front());
   }
   return help;
+}
+
+std::string FormatManual() {
+  std::string roff;
+  std::vector<std::string_view> noted;
+  const std::vector<Group>& groups = Groups();
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    std::vector<std::string_view> names;
+    for (const FormatChoice& choice : kOutputFormats) {
+      if ((choice.commands & groups[g].commands) != 0) names.push_back(choice.name);
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      std::string after;
+      if (!NoteOn(names[i]).empty() && std::find(noted.begin(), noted.end(), names[i]) == noted.end()) {
+        after = NoteOn(names[i]);
+        noted.push_back(names[i]);
+      }
+      if (i + 2 == names.size()) after += after.empty() ? "or" : " or";
+      if (i + 2 < names.size() && after.empty()) {
+        roff += ".BR " + std::string(names[i]) + " ,\n";
+        continue;
+      }
+      if (i + 2 < names.size()) after += ",";
+      roff += ".B " + std::string(names[i]) + "\n" + (after.empty() ? "" : after + "\n");
+    }
+    roff += "for " + CommandWords(groups[g]) + (g + 1 == groups.size() ? ".\n" : ";\n");
+  }
+  return roff;
 }
 
 std::span<const Choices> FormatChoices() {

@@ -28,6 +28,8 @@ inline constexpr FormatChoice kOutputFormats[] = {
 std::string FormatNames(Command command);
 // --format's line of the help: "solve: text or json; table and crystals: text, csv or json; ..."
 std::string FormatHelp();
+// The same in the manual page's roff: ".B text\n(the default) or\n.B json\nfor solve and timing;\n..."
+std::string FormatManual();
 // The names for the shells, the commands that take the same ones together.
 std::span<const Choices> FormatChoices();
 
