@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
+#include <cstdint>
 #include <charconv>
 #include <cstring>
 #include <string_view>
@@ -138,10 +140,26 @@ bool FastRoundedDigits(double magnitude, int precision, char* digits, int& expon
   return true;
 }
 
+// A whole number of at most `precision` digits is its own rounding (the crystal, the bit rate,
+// the divider as typed): its digits, as the integer writes them, and no scientific form at all.
+bool WholeDigits(double magnitude, int precision, char* digits, int& exponent) {
+  constexpr double kWholeBelow = 9007199254740992.0;  // 2^53: every whole double below is exact
+  if (!(magnitude >= 1 && magnitude < kWholeBelow) || magnitude != std::floor(magnitude)) return false;
+  std::array<char, 20> text;
+  char* const end = std::to_chars(text.data(), text.data() + text.size(), static_cast<std::uint64_t>(magnitude)).ptr;
+  const auto count = static_cast<int>(end - text.data());
+  if (count > precision) return false;
+  std::copy(text.data(), end, digits);
+  std::fill(digits + count, digits + precision, '0');
+  exponent = count - 1;
+  return true;
+}
+
 }  // namespace
 
 int RoundedDigits(double magnitude, int precision, char* digits) {
   int exponent = 0;
+  if (WholeDigits(magnitude, precision, digits, exponent)) return exponent;
   if (precision <= 15 && FastRoundedDigits(magnitude, precision, digits, exponent)) return exponent;
   return ExactRoundedDigits(magnitude, precision, digits);
 }

@@ -22,73 +22,75 @@ const char* SkipDigits(const char* p, const char* last) {
   return p;
 }
 
-bool AnyNonZero(const char* first, const char* last) {
-  return std::any_of(first, last, [](char c) { return c != '0'; });
-}
+// The number's digits as one pass reads them: whether it has any and any but zeros, where it
+// ends, and its value where that is exact at once.
+struct Scanned {
+  const char* end = nullptr;
+  bool anyDigit = false;
+  bool anyNonZero = false;
+  std::optional<double> quick;
+};
 
-// The exact quick case: at most 15 significant digits and a power of ten up to 22 either way,
+// The exact quick case is at most 15 significant digits and a power of ten up to 22 either way,
 // where both numbers are doubles exactly and one multiplication or division rounds correctly.
 //   "130.2083" -> 1302083 / 10^4;  "9600" -> 9600 x 10^0;  "1e300" -> nothing, strtod's
-std::optional<double> Quick(const char* first, const char* last) {
-  constexpr std::uint64_t kExactBelow = std::uint64_t{1} << 53;
+Scanned Scan(const char* first, const char* last) {
+  constexpr int kQuickDigits = 15;
   constexpr int kExactPowers = 22;
   constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  Scanned scanned;
   const char* p = first;
   const bool negative = p != last && *p == '-';
   if (negative) ++p;
   std::uint64_t digits = 0;
   int significant = 0;
   int power = 0;
-  bool afterPoint = false;
-  for (; p != last && *p != 'e' && *p != 'E'; ++p) {
-    if (*p == '.') {
-      afterPoint = true;
-      continue;
+  const auto take = [&](char c) {
+    scanned.anyDigit = true;
+    if (c == '0' && digits == 0) return;
+    scanned.anyNonZero = true;
+    if (++significant <= kQuickDigits) digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+  };
+  for (; p != last && IsDigit(*p); ++p) take(*p);
+  if (p != last && *p == '.') {
+    const char* q = p + 1;
+    for (; q != last && IsDigit(*q); ++q) {
+      take(*q);
+      --power;
     }
-    if (digits != 0 || *p != '0') {
-      if (++significant > 15) return std::nullopt;
-      digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+    if (scanned.anyDigit) p = q;
+  }
+  if (!scanned.anyDigit) return scanned;
+  bool exponentFits = true;
+  if (p != last && (*p == 'e' || *p == 'E')) {
+    const char* q = p + 1;
+    if (q != last && (*q == '+' || *q == '-')) ++q;
+    const char* const exponentEnd = SkipDigits(q, last);
+    if (exponentEnd != q) {  // a letter without digits is not part of the number
+      int exponent = 0;
+      const char* const digitsAt = p + 1 + (p[1] == '+' ? 1 : 0);
+      exponentFits = std::from_chars(digitsAt, exponentEnd, exponent).ec == std::errc();
+      power += exponent;
+      p = exponentEnd;
     }
-    if (afterPoint) --power;
   }
-  if (p != last) {
-    int exponent = 0;
-    const char* const digitsAt = p + 1 + (p[1] == '+' ? 1 : 0);
-    if (std::from_chars(digitsAt, last, exponent).ec != std::errc()) return std::nullopt;
-    power += exponent;
-  }
-  if (digits >= kExactBelow || power > kExactPowers || power < -kExactPowers) return std::nullopt;
+  scanned.end = p;
+  if (significant > kQuickDigits || !exponentFits || power > kExactPowers || power < -kExactPowers) return scanned;
   const double magnitude = power >= 0 ? static_cast<double>(digits) * kPowers[power]
                                       : static_cast<double>(digits) / kPowers[-power];
-  return negative ? -magnitude : magnitude;
+  scanned.quick = negative ? -magnitude : magnitude;
+  return scanned;
 }
 
 }  // namespace
 
 std::from_chars_result DoubleFromChars(const char* first, const char* last, double& value) {
-  const char* p = first;
-  if (p != last && *p == '-') ++p;
-  const char* const wholeEnd = SkipDigits(p, last);
-  bool anyDigit = wholeEnd != p;
-  bool anyNonZero = AnyNonZero(p, wholeEnd);
-  p = wholeEnd;
-  if (p != last && *p == '.') {
-    const char* const fractionEnd = SkipDigits(p + 1, last);
-    anyDigit = anyDigit || fractionEnd != p + 1;
-    anyNonZero = anyNonZero || AnyNonZero(p + 1, fractionEnd);
-    if (anyDigit) p = fractionEnd;
-  }
-  if (!anyDigit) return {first, std::errc::invalid_argument};
-  if (p != last && (*p == 'e' || *p == 'E')) {
-    const char* q = p + 1;
-    if (q != last && (*q == '+' || *q == '-')) ++q;
-    const char* const exponentEnd = SkipDigits(q, last);
-    if (exponentEnd != q) p = exponentEnd;  // a letter without digits is not part of the number
-  }
-
-  if (const auto quick = Quick(first, p); quick && (*quick != 0 || !anyNonZero)) {
-    value = *quick;
+  const Scanned scanned = Scan(first, last);
+  if (!scanned.anyDigit) return {first, std::errc::invalid_argument};
+  const char* const p = scanned.end;
+  if (scanned.quick && (*scanned.quick != 0 || !scanned.anyNonZero)) {
+    value = *scanned.quick;
     return {p, std::errc()};
   }
   // strtod needs its terminating zero: a copy, on the stack for any number a box can hold.
@@ -107,7 +109,7 @@ std::from_chars_result DoubleFromChars(const char* first, const char* last, doub
   // As from_chars reports it: beyond the largest double, or a number that is not zero coming
   // out below the smallest normal one; the value is then left alone.
   if (magnitude > std::numeric_limits<double>::max() ||
-      (anyNonZero && magnitude < std::numeric_limits<double>::min())) {
+      (scanned.anyNonZero && magnitude < std::numeric_limits<double>::min())) {
     return {p, std::errc::result_out_of_range};
   }
   value = parsed;

@@ -32,6 +32,17 @@ std::to_chars_result ByPrintf(char* first, char* last, double value, int precisi
 
 __extension__ typedef unsigned __int128 Wide;  // 128 bits: a double's 53 times a power of ten
 
+// 10^0 to 10^19, the powers a 64-bit whole part can hold.
+constexpr std::array<std::uint64_t, 20> kPowersOfTen = [] {
+  std::array<std::uint64_t, 20> powers{};
+  std::uint64_t power = 1;
+  for (std::uint64_t& each : powers) {
+    each = power;
+    power *= 10;
+  }
+  return powers;
+}();
+
 struct Scaled {
   std::uint64_t whole;  // floor(|x| x 10^k)
   int half;             // the fraction left over against a half: -1 below, 0 a half, 1 above
@@ -44,12 +55,50 @@ int BitLength(Wide value) {
 }
 
 Wide PowerOfTen(int k) {
-  constexpr std::uint64_t kTen19 = 10'000'000'000'000'000'000ULL;
-  Wide power = 1;
-  for (; k >= 19; k -= 19) power *= kTen19;
-  std::uint64_t rest = 1;
-  for (; k > 0; --k) rest *= 10;
-  return power * rest;
+  if (k <= 19) return kPowersOfTen[static_cast<std::size_t>(k)];
+  return Wide{kPowersOfTen[19]} * kPowersOfTen[static_cast<std::size_t>(k - 19)];
+}
+
+// The 64 x 64-bit product in two halves. WebAssembly has no wider multiply: inline, this costs
+// four of its own and no call into the runtime's 128-bit helpers.
+struct Product {
+  std::uint64_t high;
+  std::uint64_t low;
+};
+
+Product Multiply(std::uint64_t a, std::uint64_t b) {
+  constexpr std::uint64_t kLow32 = 0xFFFF'FFFFULL;
+  const std::uint64_t lowLow = (a & kLow32) * (b & kLow32);
+  const std::uint64_t lowHigh = (a & kLow32) * (b >> 32);
+  const std::uint64_t highLow = (a >> 32) * (b & kLow32);
+  const std::uint64_t highHigh = (a >> 32) * (b >> 32);
+  const std::uint64_t middle = (lowLow >> 32) + (lowHigh & kLow32) + (highLow & kLow32);
+  return {highHigh + (lowHigh >> 32) + (highLow >> 32) + (middle >> 32), (middle << 32) | (lowLow & kLow32)};
+}
+
+// mantissa x 10^k / 2^shift for 10^k in 64 bits and 0 < shift < 128: the common case, a number
+// with a fraction, in 64-bit steps only; nothing where the whole part does not fit in 64 bits.
+std::optional<Scaled> ScaleDown(std::uint64_t mantissa, std::uint64_t power, int shift) {
+  const Product n = Multiply(mantissa, power);
+  std::uint64_t whole = 0;
+  bool halfBit = false;
+  bool below = false;  // any bit under the half's
+  if (shift < 64) {
+    if ((n.high >> shift) != 0) return std::nullopt;
+    whole = (n.low >> shift) | (n.high << (64 - shift));
+    halfBit = (n.low >> (shift - 1)) & 1;
+    below = shift > 1 && (n.low & ((std::uint64_t{1} << (shift - 1)) - 1)) != 0;
+  } else if (shift == 64) {
+    whole = n.high;
+    halfBit = n.low >> 63;
+    below = (n.low & ((std::uint64_t{1} << 63) - 1)) != 0;
+  } else {
+    const int high = shift - 64;  // 1 to 63
+    whole = n.high >> high;
+    halfBit = (n.high >> (high - 1)) & 1;
+    below = n.low != 0 || (high > 1 && (n.high & ((std::uint64_t{1} << (high - 1)) - 1)) != 0);
+  }
+  return Scaled{whole, !halfBit ? -1 : below ? 1 : 0};
 }
 
 // |x| x 10^k in exact integer arithmetic, for |x| = mantissa x 2^binary; nothing where the
@@ -58,6 +107,9 @@ std::optional<Scaled> Scale(std::uint64_t mantissa, int binary, int k) {
   constexpr int kWideBits = 128;
   constexpr int kLargestPower = 38;  // 10^38 < 2^127
   if (k > kLargestPower || -k > kLargestPower) return std::nullopt;
+  if (k >= 0 && k <= 19 && binary < 0 && -binary < 128) {
+    return ScaleDown(mantissa, kPowersOfTen[static_cast<std::size_t>(k)], -binary);
+  }
   const Wide power = PowerOfTen(k < 0 ? -k : k);
   Wide numerator = mantissa;
   Wide denominator = 1;
@@ -105,8 +157,8 @@ bool Exactly(double value, int precision, std::array<char, 40>& text, std::size_
   const std::uint64_t mantissa = biased == 0 ? fraction : fraction | (ieee::kFractionMask + 1);
   const int binary = biased == 0 ? -1074 : biased - 1075;
 
-  std::uint64_t lowest = 1;  // 10^(wanted - 1)
-  for (int i = 1; i < wanted; ++i) lowest *= 10;
+  const std::uint64_t lowest = kPowersOfTen[static_cast<std::size_t>(wanted - 1)];
+  const std::uint64_t highest = kPowersOfTen[static_cast<std::size_t>(wanted)];  // fits: wanted <= 19
   // floor(log10 |x|) from the binary exponent, within one: log10(2) ~ 1233 / 4096.
   const int binaryPower = binary + 63 - std::countl_zero(mantissa);
   int exponent = binaryPower >= 0 ? binaryPower * 1233 / 4096 : -((-binaryPower * 1233 + 4095) / 4096);
@@ -116,7 +168,7 @@ bool Exactly(double value, int precision, std::array<char, 40>& text, std::size_
     if (!scaled) return false;
     if (scaled->whole < lowest) {
       --exponent;
-    } else if (scaled->whole / 10 >= lowest) {
+    } else if (scaled->whole >= highest) {
       ++exponent;
     } else {
       break;
@@ -126,15 +178,20 @@ bool Exactly(double value, int precision, std::array<char, 40>& text, std::size_
   if (!scaled) return false;
   std::uint64_t digits = scaled->whole;
   if (scaled->half > 0 || (scaled->half == 0 && digits % 2 == 1)) ++digits;
-  if (digits / 10 >= lowest) {  // 9.99... rounded up to 10.0...
+  if (digits >= highest) {  // 9.99... rounded up to 10.0...
     digits /= 10;
     ++exponent;
   }
 
+  // Eight digits at a time in 32 bits, whose division WebAssembly does faster than 64-bit.
   std::array<char, kMostDigits> written;
-  for (int i = wanted - 1; i >= 0; --i) {
-    written[static_cast<std::size_t>(i)] = static_cast<char>('0' + digits % 10);
-    digits /= 10;
+  for (int i = wanted - 1; i >= 0;) {
+    auto group = static_cast<std::uint32_t>(digits % 100'000'000);
+    digits /= 100'000'000;
+    for (int n = 0; n < 8 && i >= 0; ++n, --i) {
+      written[static_cast<std::size_t>(i)] = static_cast<char>('0' + group % 10);
+      group /= 10;
+    }
   }
   length = 0;
   if (value < 0) text[length++] = '-';

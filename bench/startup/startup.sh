@@ -32,9 +32,9 @@ bare_kib=$(median_of "$results/bare" 2)
 ours_kib=$(median_of "$results/tolmira" 2)
 bare_cpu=$(median_of "$results/bare" 3)
 ours_cpu=$(median_of "$results/tolmira" 3)
-read -r rt tlow thigh tworse tverdict < <(pair_verdict "$results/tolmira" "$results/bare" 1 1.15)
+read -r rt tlow thigh tworse tverdict < <(pair_verdict "$results/tolmira" "$results/bare" 1 1.10)
 read -r rm mlow mhigh mworse mverdict < <(pair_verdict "$results/tolmira" "$results/bare" 2 1.10)
-printf 'start-up to window shown (%d turns): Tolmira %.1f ms, bare Qt dialog %.1f ms, ratio %s x (turns %s to %s, worse half %s)  goal <= 1.15 x  %s\n' \
+printf 'start-up to window shown (%d turns): Tolmira %.1f ms, bare Qt dialog %.1f ms, ratio %s x (turns %s to %s, worse half %s)  goal <= 1.10 x  %s\n' \
   "$runs" "$(awk -v s="$ours_s" 'BEGIN { print s * 1000 }')" "$(awk -v s="$bare_s" 'BEGIN { print s * 1000 }')" \
   "$rt" "$tlow" "$thigh" "$tworse" "$tverdict"
 awk -v bc="$bare_cpu" -v oc="$ours_cpu" 'BEGIN {

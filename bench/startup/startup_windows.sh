@@ -60,7 +60,7 @@ awk -v bs="$bare_s" -v ts="$template_s" -v os="$ours_s" -v bk="$bare_kib" -v tk=
     -v runs="$runs" -v bp="$bare_private" -v tp="$template_private" -v op="$ours_private" -v gs="$ours_size" \
     -v cs="$cli_size" 'BEGIN {
   rt = os / ts; rm = ok / tk; rp = op / bp; limit = 2 * 1024 * 1024
-  printf "Tolmira.exe start-up to window shown (median of %d): %.1f ms, its own template under an empty dialog procedure %.1f ms, ratio %.3f x  goal <= 1.10 x  %s\n", runs, os * 1000, ts * 1000, rt, rt <= 1.10 ? "met" : "MISSED"
+  printf "Tolmira.exe start-up to window shown (median of %d): %.1f ms, its own template under an empty dialog procedure %.1f ms, ratio %.3f x  goal <= 1.05 x  %s\n", runs, os * 1000, ts * 1000, rt, rt <= 1.05 ? "met" : "MISSED"
   printf "  against the bare Win32 dialog (for reference): %.1f ms, ratio %.3f x\n", bs * 1000, os / bs
   printf "peak resident memory then: %d KiB, its own template %d KiB, ratio %.3f x  goal <= 1.05 x  %s\n", ok, tk, rm, rm <= 1.05 ? "met" : "MISSED"
   printf "  against the bare Win32 dialog (for reference): %d KiB, ratio %.3f x\n", bk, ok / bk

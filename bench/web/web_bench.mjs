@@ -2,10 +2,10 @@
 // its limit:
 //  - sizes: the module at most 200 KB, the site (help pages aside) at most 400 KB;
 //  - loading: the time until the crystal box takes typing (the page's markup parsed, its boxes in
-//    it), at most 1.3 x a bare page with the same controls and no script, in headless Chromium,
+//    it), at most 1.15 x a bare page with the same controls and no script, in headless Chromium,
 //    the two loaded in turn;
 //  - the solve cycle (the count's text handed over through the page's interface, U0BRG) in
-//    WebAssembly under Node at most 3 x the same cycle natively, core_bench's BM_SolveCycle.
+//    WebAssembly under Node at most 2 x the same cycle natively, core_bench's BM_SolveCycle.
 //   node web_bench.mjs SITE CORE_BENCH [LOADS]
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, readdirSync, statSync, writeFileSync, cpSync, rmSync } from 'node:fs';
@@ -56,7 +56,7 @@ await browser.close();
 await server.close();
 rmSync(bare, { recursive: true });
 console.log(`first box accepting input: ${median(ours).toFixed(1)} ms against ${median(bareTimes).toFixed(1)} ms ` +
-            `bare, medians of ${loads}: ${verdict(median(ours) / median(bareTimes), 1.3)}`);
+            `bare, medians of ${loads}: ${verdict(median(ours) / median(bareTimes), 1.15)}`);
 
 // The solve cycle. This process and core_bench both on one processor, the first this process may
 // use: on a virtual machine one processor may run half again as fast as another, which a ratio
@@ -89,4 +89,4 @@ const native = JSON.parse(readFileSync(nativeOut, 'utf8'));
 rmSync(nativeOut);
 const nativeTimes = native.benchmarks.filter((b) => b.run_type === 'iteration').map((b) => b.real_time);
 console.log(`solve cycle: ${median(runs).toFixed(0)} ns in WebAssembly against ${median(nativeTimes).toFixed(0)} ns ` +
-            `native, medians of 5: ${verdict(median(runs) / median(nativeTimes), 3)}`);
+            `native, medians of 5: ${verdict(median(runs) / median(nativeTimes), 2)}`);

@@ -53,5 +53,21 @@ TEST(DoubleToScientificTest, RandomDoublesAtEveryPrecisionTheCoreAsksFor) {
   }
 }
 
+// Numbers with a fraction, from one binary place to a hundred and twenty, where the digits come
+// from 64-bit halves: the whole part's bits on either side of the 64th, and halves (ties) from
+// short fractions.
+TEST(DoubleToScientificTest, FractionsAtEveryBinaryPlace) {
+  std::mt19937_64 random(20261219);
+  for (int places = 1; places <= 120; ++places) {
+    for (int i = 0; i < 200; ++i) {
+      const std::uint64_t mantissa = i % 4 == 0 ? random() % 4096 : random() >> 11;
+      const double value = std::ldexp(static_cast<double>(mantissa | 1), -places);
+      for (int precision = 0; precision <= 18; ++precision) {
+        ASSERT_EQ(Ours(value, precision), Standard(value, precision)) << std::hexfloat << value << " " << precision;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tolmira

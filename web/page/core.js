@@ -54,7 +54,9 @@
 
     // The UTF-16 units of a text, lone surrogates as they are, into the module's memory at `at`.
     PutUnits(at, text) {
-      if (!this.units || this.units.buffer !== this.x.memory.buffer) this.units = new Uint16Array(this.x.memory.buffer);
+      // A grown memory detaches the old buffer, whose view then has no length: cheaper to ask
+      // than the memory's buffer, on every box handed over.
+      if (!this.units || this.units.length === 0) this.units = new Uint16Array(this.x.memory.buffer);
       const first = at >>> 1;
       for (let i = 0; i < text.length; i++) this.units[first + i] = text.charCodeAt(i);
     }
@@ -103,7 +105,7 @@
     Budget() { return JSON.parse(this.Utf8(this.x.tolmira_budget())); }
     SetBudget(which, text) { this.x.tolmira_budget_set(which, this.PutUtf8(text)); }
 
-    // A text in code-page-936 bytes, as the window's code box holds it.
+    // A text in GBK bytes, as the window's code box would be saved.
     Gbk(text) {
       const room = this.x.tolmira_input(text.length);
       if (room === 0 && text.length !== 0) return null;
