@@ -24,6 +24,7 @@
 #include "core/protocol_times.h"
 #include "core/self_check_code.h"
 #include "core/uart_init_code.h"
+#include "core/utf8.h"
 #include "platform/text_encoding.h"
 #include "res/resource.h"
 
@@ -39,8 +40,6 @@ const char* OptionOfBox(int box) {
     default: return "";
   }
 }
-
-std::string ToUtf8(std::string_view gbk) { return platform::GbkToUtf8(gbk).value_or(std::string(gbk)); }
 
 Outcome Refused(int status, const std::string& message) {
   return {status, {}, "tolmira-cli: " + message + "\n"};
@@ -62,17 +61,16 @@ std::unique_ptr<Boxes> ReadBoxes(const Arguments& args) {
                                                      {res::IDC_BRG, &args.brg},
                                                      {res::IDC_BAUD, &args.baud}};
   for (const auto& [box, text] : texts) {
-    const auto converted = platform::Utf8ToGbk(*text);
-    if (!converted) {
+    if (!IsUtf8(*text)) {
       boxes->refused = Refused(kUsageError, std::string(OptionOfBox(box)) + ": not valid UTF-8");
       return boxes;
     }
-    boxes->host.boxes[box] = *converted;
+    boxes->host.boxes[box] = *text;
   }
   boxes->host.boxes[res::IDC_CODE] = "";
   if (!boxes->calculator.Accept()) {
     boxes->refused = Refused(kUsageError, std::string(OptionOfBox(boxes->host.selectedBox)) + ": " +
-                                              ToUtf8(boxes->host.message));
+                                              boxes->host.message);
   }
   return boxes;
 }
@@ -119,7 +117,7 @@ std::string SolveJson(const Arguments& args, MemoryHost& host, const UartSetting
   const char* solved = args.target == SolveTarget::kCrystal ? "crystal"
                        : args.target == SolveTarget::kBaud  ? "baud"
                                                             : "brg";
-  const auto shown = [&](int box) { return JsonString(ToUtf8(host.boxes[box])); };
+  const auto shown = [&](int box) { return JsonString(host.boxes[box]); };
   return JsonHead() + ", \"solved\": " + JsonString(solved) +
          ", \"crystal\": " + shown(res::IDC_CRYSTAL) + ", \"divider\": " + shown(res::IDC_CLKDIV) +
          ", \"brg\": " + shown(res::IDC_BRG) + ", \"baud\": " + shown(res::IDC_BAUD) +
@@ -145,11 +143,9 @@ Outcome RunSolve(const Arguments& args) {
   if (auto failed = Check(args, settings)) return *failed;
   if (args.format == OutputFormat::kJson) return {kDone, SolveJson(args, host, settings), {}};
   return {kDone,
-          "crystal=" + ToUtf8(host.boxes[res::IDC_CRYSTAL]) + "\n" +
-              "divider=" + ToUtf8(host.boxes[res::IDC_CLKDIV]) + "\n" +
-              "brg=" + ToUtf8(host.boxes[res::IDC_BRG]) + "\n" +
-              "baud=" + ToUtf8(host.boxes[res::IDC_BAUD]) + "\n" +
-              "code=" + ToUtf8(host.boxes[res::IDC_CODE]) + "\n" + LinkLines(args, settings),
+          "crystal=" + host.boxes[res::IDC_CRYSTAL] + "\n" + "divider=" + host.boxes[res::IDC_CLKDIV] + "\n" +
+              "brg=" + host.boxes[res::IDC_BRG] + "\n" + "baud=" + host.boxes[res::IDC_BAUD] + "\n" +
+              "code=" + host.boxes[res::IDC_CODE] + "\n" + LinkLines(args, settings),
           {}};
 }
 
@@ -171,7 +167,7 @@ Outcome RunCode(const Arguments& args) {
   }
   if (args.baudGiven) SolveBrgCount(settings);  // as the U0BRG button solves it
   if (auto failed = Check(args, settings)) return *failed;
-  std::string gbk;
+  std::string code;
   if (args.selfCheckBp) {
     // The wanted bit rate is what the block checks.
     if (!args.baudGiven) return Refused(kUsageError, "--self-check checks the bit rate of --baud, which is not given");
@@ -188,11 +184,14 @@ Outcome RunCode(const Arguments& args) {
     if (auto stops = CheckSelfCheck(*checked)) {
       return Refused(kCheckFailed, "check failed: the self-checking code would stop its build: " + *stops);
     }
-    gbk = SelfCheckingCode(*checked);
+    code = SelfCheckingCode(*checked);
   } else {
-    gbk = GenerateUartInitCode(settings);
+    code = GenerateUartInitCode(settings);
   }
-  return {kDone, args.gbk ? gbk : ToUtf8(gbk), warning};
+  if (!args.gbk) return {kDone, code, warning};
+  std::optional<std::string> gbk = platform::Utf8ToGbk(code);
+  if (!gbk) return Refused(kWriteFailed, "cannot convert the code to GBK on this system");
+  return {kDone, *std::move(gbk), warning};
 }
 
 Outcome RunTable(const Arguments& args) {

@@ -55,7 +55,8 @@ std::optional<std::string> Calculator::SelfCheckCode() {
       SelfCheckFor(settings_.crystalHz, static_cast<double>(settings_.baudRate), settings_.clockDivider,
                    *ToleranceBp(kSelfCheckCopyPercent));
   if (!setting) {
-    host_.ShowMessage({res::IDS_SELF_CHECK_SETTING, res::StringResource(res::IDS_SELF_CHECK_SETTING)});
+    const std::string why = SelfCheckSettingMessage();
+    host_.ShowMessage({res::IDS_SELF_CHECK_SETTING, why});
     return std::nullopt;
   }
   // Code that would stop its build is still the code for these boxes; the user is told first.

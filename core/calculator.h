@@ -46,8 +46,8 @@ class Calculator {
   std::optional<BaudQuality> ReadFrameSetting();
 
   // 复制自检代码: every box read as every command reads it, then the self-checking code for the
-  // crystal, bit rate and divider they hold and an error of 2 % (core/self_check_code.h), in
-  // code page 936; nothing where a text was rejected or the boxes hold no such setting (a
+  // crystal, bit rate and divider they hold and an error of 2 % (core/self_check_code.h);
+  // nothing where a text was rejected or the boxes hold no such setting (a
   // fraction of a hertz, a divider other than 1, 8 or 32), its message shown.
   // Where the code would stop its own build, the message says so (and why) before it is returned.
   std::optional<std::string> SelfCheckCode();

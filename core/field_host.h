@@ -9,7 +9,7 @@
 namespace tolmira {
 
 // A message from the string table: its number (for the help context while it is open) and its
-// text in code page 936.
+// text, in UTF-8 as every text the core hands over.
 // A warning (a rejected text, a setting that cannot be had) or a notice that something was done
 // (已复制。); the windows show them with their icons.
 enum class MessageKind { kWarning, kNotice };
@@ -26,7 +26,7 @@ class FieldHost {
 
   virtual ~FieldHost() = default;
 
-  // The box's text in code page 936; with a limit, at most its first `limit` bytes (the cut is
+  // The box's text in UTF-8; with a limit, at most its first `limit` bytes (the cut is
   // made here, once for every host). May throw std::bad_alloc when the text cannot be held
   // (where exceptions are built).
   std::string GetFieldText(int box, std::size_t limit) {
@@ -45,7 +45,7 @@ class FieldHost {
   virtual void SelectField(int box) = 0;
 
  protected:
-  // The box's text in code page 936; `limit` is how much of it will be kept, for a host that can
+  // The box's text in UTF-8; `limit` is how much of it will be kept, for a host that can
   // read less.
   virtual std::string FieldText(int box, std::size_t limit) = 0;
 

@@ -15,7 +15,7 @@ class MemoryHost : public FieldHost {
  public:
   std::map<int, std::string> boxes{{res::IDC_CRYSTAL, ""}, {res::IDC_CLKDIV, ""},
                                    {res::IDC_BRG, ""},     {res::IDC_BAUD, ""},
-                                   {res::IDC_CODE, ""}};  // code-page-936 bytes, by box
+                                   {res::IDC_CODE, ""}};  // UTF-8, by box
   std::string message;  // the last message's text
   int selectedBox = 0;  // the box last selected: after a rejected text, that text's box
 

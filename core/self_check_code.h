@@ -52,18 +52,22 @@ struct SelfCheckVerdict {
 };
 SelfCheckVerdict JudgeSelfCheck(const SelfCheckSetting& setting);
 
-// What the build says where the block stops it: the text of the #error line it stops at, in code
-// page 936, and for an error too far the error itself:
+// What the build says where the block stops it: the text of the #error line it stops at, and for
+// an error too far the error itself:
 //   "UART0_BAUD（生成时 115200）在 UART0_XTAL_HZ（生成时 16000000 Hz）、分频 UART0_CLOCK_DIVIDER（生成时 1）
 //    下的误差超过 UART0_MAX_ERROR_BP（生成时 2.00 %）（实际误差 -3.55 %）"
 // Empty where it does not stop.
 std::string SelfCheckStopText(const SelfCheckSetting& setting, const SelfCheckVerdict& verdict);
 
-// The block of preprocessor C alone, in code page 936, its lines ended by "\r\n".
+// The message for boxes that hold no setting the check can take, its numbers from the check's own
+// limits: "自检代码需要整数赫兹的晶振频率（1 到 2147483648 Hz）、整数的波特率和 1、8 或 32 的时钟分频。"
+std::string SelfCheckSettingMessage();
+
+// The block of preprocessor C alone, its lines ended by "\r\n".
 std::string SelfCheckBlock(const SelfCheckSetting& setting);
 
 // The block, then the initialisation code with its count-source lines and its u0brg line taken
-// from the block's macros; in code page 936, lines ended by "\r\n".
+// from the block's macros; lines ended by "\r\n".
 std::string SelfCheckingCode(const SelfCheckSetting& setting);
 
 }  // namespace tolmira

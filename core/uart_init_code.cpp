@@ -14,11 +14,11 @@ constexpr std::string_view kLineEnd = "\r\n";
 std::string_view CountSourceLine(std::int32_t clockDivider) {
   switch (clockDivider) {
     case 1:
-      return "   clk0_u0c0 = 0; clk1_u0c0 = 0; //\xCF\xB5\xCD\xB3\xB7\xD6\xC6\xB5";
+      return "   clk0_u0c0 = 0; clk1_u0c0 = 0; //系统分频";
     case 8:
-      return "   clk0_u0c0 = 1; clk1_u0c0 = 0; //\xCF\xB5\xCD\xB3\xB7\xD6\xC6\xB5";
+      return "   clk0_u0c0 = 1; clk1_u0c0 = 0; //系统分频";
     case 32:
-      return "   clk0_u0c0 = 0; clk1_u0c0 = 1; //\xCF\xB5\xCD\xB3\xB7\xD6\xC6\xB5";
+      return "   clk0_u0c0 = 0; clk1_u0c0 = 1; //系统分频";
     default:
       return {};
   }
@@ -31,7 +31,7 @@ std::string GenerateUartInitCode(const UartSettings& settings) {
   const std::string count = FormatInteger(LoadedCount(settings.brgCount));
 
   const std::string_view lines[] = {
-      "//\xBE\xA7\xD5\xF1\xC6\xB5\xC2\xCA\xA3\xBA",  // "//晶振频率：" + crystal + "Hz    "
+      "//晶振频率：",  // + crystal + "Hz    "
       "void initUart(void)",
       "{",
       "   pd1_4 = 1; ",
@@ -39,14 +39,13 @@ std::string GenerateUartInitCode(const UartSettings& settings) {
       CountSourceLine(settings.clockDivider),
       "   smd0_u0mr = 1;  ",
       "   smd1_u0mr = 0;  ",
-      "   smd2_u0mr = 1;  //8\xCE\xBB\xCA\xFD\xBE\xDD",  // "//8位数据"
+      "   smd2_u0mr = 1;  //8位数据",
       "   te_u0c1 = 1; re_u0c1 = 1;  ",
       "   u0brg = ",  // + count + "-1; //分频器"
-      "   ilvl0_s0ric = 1;//\xD2\xBB\xBC\xB6\xD6\xD0\xB6\xCF",  // "//一级中断"
+      "   ilvl0_s0ric = 1;//一级中断",
       "}",
       "",
-      // "//串口接收中断"
-      "#pragma interrupt _uart0_receive(vect=18) //\xB4\xAE\xBF\xDA\xBD\xD3\xCA\xD5\xD6\xD0\xB6\xCF",
+      "#pragma interrupt _uart0_receive(vect=18) //串口接收中断",
       "void _uart0_receive(void);",
       "void _uart0_receive(void)",
       "{",
@@ -65,7 +64,7 @@ std::string GenerateUartInitCode(const UartSettings& settings) {
       text.append("Hz    ");
     } else if (i == kCountLine) {
       text.append(count);
-      text.append("-1; //\xB7\xD6\xC6\xB5\xC6\xF7");  // "分频器"
+      text.append("-1; //分频器");
     }
     text.append(kLineEnd);
   }

@@ -1,5 +1,5 @@
 // The C fragment that initialises UART0 with the current settings and declares its
-// receive-interrupt handler: twenty lines in code page 936, each ended by "\r\n".
+// receive-interrupt handler: twenty lines, each ended by "\r\n".
 #pragma once
 
 #include <string>

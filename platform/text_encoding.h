@@ -1,4 +1,5 @@
-// The terminal speaks UTF-8, the core code page 936; GB18030 carries every character both ways.
+// tolmira-cli's --encoding gbk: the core's UTF-8 as the window's own GBK bytes. GB18030 gives code
+// page 936's characters their GBK bytes and carries every other character as well.
 #pragma once
 
 #include <optional>
@@ -7,8 +8,7 @@
 
 namespace tolmira::platform {
 
-// nullopt where the input is not valid in its encoding.
+// nullopt where the input is not valid UTF-8.
 std::optional<std::string> Utf8ToGbk(std::string_view utf8);
-std::optional<std::string> GbkToUtf8(std::string_view gb18030);
 
 }  // namespace tolmira::platform

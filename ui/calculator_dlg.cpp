@@ -18,7 +18,7 @@
 #include "res/window_list.h"
 #include "ui/about_dlg.h"
 #include "ui/app_icon.h"
-#include "ui/gbk_text.h"
+#include "ui/core_text.h"
 #include "ui/message_box.h"
 #include "ui/view_dialog.h"
 
@@ -71,7 +71,7 @@ void CCalculatorDlg::OnSysCommand(unsigned id) {
 void CCalculatorDlg::RunMenuCommand(const res::MenuCommand& command) {
   if (command.command == res::IDM_COPY_SELF_CHECK) {
     if (const std::optional<std::string> code = session_.calculator().SelfCheckCode()) {
-      QGuiApplication::clipboard()->setText(GbkToQString(*code));
+      QGuiApplication::clipboard()->setText(FromCore(*code));
       session_.calculator().ConfirmCopy();
     }
   }
@@ -95,15 +95,12 @@ void CCalculatorDlg::OpenWindow(const res::WindowEntry& window) {
 void CCalculatorDlg::ShowWindowMenu(const QPoint& globalPos, bool fromKeyboard) {
   QMenu menu(this);
   for (const res::WindowEntry& window : res::kWindows) {
-    const QString text = window.menuString != 0 ? GbkToQString(res::StringResource(window.menuString))
-                                                : QString::fromUtf8(window.menuText.data(),
-                                                                    static_cast<qsizetype>(window.menuText.size()));
+    const QString text = FromCore(window.menuString != 0 ? res::StringResource(window.menuString) : window.menuText);
     if (text.isEmpty()) continue;
     menu.addAction(text, this, [this, command = window.command] { OnSysCommand(command); });
   }
   for (const res::MenuCommand& entry : res::kMenuCommands) {
-    const QString text = QString::fromUtf8(entry.menuText.data(), static_cast<qsizetype>(entry.menuText.size()));
-    menu.addAction(text, this, [this, command = entry.command] { OnSysCommand(command); });
+    menu.addAction(FromCore(entry.menuText), this, [this, command = entry.command] { OnSysCommand(command); });
   }
   if (fromKeyboard) {
     QTimer::singleShot(0, &menu, [&menu] { menu.setActiveAction(menu.actions().constFirst()); });
@@ -147,9 +144,9 @@ std::string CCalculatorDlg::FieldText(int box, std::size_t) {
   QWidget* widget = control(box);
   std::string text;
   if (auto* line = qobject_cast<QLineEdit*>(widget)) {
-    text = QStringToGbk(line->text());
+    text = ToCore(line->text());
   } else if (auto* code = qobject_cast<QPlainTextEdit*>(widget)) {
-    text = QStringToGbk(CodeBoxText(code));
+    text = ToCore(CodeBoxText(code));
   }
   return text;
 }
@@ -157,12 +154,12 @@ std::string CCalculatorDlg::FieldText(int box, std::size_t) {
 void CCalculatorDlg::SetFieldText(int box, std::string_view text) {
   QWidget* widget = control(box);
   if (auto* line = qobject_cast<QLineEdit*>(widget)) {
-    line->setText(GbkToQString(text));
+    line->setText(FromCore(text));
     // The caret to the start, so that a text wider than the box shows its leading digits (the
     // right-aligned box would otherwise show its end).
     line->setCursorPosition(0);
   } else if (auto* code = qobject_cast<QPlainTextEdit*>(widget)) {
-    SetCodeBoxText(code, GbkToQString(text));
+    SetCodeBoxText(code, FromCore(text));
   }
 }
 

@@ -28,7 +28,7 @@ class CCalculatorDlg : public TemplateDialog, public FieldHost {
   // command (复制自检代码).
   void OnSysCommand(unsigned id);
 
-  // FieldHost over the five boxes, in code-page-936 bytes.
+  // FieldHost over the five boxes.
   void SetFieldText(int box, std::string_view text) override;
   void ShowMessage(const Message& message) override;
   void SelectField(int box) override;

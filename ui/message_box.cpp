@@ -8,7 +8,7 @@
 #include "core/help.h"
 #include "res/string_table.h"
 #include "ui/centring.h"
-#include "ui/gbk_text.h"
+#include "ui/core_text.h"
 #include "ui/help.h"
 
 namespace tolmira::ui {
@@ -16,7 +16,7 @@ namespace tolmira::ui {
 void ShowMessageBox(QWidget* owner, const Message& message) {
   const QMessageBox::Icon icon = message.kind == MessageKind::kNotice ? QMessageBox::Information : QMessageBox::Warning;
   QMessageBox box(icon, QCoreApplication::applicationName(),
-                  GbkToQString(message.text), QMessageBox::Ok, owner);
+                  FromCore(message.text), QMessageBox::Ok, owner);
   box.setProperty(kHelpContextProperty, help::MessageContext(message.stringId));
   box.setWindowModality(Qt::ApplicationModal);
   // The look of the program's own dialogs: a caption with the close box only, a plain 确定.

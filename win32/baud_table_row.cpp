@@ -56,7 +56,7 @@ int SignSlotWidth(HWND list) {
   HGDIOBJ before = SelectObject(dc, SignFont(list));
   int widest = 0;
   for (const char* sign : {res::kTableBestSign, res::kTableGoodSign, res::kTableMarginalSign, res::kTableBadSign}) {
-    widest = std::max(widest, Width(dc, platform::Utf8ToWide(sign).value_or(L"")));
+    widest = std::max(widest, Width(dc, platform::CoreToWide(sign)));
   }
   const int blank = Width(dc, L" ");
   SelectObject(dc, before);
@@ -95,14 +95,14 @@ void DrawTableRow(const DRAWITEMSTRUCT& item, HWND list, const std::vector<std::
     SetBkColor(dc, background);
     SetTextColor(dc, text);
     const bool signed_ = !cells[c].sign.empty();
-    const std::wstring words = signed_ ? platform::Utf8ToWide(cells[c].Plain()).value_or(L"") : texts[c];
+    const std::wstring words = signed_ ? platform::CoreToWide(cells[c].Plain()) : texts[c];
     const int textRight = cell.right - margin - (signed_ ? slot : 0);
     const int textWidth = Width(dc, words);
     const int x = columns[c].alignment == CellAlignment::kRight ? textRight - textWidth : cell.left + margin;
     ExtTextOutW(dc, x, textTop, ETO_OPAQUE | ETO_CLIPPED, &cell, words.c_str(), static_cast<UINT>(words.size()),
                 nullptr);
     if (signed_) {
-      const std::wstring sign = platform::Utf8ToWide(cells[c].sign).value_or(L"");
+      const std::wstring sign = platform::CoreToWide(cells[c].sign);
       // The slot at the cell's end, whichever way its column aligns.
       const int slotLeft = textRight;
       HGDIOBJ before = SelectObject(dc, SignFont(list));

@@ -44,12 +44,12 @@ BOOL CCalculatorDlg::OnInitDialog() {
         wchar_t loaded[128] = {};
         if (LoadStringW(host().Instance(), static_cast<UINT>(entry.menuString), loaded, 128) > 0) text = loaded;
       } else {
-        text = platform::Utf8ToWide(entry.menuText).value_or(L"");
+        text = platform::CoreToWide(entry.menuText);
       }
       if (!text.empty()) AppendMenuW(menu, MF_STRING, entry.command, text.c_str());
     }
     for (const res::MenuCommand& entry : res::kMenuCommands) {
-      AppendMenuW(menu, MF_STRING, entry.command, platform::Utf8ToWide(entry.menuText).value_or(L"").c_str());
+      AppendMenuW(menu, MF_STRING, entry.command, platform::CoreToWide(entry.menuText).c_str());
     }
   }
   SendMessageW(window(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
@@ -68,7 +68,7 @@ bool CCalculatorDlg::OnSysCommand(WPARAM id) {
     if (command->command == res::IDM_COPY_SELF_CHECK) {
       // 已复制。 only once the clipboard has taken it.
       if (const std::optional<std::string> code = session_.calculator().SelfCheckCode()) {
-        if (CopyToClipboard(window(), platform::GbkToWide(*code))) session_.calculator().ConfirmCopy();
+        if (CopyToClipboard(window(), platform::CoreToWide(*code))) session_.calculator().ConfirmCopy();
       }
     }
     return true;
@@ -109,11 +109,11 @@ void CCalculatorDlg::OnOK() {
 }
 
 std::string CCalculatorDlg::FieldText(int box, std::size_t) {
-  return platform::WideToGbk(WindowText(GetDlgItem(window(), box)));
+  return platform::WideToUtf8(WindowText(GetDlgItem(window(), box)));
 }
 
 void CCalculatorDlg::SetFieldText(int box, std::string_view text) {
-  SetDlgItemTextW(window(), box, platform::GbkToWide(text).c_str());
+  SetDlgItemTextW(window(), box, platform::CoreToWide(text).c_str());
 }
 
 void CCalculatorDlg::ShowMessage(const Message& message) { ShowMessageBox(host(), window(), message); }

@@ -19,7 +19,7 @@ class CCalculatorDlg : public CModalDialog, public FieldHost {
  public:
   explicit CCalculatorDlg(DialogHost& host);
 
-  // FieldHost over the five boxes, their wide text in the bytes of platform::GbkCodePage().
+  // FieldHost over the five boxes.
   void SetFieldText(int box, std::string_view text) override;
   void ShowMessage(const Message& message) override;
   void SelectField(int box) override;

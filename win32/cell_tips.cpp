@@ -80,7 +80,7 @@ std::wstring CellTips::CellTipAt(std::size_t which, POINT inList) const {
     return {};
   }
   const TableCell& cell = cells.row(static_cast<std::size_t>(hit.iItem))[static_cast<std::size_t>(hit.iSubItem)];
-  return platform::WindowsLines(platform::Utf8ToWide(cell.tip).value_or(L""));
+  return platform::WindowsLines(platform::CoreToWide(cell.tip));
 }
 
 }  // namespace tolmira::win32

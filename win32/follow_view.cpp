@@ -13,7 +13,7 @@
 namespace tolmira::win32 {
 namespace {
 
-std::wstring Wide(const std::string& utf8) { return platform::Utf8ToWide(utf8).value_or(L""); }
+std::wstring Wide(const std::string& utf8) { return platform::CoreToWide(utf8); }
 
 std::wstring TextOf(HWND window) {
   std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');

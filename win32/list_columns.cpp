@@ -22,7 +22,7 @@ void WidenToCells(HWND list, const WideCells& texts, std::span<const TableCell> 
     for (std::size_t c = 0; c < line.size(); ++c, ++at) {
       if (c >= widths.size()) continue;
       const bool signed_ = at < cells.size() && !cells[at].sign.empty();
-      const int width = signed_ ? inList.Width(platform::Utf8ToWide(cells[at].Plain()).value_or(L"")) + slot
+      const int width = signed_ ? inList.Width(platform::CoreToWide(cells[at].Plain())) + slot
                                 : inList.Width(line[c]);
       widths[c] = std::max(widths[c], width + 2 * margin);
     }
@@ -34,7 +34,7 @@ void InsertColumns(HWND list, std::span<const TableColumn> columns, const WideCe
   std::vector<std::wstring> captions;
   for (const TableColumn& column : columns) {
     // A list view's header has one line: the parts of a caption side by side.
-    std::wstring text = platform::Utf8ToWide(column.caption).value_or(L"");
+    std::wstring text = platform::CoreToWide(column.caption);
     std::replace(text.begin(), text.end(), L'\n', L' ');
     captions.push_back(text);
   }

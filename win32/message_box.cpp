@@ -8,11 +8,7 @@ namespace tolmira::win32 {
 
 void ShowMessageBox(DialogHost& host, HWND owner, const Message& message) {
   const unsigned before = host.SetMessageContext(help::MessageContext(message.stringId));
-  // The message's own bytes are code page 936, whatever the system's text code page.
-  const int length = static_cast<int>(message.text.size());
-  std::wstring text(static_cast<std::size_t>(length), L'\0');
-  text.resize(static_cast<std::size_t>(
-      MultiByteToWideChar(936, 0, message.text.data(), length, text.data(), length)));
+  const std::wstring text = platform::CoreToWide(message.text);
   const UINT icon = message.kind == MessageKind::kNotice ? MB_ICONINFORMATION : MB_ICONEXCLAMATION;
   MessageBoxW(owner, text.c_str(), host.AppName().c_str(), MB_OK | icon);
   host.SetMessageContext(before);

@@ -72,7 +72,7 @@ void Paint(HWND window, HDC dc, const Shown& shown) {
                            : shape.anchor == DrawShape::Anchor::kEnd  ? TA_RIGHT
                                                                       : TA_LEFT;
         SetTextAlign(dc, align | TA_BASELINE);
-        const std::wstring text = platform::Utf8ToWide(shape.text).value_or(L"");
+        const std::wstring text = platform::CoreToWide(shape.text);
         const POINT p = at(shape.points[0]);
         TextOutW(dc, p.x, p.y, text.c_str(), static_cast<int>(text.size()));
         SelectObject(dc, before);
@@ -133,7 +133,7 @@ void SetPicture(HWND control, const Drawing* drawing, bool greyed) {
   if (drawing != nullptr) {
     for (const std::string& part : drawing->parts) text += "\n" + part;
   }
-  SetWindowTextW(control, platform::Utf8ToWide(text).value_or(L"").c_str());
+  SetWindowTextW(control, platform::CoreToWide(text).c_str());
   InvalidateRect(control, nullptr, FALSE);
 }
 

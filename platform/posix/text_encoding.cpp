@@ -37,8 +37,4 @@ std::optional<std::string> Utf8ToGbk(std::string_view utf8) {
   return Convert(utf8, "GB18030", "UTF-8");
 }
 
-std::optional<std::string> GbkToUtf8(std::string_view gb18030) {
-  return Convert(gb18030, "UTF-8", "GB18030");
-}
-
 }  // namespace tolmira::platform

@@ -1,6 +1,5 @@
 #include "platform/web/gb18030.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -12,10 +11,8 @@ namespace {
 
 using namespace gb18030;
 
-constexpr std::uint32_t kBmpFourByteLimit = 39420;      // linear codes of the BMP: 0 to 39419
 constexpr std::uint32_t kSupplementaryLinear = 189000;  // 0x90308130, U+10000
 constexpr std::uint32_t kFourByteFlag = 0x8000'0000;
-constexpr char16_t kReplacement = 0xFFFD;
 
 std::span<const FourByteRun> Runs() { return {kFourByteRuns, kFourByteRunCount}; }
 
@@ -84,39 +81,6 @@ void AppendTwoBytes(std::string& out, std::uint32_t code) {
   out += static_cast<char>(code & 0xFF);
 }
 
-void AppendUtf16(std::u16string& out, std::uint32_t codePoint) {
-  if (codePoint < 0x10000) {
-    out += static_cast<char16_t>(codePoint);
-  } else {
-    codePoint -= 0x10000;
-    out += static_cast<char16_t>(0xD800 + (codePoint >> 10));
-    out += static_cast<char16_t>(0xDC00 + (codePoint & 0x3FF));
-  }
-}
-
-// The BMP character of a linear four-byte code, or U+FFFD.
-std::uint32_t BmpOfLinear(std::uint32_t linear) {
-  static const std::vector<FourByteRun> byLinear = [] {
-    std::vector<FourByteRun> runs(Runs().begin(), Runs().end());
-    std::sort(runs.begin(), runs.end(),
-              [](const FourByteRun& a, const FourByteRun& b) { return a.linear < b.linear; });
-    return runs;
-  }();
-  const auto after = std::upper_bound(byLinear.begin(), byLinear.end(), linear,
-                                      [](std::uint32_t value, const FourByteRun& run) { return value < run.linear; });
-  if (after == byLinear.begin()) return kReplacement;
-  const FourByteRun& run = *(after - 1);
-  return linear - run.linear < run.length ? run.first + (linear - run.linear) : kReplacement;
-}
-
-std::uint32_t TwoByteCharacter(std::size_t index) {
-  if (TwoByteCodes()[index] != 0) return TwoByteCodes()[index];
-  for (std::size_t i = 0; i < kTwoByteBeyondBmpCount; ++i) {
-    if (kTwoByteBeyondBmp[i].index == index) return kTwoByteBeyondBmp[i].codePoint;
-  }
-  return kReplacement;
-}
-
 void AppendSupplementary(std::string& out, std::uint32_t codePoint) {
   for (std::size_t i = 0; i < kTwoByteBeyondBmpCount; ++i) {
     if (kTwoByteBeyondBmp[i].codePoint != codePoint) continue;
@@ -128,7 +92,6 @@ void AppendSupplementary(std::string& out, std::uint32_t codePoint) {
 
 bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
-bool InRange(unsigned byte, unsigned low, unsigned high) { return byte >= low && byte <= high; }
 
 }  // namespace
 
@@ -153,44 +116,6 @@ std::string Utf16ToGb18030(std::u16string_view text) {
         AppendTwoBytes(out, code);
       }
     }
-  }
-  return out;
-}
-
-std::u16string Gb18030ToUtf16(std::string_view bytes) {
-  std::u16string out;
-  out.reserve(bytes.size());
-  const auto at = [&](std::size_t i) { return i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0U; };
-  for (std::size_t i = 0; i < bytes.size();) {
-    const unsigned b1 = at(i);
-    if (b1 < 0x80) {
-      out += static_cast<char16_t>(b1);
-      ++i;
-      continue;
-    }
-    const unsigned b2 = at(i + 1);
-    if (InRange(b1, 0x81, 0xFE) && (InRange(b2, 0x40, 0x7E) || InRange(b2, 0x80, 0xFE))) {
-      AppendUtf16(out, TwoByteCharacter((b1 - 0x81) * kTrailsPerLead + (b2 < 0x7F ? b2 - 0x40 : b2 - 0x41)));
-      i += 2;
-      continue;
-    }
-    const unsigned b3 = at(i + 2);
-    const unsigned b4 = at(i + 3);
-    if (InRange(b1, 0x81, 0xFE) && InRange(b2, 0x30, 0x39) && InRange(b3, 0x81, 0xFE) &&
-        InRange(b4, 0x30, 0x39)) {
-      const std::uint32_t linear = (((b1 - 0x81) * 10 + (b2 - 0x30)) * 126 + (b3 - 0x81)) * 10 + (b4 - 0x30);
-      if (linear < kBmpFourByteLimit) {
-        AppendUtf16(out, BmpOfLinear(linear));
-      } else if (linear >= kSupplementaryLinear && linear - kSupplementaryLinear < 0x100000) {
-        AppendUtf16(out, 0x10000 + (linear - kSupplementaryLinear));
-      } else {
-        out += kReplacement;
-      }
-      i += 4;
-      continue;
-    }
-    out += kReplacement;
-    ++i;
   }
   return out;
 }

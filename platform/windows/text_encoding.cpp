@@ -10,8 +10,4 @@ std::optional<std::string> Utf8ToGbk(std::string_view utf8) {
   return WideToGbk(*text);
 }
 
-std::optional<std::string> GbkToUtf8(std::string_view gb18030) {
-  return WideToUtf8(GbkToWide(gb18030));
-}
-
 }  // namespace tolmira::platform

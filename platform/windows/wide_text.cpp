@@ -55,16 +55,20 @@ std::string WideToGbk(std::wstring_view text) {
   return Narrow(GbkCodePage(), text);
 }
 
-std::wstring GbkToWide(std::string_view bytes) {
-  if (IsAscii(bytes)) return {bytes.begin(), bytes.end()};
-  return Widen(GbkCodePage(), 0, bytes).value_or(std::wstring());
-}
 
 std::optional<std::wstring> Utf8ToWide(std::string_view utf8) {
   return Widen(CP_UTF8, MB_ERR_INVALID_CHARS, utf8);
 }
 
-std::string WideToUtf8(std::wstring_view text) { return Narrow(CP_UTF8, text); }
+std::string WideToUtf8(std::wstring_view text) {
+  if (IsAscii(text)) return {text.begin(), text.end()};
+  return Narrow(CP_UTF8, text);
+}
+
+std::wstring CoreToWide(std::string_view utf8) {
+  if (IsAscii(utf8)) return {utf8.begin(), utf8.end()};
+  return Widen(CP_UTF8, 0, utf8).value_or(std::wstring());
+}
 
 std::wstring WindowsLines(std::wstring_view text) {
   std::wstring lines;

@@ -1,6 +1,7 @@
-// Windows' text in the bytes the core works in: code page 54936 (GB18030), which holds every
-// character and gives code page 936's characters their GBK bytes, where the system has it, and
-// code page 936 itself where it has not (Wine 8 has no 54936), whose missing characters become '?'.
+// Windows' wide text against the core's UTF-8, and the GBK bytes that leave the program: code page
+// 54936 (GB18030), which holds every character and gives code page 936's characters their GBK
+// bytes, where the system has it, and code page 936 itself where it has not (Wine 8 has no 54936),
+// whose missing characters become '?'.
 #pragma once
 
 #include <optional>
@@ -13,11 +14,12 @@ namespace tolmira::platform {
 unsigned GbkCodePage();
 
 std::string WideToGbk(std::wstring_view text);
-std::wstring GbkToWide(std::string_view bytes);
 
-// UTF-8 both ways, for the command line; nullopt for bytes that are not valid UTF-8.
+// UTF-8 both ways; nullopt for bytes that are not valid UTF-8 (the command line refuses them).
 std::optional<std::wstring> Utf8ToWide(std::string_view utf8);
 std::string WideToUtf8(std::wstring_view text);
+// The core's text for a control: bytes that are not valid UTF-8 become U+FFFD.
+std::wstring CoreToWide(std::string_view utf8);
 
 // The text with each '\n' as "\r\n", the line end of Windows' controls and clipboard.
 std::wstring WindowsLines(std::wstring_view text);

@@ -85,12 +85,10 @@ const std::string kRegisters =
     "unsigned char pd1_4, pd1_5, clk0_u0c0, clk1_u0c0, smd0_u0mr, smd1_u0mr, smd2_u0mr, te_u0c1, re_u0c1,\n"
     "  u0brg, ilvl0_s0ric, u0rb, In_Data;\n";
 
-std::string Utf8(const std::string& gbk) { return platform::GbkToUtf8(gbk).value(); }
-
 // One file with every case: its macros set as a build would, the block (whose defaults they
 // override), and a check of the count where the build must go on. Each case's first line.
 std::string CasesFile(const std::vector<Case>& cases, std::vector<int>& firstLines) {
-  const std::string block = Utf8(SelfCheckBlock({}));
+  const std::string block = SelfCheckBlock({});
   const int blockLines = static_cast<int>(std::count(block.begin(), block.end(), '\n'));
   std::string text;
   int line = 1;
@@ -198,7 +196,7 @@ TEST(SelfCheckBuild, TccStopsExactlyWhereTheCoreSays) {
 // builds with one within the tolerance and stops with one beyond, naming the wanted rate.
 TEST(SelfCheckBuild, TheCrystalGivenToTheCompiler) {
   const std::filesystem::path dir = Scratch();
-  Write(dir / "uart0.c", kRegisters + Utf8(SelfCheckingCode({18432000, 115200, 1, 200})));
+  Write(dir / "uart0.c", kRegisters + SelfCheckingCode({18432000, 115200, 1, 200}));
   const std::vector<std::vector<std::string>> compilers = {
       {"gcc", "-std=c99", "-pedantic-errors", "-c"}, {"clang", "-std=c99", "-pedantic-errors", "-c"},
       {"tcc", "-c"}, {"sdcc", "-mmcs51", "-c"}};
@@ -279,12 +277,12 @@ TEST(SelfCheckOption, RefusalsAndTheCodeItWrites) {
   const support::ProcessRun gbk =
       support::RunCli({"code", "--crystal", "18.432M", "--baud", "115.2k", "--self-check", "2%", "--encoding", "gbk"});
   EXPECT_EQ(gbk.status, 0);
-  EXPECT_EQ(gbk.out, SelfCheckingCode({18432000, 115200, 1, 200}));
+  EXPECT_EQ(gbk.out, platform::Utf8ToGbk(SelfCheckingCode({18432000, 115200, 1, 200})).value());
   // 115200 at 20 MHz: divider 1 comes closest (-1.36 %), which auto fixes.
   const support::ProcessRun automatic =
       support::RunCli({"code", "--crystal", "20M", "--baud", "115200", "--divider", "auto", "--self-check", "1.5"});
   EXPECT_EQ(automatic.status, 0);
-  EXPECT_EQ(automatic.out, Utf8(SelfCheckingCode({20000000, 115200, 1, 150})));
+  EXPECT_EQ(automatic.out, SelfCheckingCode({20000000, 115200, 1, 150}));
 }
 
 }  // namespace

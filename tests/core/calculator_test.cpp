@@ -142,25 +142,27 @@ TEST(Calculator, SelfCheckingCodeThatWouldStopItsBuildIsToldFirst) {
   ASSERT_EQ(host.Messages().size(), 1U);
   const Call& told = host.calls.back();
   EXPECT_EQ(told.box, r::IDS_SELF_CHECK_STOPS);
-  // "复制的自检代码会使编译停止：UART0_BAUD（生成时 115200）在 UART0_XTAL_HZ（生成时 16000000 Hz）、分频
-  // UART0_CLOCK_DIVIDER（生成时 1）下的误差超过 UART0_MAX_ERROR_BP（生成时 2.00 %）（实际误差 -3.55 %）。"
   EXPECT_EQ(told.text,
-            "\xB8\xB4\xD6\xC6\xB5\xC4\xD7\xD4\xBC\xEC\xB4\xFA\xC2\xEB\xBB\xE1\xCA\xB9\xB1\xE0\xD2\xEB\xCD\xA3\xD6\xB9"
-            "\xA3\xBAUART0_BAUD\xA3\xA8\xC9\xFA\xB3\xC9\xCA\xB1 115200\xA3\xA9\xD4\xDA UART0_XTAL_HZ\xA3\xA8\xC9\xFA\xB3"
-            "\xC9\xCA\xB1 16000000 Hz\xA3\xA9\xA1\xA2\xB7\xD6\xC6\xB5 UART0_CLOCK_DIVIDER\xA3\xA8\xC9\xFA\xB3\xC9\xCA\xB1 1"
-            "\xA3\xA9\xCF\xC2\xB5\xC4\xCE\xF3\xB2\xEE\xB3\xAC\xB9\xFD UART0_MAX_ERROR_BP\xA3\xA8\xC9\xFA\xB3\xC9\xCA\xB1 "
-            "2.00 %\xA3\xA9\xA3\xA8\xCA\xB5\xBC\xCA\xCE\xF3\xB2\xEE -3.55 %\xA3\xA9\xA1\xA3");
+            "复制的自检代码会使编译停止：UART0_BAUD（生成时 115200）在 UART0_XTAL_HZ（生成时 16000000 Hz）、分频 "
+            "UART0_CLOCK_DIVIDER（生成时 1）下的误差超过 UART0_MAX_ERROR_BP（生成时 2.00 %）（实际误差 -3.55 %）。");
 
   // A count beyond the register: the #error line of the count.
   host.SetNumbers("20000000", "1", "1", "300");
   EXPECT_TRUE(calculator.SelfCheckCode().has_value());
   ASSERT_EQ(host.Messages().size(), 2U);
-  EXPECT_NE(host.calls.back().text.find("\xCF\xC2\xB5\xC4\xBC\xC6\xCA\xFD\xB2\xBB\xD4\xDA 1 \xB5\xBD 256"),
-            std::string::npos);  // "下的计数不在 1 到 256"
+  EXPECT_NE(host.calls.back().text.find("下的计数不在 1 到 256"), std::string::npos);
+
+  // Boxes the check cannot take: its limits, from the check's own constants.
+  host.SetNumbers("20000000.5", "1", "1", "115200");
+  EXPECT_EQ(calculator.SelfCheckCode(), std::nullopt);
+  ASSERT_EQ(host.Messages().size(), 3U);
+  EXPECT_EQ(host.calls.back().box, r::IDS_SELF_CHECK_SETTING);
+  EXPECT_EQ(host.calls.back().text,
+            "自检代码需要整数赫兹的晶振频率（1 到 2147483648 Hz）、整数的波特率和 1、8 或 32 的时钟分频。");
 
   calculator.ConfirmCopy();
   EXPECT_EQ(host.calls.back().box, r::IDS_COPIED);
-  EXPECT_EQ(host.calls.back().text, "\xD2\xD1\xB8\xB4\xD6\xC6\xA1\xA3");  // "已复制。"
+  EXPECT_EQ(host.calls.back().text, "已复制。");
 }
 
 }  // namespace

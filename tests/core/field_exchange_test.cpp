@@ -6,13 +6,11 @@
 #include <cmath>
 #include <limits>
 
-#include "tests/support/gbk.h"
 #include "tests/support/recording_host.h"
 
 namespace tolmira {
 namespace {
 
-using support::GbkToUtf8;
 using support::RecordingHost;
 using Call = RecordingHost::Call;
 namespace fx = FieldExchange;
@@ -81,7 +79,7 @@ TEST_P(ReadFieldsStops, AtTheFirstRejectedTextWithMessageThenFocus) {
   const Call& select = host.calls.back();
   ASSERT_EQ(message.kind, Call::kMessage);
   EXPECT_EQ(message.box, c.stringId);
-  EXPECT_EQ(GbkToUtf8(message.text), c.message);
+  EXPECT_EQ(message.text, c.message);
   ASSERT_EQ(select.kind, Call::kSelect);
   EXPECT_EQ(select.box, c.rejectedBox);
   const Call& lastRead = host.calls[host.calls.size() - 3];
@@ -148,7 +146,7 @@ TEST_F(ReadFieldsTest, RunningOutOfMemoryForTheCodeKeepsTheNumbers) {
     EXPECT_EQ(codeText, "earlier code");
     ASSERT_EQ(host.Messages().size(), 1U);
     EXPECT_EQ(host.Messages()[0].box, 61475);
-    EXPECT_EQ(GbkToUtf8(host.Messages()[0].text), "内存不足。");
+    EXPECT_EQ(host.Messages()[0].text, "内存不足。");
     EXPECT_NE(host.calls.back().kind, Call::kSelect);
   }
 }

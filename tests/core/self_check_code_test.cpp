@@ -253,7 +253,7 @@ TEST(SelfCheckCode, TheWindowsCodeAfterTheBlock) {
   ASSERT_EQ(got.size(), expected.size() + 6);  // line 6 as seven lines of #if
   EXPECT_EQ(std::vector(got.begin(), got.begin() + 5), std::vector(expected.begin(), expected.begin() + 5));
   EXPECT_EQ(got[5], "#if UART0_CLOCK_DIVIDER == 1UL");
-  EXPECT_EQ(got[16], "   u0brg = (unsigned char)(UART0_COUNT - 1UL); //\xB7\xD6\xC6\xB5\xC6\xF7");
+  EXPECT_EQ(got[16], "   u0brg = (unsigned char)(UART0_COUNT - 1UL); //分频器");
   EXPECT_EQ(std::vector(got.begin() + 17, got.end()), std::vector(expected.begin() + 11, expected.end()));
   // The tolerance's hundredths from a percentage of at most two decimals.
   EXPECT_EQ(ToleranceBp(2), std::optional<std::uint32_t>(200));

@@ -1,5 +1,5 @@
 // The page's GB18030 converter against the C library's iconv, which tolmira-cli converts with:
-// every character of the BMP, a sweep of the planes beyond it, and every two-byte code back.
+// every character of the BMP and a sweep of the planes beyond it.
 #include "platform/web/gb18030.h"
 
 #include <gtest/gtest.h>
@@ -35,44 +35,25 @@ std::string Expected(std::uint32_t codePoint) {
   return Iconv("GB18030", "UTF-32LE", Utf32Le(codePoint)).value_or("?");
 }
 
-void ExpectBothWays(std::uint32_t codePoint) {
-  const std::string expected = Expected(codePoint);
-  const std::string encoded = Utf16ToGb18030(Utf16(codePoint));
-  ASSERT_EQ(encoded, expected) << "U+" << std::hex << codePoint;
-  if (expected != "?") {
-    ASSERT_EQ(Gb18030ToUtf16(encoded), Utf16(codePoint)) << "U+" << std::hex << codePoint;
-  }
+void ExpectEncoded(std::uint32_t codePoint) {
+  ASSERT_EQ(Utf16ToGb18030(Utf16(codePoint)), Expected(codePoint)) << "U+" << std::hex << codePoint;
 }
 
 TEST(Gb18030Test, EveryBmpCharacterAsIconvEncodesIt) {
   for (std::uint32_t codePoint = 0; codePoint <= 0xFFFF; ++codePoint) {
     if (codePoint >= 0xD800 && codePoint <= 0xDFFF) continue;
-    ExpectBothWays(codePoint);
+    ExpectEncoded(codePoint);
   }
 }
 
 TEST(Gb18030Test, CharactersBeyondTheBmp) {
   // The six that GB18030 keeps among its two-byte codes, and a sweep of the rest.
   for (std::uint32_t codePoint : {0x20087U, 0x20089U, 0x200CCU, 0x215D7U, 0x2298FU, 0x241FEU}) {
-    ExpectBothWays(codePoint);
+    ExpectEncoded(codePoint);
     EXPECT_EQ(Expected(codePoint).size(), 2U);
   }
-  for (std::uint32_t codePoint = 0x10000; codePoint <= 0x10FFFF; codePoint += 997) ExpectBothWays(codePoint);
-  ExpectBothWays(0x10FFFF);
-}
-
-TEST(Gb18030Test, EveryTwoByteCodeDecodesAsIconvDecodesIt) {
-  for (unsigned lead = 0x81; lead <= 0xFE; ++lead) {
-    for (unsigned trail = 0x40; trail <= 0xFE; ++trail) {
-      if (trail == 0x7F) continue;
-      const std::string code{static_cast<char>(lead), static_cast<char>(trail)};
-      const auto expected = Iconv("UTF-16LE", "GB18030", code);
-      ASSERT_TRUE(expected.has_value());
-      const std::u16string decoded = Gb18030ToUtf16(code);
-      ASSERT_EQ(std::string(reinterpret_cast<const char*>(decoded.data()), decoded.size() * 2), *expected)
-          << std::hex << lead << trail;
-    }
-  }
+  for (std::uint32_t codePoint = 0x10000; codePoint <= 0x10FFFF; codePoint += 997) ExpectEncoded(codePoint);
+  ExpectEncoded(0x10FFFF);
 }
 
 TEST(Gb18030Test, WhatNoCharacterStandsFor) {
@@ -88,11 +69,6 @@ TEST(Gb18030Test, WhatNoCharacterStandsFor) {
       {"a private-use character iconv leaves out", u"\xE78D", "?"},
   };
   for (const Case& c : cases) EXPECT_EQ(Utf16ToGb18030(c.text), c.bytes) << c.name;
-  EXPECT_EQ(Gb18030ToUtf16("\x80"), u"\xFFFD");
-  EXPECT_EQ(Gb18030ToUtf16("\xFF" "1"), u"\xFFFD" "1");
-  EXPECT_EQ(Gb18030ToUtf16("\x81"), u"\xFFFD");             // a lead byte at the end
-  EXPECT_EQ(Gb18030ToUtf16("\x81\x30"), u"\xFFFD" "0");     // a four-byte code cut short
-  EXPECT_EQ(Gb18030ToUtf16("\x84\x31\xA5\x30"), u"\xFFFD");  // past U+FFFF's code, below U+10000's
 }
 
 }  // namespace

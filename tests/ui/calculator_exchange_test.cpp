@@ -1,11 +1,13 @@
 // The field exchange through the real window: what the boxes show after opening and after each
-// command, what a rejected text leaves behind, and how texts pass through code page 936.
+// command, what a rejected text leaves behind, and how texts pass through the core.
 #include <QInputMethodEvent>
 #include <QTest>
 
+#include "core/uart_init_code.h"
+#include "core/uart_settings.h"
 #include "res/resource.h"
 #include "tests/support/qt/calculator_fixture.h"
-#include "ui/gbk_text.h"
+#include "ui/core_text.h"
 
 using namespace tolmira;
 using support::SeenMessage;
@@ -22,7 +24,7 @@ class CalculatorExchangeTest : public QObject {
   void failedGenerateKeepsTheLetters();
   void codeTextSurvivesAValidSolveAndIsPutBackAfterAFailedOne();
   void textOutsideCodePage936SurvivesTheExchange();
-  void numberBoxesAreReadTo31BytesOfGbk();
+  void numberBoxesAreReadTo31Bytes();
   void solveButtonsComputeTheirField_data();
   void solveButtonsComputeTheirField();
 
@@ -64,9 +66,13 @@ void CalculatorExchangeTest::failedGenerateKeepsTheLetters() {
   const SeenMessage seen =
       f_.expectMessage([&] { QTest::mouseClick(f_.button(res::IDC_GENERATE), Qt::LeftButton); });
   QCOMPARE(seen.text, support::kNumberMessage);
-  // Made from the start values: 20000000 Hz, divider 1, count 1 (432 bytes).
+  // Made from the start values: 20000000 Hz, divider 1, count 1.
   const std::string code = f_.dialog().GetFieldText(res::IDC_CODE, FieldHost::kNoLimit);
-  QCOMPARE(code.size(), 432U);
+  QCOMPARE(code, GenerateUartInitCode([] {
+             UartSettings start;
+             SetDefaults(start);
+             return start;
+           }()));
   QCOMPARE(f_.dialog().codeText(), code);
   QVERIFY(f_.code()->toPlainText().startsWith(QStringLiteral("//晶振频率：20000000Hz    \n")));
   QVERIFY(f_.code()->toPlainText().contains(QStringLiteral("\n   u0brg = 1-1; //分频器\n")));
@@ -102,12 +108,12 @@ void CalculatorExchangeTest::textOutsideCodePage936SurvivesTheExchange() {
   QCOMPARE(f_.code()->toPlainText(), text);
   f_.expectNoMessage([&] { QTest::mouseClick(f_.button(res::IDC_SOLVE_CRYSTAL), Qt::LeftButton); });
   QCOMPARE(f_.code()->toPlainText(), text);
-  QCOMPARE(ui::GbkToQString(f_.dialog().codeText()), QString(text).replace(u'\n', QStringLiteral("\r\n")));
+  QCOMPARE(ui::FromCore(f_.dialog().codeText()), QString(text).replace(u'\n', QStringLiteral("\r\n")));
 }
 
-// Bytes, not characters: "中" takes two. At bytes 31 and 32 only its first byte is read, which
+// Bytes, not characters: "中" takes three. From byte 31 on only its first byte is read, which
 // makes the text invalid; one digit more in front and it lies wholly beyond the limit, unseen.
-void CalculatorExchangeTest::numberBoxesAreReadTo31BytesOfGbk() {
+void CalculatorExchangeTest::numberBoxesAreReadTo31Bytes() {
   const auto typeInto = [&](int box, const QString& text) {
     f_.line(box)->setFocus();
     f_.line(box)->clear();
@@ -117,7 +123,7 @@ void CalculatorExchangeTest::numberBoxesAreReadTo31BytesOfGbk() {
   };
   typeInto(res::IDC_BAUD, QStringLiteral("9600") + QString(26, u' ') + QStringLiteral("中"));
   QCOMPARE(f_.dialog().GetFieldText(res::IDC_BAUD, 31).size(), 31U);
-  QCOMPARE(f_.dialog().GetFieldText(res::IDC_BAUD, 31).back(), '\xD6');  // the first byte of 中
+  QCOMPARE(f_.dialog().GetFieldText(res::IDC_BAUD, 31).back(), '\xE4');  // the first byte of 中
   QCOMPARE(f_.expectMessage([&] { QTest::mouseClick(f_.button(res::IDC_SOLVE_BRG), Qt::LeftButton); }).text,
            support::kNumberMessage);
 

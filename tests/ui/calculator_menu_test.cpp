@@ -14,9 +14,8 @@
 #include "tests/support/qt/laid_out.h"
 #include "ui/view_dialog.h"
 #include "ui/view_list.h"
-#include "ui/gbk_text.h"
+#include "ui/core_text.h"
 #include "core/self_check_code.h"
-#include "res/string_table.h"
 #include "res/window_list.h"
 
 using namespace tolmira;
@@ -262,7 +261,7 @@ void CalculatorMenuTest::copySelfCheckingCodeTakesTheBoxes() {
   const SeenMessage copied = f_.expectMessage([&] { f_.pressInWindowMenu('k'); });
   QCOMPARE(copied.text, QStringLiteral("已复制。"));
   QCOMPARE(copied.icon, QMessageBox::Information);
-  QCOMPARE(QApplication::clipboard()->text(), ui::GbkToQString(SelfCheckingCode({18432000, 115200, 1, 200})));
+  QCOMPARE(QApplication::clipboard()->text(), ui::FromCore(SelfCheckingCode({18432000, 115200, 1, 200})));
   QCOMPARE(f_.line(res::IDC_BRG)->text(), QStringLiteral("1"));  // nothing written back
 
   // 8 at 18.432 MHz counts 1.25, so 1: +25 %, which stops the build.
@@ -286,11 +285,11 @@ void CalculatorMenuTest::copySelfCheckingCodeTakesTheBoxes() {
   QCOMPARE(told.icon, QMessageBox::Warning);
   QCOMPARE(clipboardWhileTold, QStringLiteral("before"));  // told before it copies
   QCOMPARE(confirmed.text, QStringLiteral("已复制。"));
-  QCOMPARE(QApplication::clipboard()->text(), ui::GbkToQString(SelfCheckingCode({18432000, 115200, 8, 200})));
+  QCOMPARE(QApplication::clipboard()->text(), ui::FromCore(SelfCheckingCode({18432000, 115200, 8, 200})));
   QApplication::clipboard()->setText(QStringLiteral("before"));
   f_.type(res::IDC_CRYSTAL, QStringLiteral("18432000.5"));
   const SeenMessage seen = f_.expectMessage([&] { f_.pressInWindowMenu('k'); });
-  QCOMPARE(seen.text, ui::GbkToQString(res::StringResource(res::IDS_SELF_CHECK_SETTING)));
+  QCOMPARE(seen.text, QStringLiteral("自检代码需要整数赫兹的晶振频率（1 到 2147483648 Hz）、整数的波特率和 1、8 或 32 的时钟分频。"));
   QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
 }
 

@@ -159,7 +159,7 @@ TEST(Window, CopySelfCheckingCodeTakesTheBoxes) {
   const std::wstring copied = L"\u5DF2\u590D\u5236\u3002";  // 已复制。
   app.PressChord(VK_MENU, VK_SPACE, 'K');
   dismiss(copied);
-  EXPECT_EQ(support::ClipboardText(), platform::GbkToWide(SelfCheckingCode({18432000, 115200, 1, 200})));
+  EXPECT_EQ(support::ClipboardText(), platform::CoreToWide(SelfCheckingCode({18432000, 115200, 1, 200})));
   EXPECT_EQ(app.Text(r::IDC_BRG), L"1");  // nothing written back
 
   // 8 at 18.432 MHz counts 1.25, so 1: +25 %, which stops the build.
@@ -167,7 +167,7 @@ TEST(Window, CopySelfCheckingCodeTakesTheBoxes) {
   app.PressChord(VK_MENU, VK_SPACE, 'K');
   dismiss(L"\u590D\u5236\u7684\u81EA\u68C0\u4EE3\u7801\u4F1A\u4F7F\u7F16\u8BD1\u505C\u6B62");  // 复制的自检代码会使编译停止
   dismiss(copied);
-  EXPECT_EQ(support::ClipboardText(), platform::GbkToWide(SelfCheckingCode({18432000, 115200, 8, 200})));
+  EXPECT_EQ(support::ClipboardText(), platform::CoreToWide(SelfCheckingCode({18432000, 115200, 8, 200})));
 }
 
 // What the system menu draws its entries in, read back from the menus' own font: every Chinese
@@ -227,9 +227,8 @@ TEST(Window, F1WithoutAHelpFileSaysSo) {
   EXPECT_TRUE(app.WaitUntilClosed(box));
 }
 
-// Characters outside GBK come back as the system's converter allows: all of them with GB18030,
-// those of code page 936 where only that one is there (Wine 8); and never anything else.
-TEST(Window, CodeBoxTextOutsideGbkSurvivesAsFarAsTheConverterAllows) {
+// Characters outside GBK come back as they were typed, whatever code pages the system has.
+TEST(Window, CodeBoxTextOutsideGbkSurvives) {
   WindowDriver app(kProgram);
   const std::wstring typed = L"UART \U0001F340 \u00FC \uD55C\uAE00 \u4E2D\u6587\r\n\u7B2C\u4E8C\u884C";
   app.SetText(r::IDC_CODE, typed);
@@ -244,9 +243,7 @@ TEST(Window, CodeBoxTextOutsideGbkSurvivesAsFarAsTheConverterAllows) {
   app.Key(VK_RETURN, GetDlgItem(box, IDOK));
   ASSERT_TRUE(app.WaitUntilClosed(box));
   app.Settle();
-  const std::wstring expected = platform::GbkToWide(platform::WideToGbk(typed));
-  EXPECT_EQ(app.Text(r::IDC_CODE), expected);
-  EXPECT_NE(expected.find(L"\u4E2D\u6587\r\n\u7B2C\u4E8C\u884C"), std::wstring::npos);  // 中文 第二行
+  EXPECT_EQ(app.Text(r::IDC_CODE), typed);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "core/help.h"
 #include "platform/web/gb18030.h"
+#include "web/module/utf16_text.h"
 #include "web/module/module_state.h"
 
 namespace tolmira::web {
@@ -78,7 +79,7 @@ TOLMIRA_EXPORT(tolmira_input) char16_t* tolmira_input(std::size_t units) { retur
 // Room for `count` bytes of UTF-8 coming in; null likewise.
 TOLMIRA_EXPORT(tolmira_input_bytes) char* tolmira_input_bytes(std::size_t count) { return Room(inputBytes, count); }
 
-// The text in the UTF-16 room becomes the box's text, in code-page-936 bytes. 0 where memory
+// The text in the UTF-16 room becomes the box's text. 0 where memory
 // cannot hold it: the box is then marked as too large, and reading it says 内存不足。
 TOLMIRA_EXPORT(tolmira_set_box) int tolmira_set_box(int box, std::size_t units) {
   if (!host.boxes.count(box)) return 0;
@@ -86,7 +87,7 @@ TOLMIRA_EXPORT(tolmira_set_box) int tolmira_set_box(int box, std::size_t units) 
     MarkUnheld(box);
     return 0;
   }
-  host.boxes.at(box) = platform::Utf16ToGb18030(std::u16string_view(input).substr(0, units));
+  host.boxes.at(box) = Utf16ToUtf8(std::u16string_view(input).substr(0, units));
   host.unheld.erase(box);
   return 1;
 }
@@ -126,13 +127,13 @@ TOLMIRA_EXPORT(tolmira_output_bytes) std::size_t tolmira_output_bytes() { return
 
 TOLMIRA_EXPORT(tolmira_box_text) const char16_t* tolmira_box_text(int box) {
   const auto found = host.boxes.find(box);
-  return Out(found == host.boxes.end() ? std::u16string() : platform::Gb18030ToUtf16(found->second));
+  return Out(found == host.boxes.end() ? std::u16string() : Utf8ToUtf16(found->second));
 }
 TOLMIRA_EXPORT(tolmira_message_text) const char16_t* tolmira_message_text() {
-  return Out(platform::Gb18030ToUtf16(host.message));
+  return Out(Utf8ToUtf16(host.message));
 }
 
-// The text in the UTF-16 room in code-page-936 bytes, as the window would save it.
+// The text in the UTF-16 room in GBK bytes, as the window's code box would be saved.
 TOLMIRA_EXPORT(tolmira_encode) const char* tolmira_encode(std::size_t units) {
   return OutBytes(platform::Utf16ToGb18030(std::u16string_view(input).substr(0, std::min(units, input.size()))));
 }

@@ -10,7 +10,7 @@
 #include "core/drawing.h"
 #include "core/json_text.h"
 #include "core/number_writing.h"
-#include "platform/web/gb18030.h"
+#include "web/module/utf16_text.h"
 #include "res/dialog_templates.h"
 #include "res/window_list.h"
 #include "web/module/module_state.h"
@@ -43,7 +43,7 @@ using namespace tolmira;
 using namespace tolmira::web;
 
 // The list of windows: [{"key":"table","template":103,"menu":"波特率误差表(&T)...","page":"table.html",
-// "caption":"波特率误差表"},...], About's menu text from the string table as GBK is not here ("").
+// "caption":"波特率误差表"},...]; the About box, which the page has no menu for, with "".
 TOLMIRA_EXPORT(tolmira_windows) const char* tolmira_windows() {
   return OutBytes(JsonList(res::kWindows, [](const res::WindowEntry& w) {
     const res::DialogTemplate* dialog = res::FindDialogTemplate(w.templateId);
@@ -111,7 +111,7 @@ TOLMIRA_EXPORT(tolmira_menu_commands) const char* tolmira_menu_commands() {
 TOLMIRA_EXPORT(tolmira_self_check_code) const char16_t* tolmira_self_check_code() {
   Host().Forget();
   const std::optional<std::string> code = TheCalculator().SelfCheckCode();
-  return Out(code ? platform::Gb18030ToUtf16(*code) : std::u16string());
+  return Out(code ? Utf8ToUtf16(*code) : std::u16string());
 }
 
 // Button `control` of the window in front, which opens another for its chosen row (the table's

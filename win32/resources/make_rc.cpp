@@ -77,7 +77,6 @@ std::string Wide(const std::u16string& text) {
 }
 
 std::string Utf8(std::string_view text) { return Wide(Convert(text, "UTF-8")); }
-std::string Gbk(std::string_view text) { return Wide(Convert(text, "CP936")); }
 
 std::string Hex(unsigned value) {
   std::array<char, 16> text{};
@@ -283,7 +282,7 @@ int main(int argc, char** argv) {
     rc << "STRINGTABLE\nBEGIN\n";
     for (const int id : {IDS_ABOUTBOX, IDS_SELF_CHECK_SETTING, IDS_SELF_CHECK_STOPS, IDS_COPIED, AFX_IDS_MEMORY_EXCEPTION,
                          AFX_IDP_FAILED_TO_LAUNCH_HELP, AFX_IDP_PARSE_INT, AFX_IDP_PARSE_REAL}) {
-      rc << "  " << id << ", " << Gbk(StringResource(id)) << "\n";
+      rc << "  " << id << ", " << Utf8(StringResource(id)) << "\n";
     }
     rc << "END\n\n";
     WriteVersion(rc);
