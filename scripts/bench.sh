@@ -18,4 +18,4 @@ cmake --build --preset bench --parallel "$(nproc)" >/dev/null
 "$build/bench/core_bench" --benchmark_min_time=0.2 --benchmark_repetitions=10 \
   --benchmark_enable_random_interleaving=true
 echo
-"$root/scripts/lib/on-display.sh" bash "$root/bench/startup/startup.sh" "$build" "${1:-31}"
+"$root/scripts/lib/on-display.sh" bash "$root/bench/startup/startup.sh" "$build" "${1:-101}"

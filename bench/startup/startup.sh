@@ -5,7 +5,7 @@
 #   startup.sh BUILD_DIR [RUNS]
 set -euo pipefail
 build=$1
-runs=${2:-31}
+runs=${2:-101}
 probe="$build/bench/window_probe"
 
 # shellcheck source=medians.sh

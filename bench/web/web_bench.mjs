@@ -5,7 +5,8 @@
 //    it), at most 1.15 x a bare page with the same controls and no script, in headless Chromium,
 //    the two loaded in turn;
 //  - the solve cycle (the count's text handed over through the page's interface, U0BRG) in
-//    WebAssembly under Node at most 2 x the same cycle natively, core_bench's BM_SolveCycle.
+//    WebAssembly under Node at most 2 x the same cycle natively, core_bench's BM_SolveCycle, the
+//    two timed in turns.
 //   node web_bench.mjs SITE CORE_BENCH [LOADS]
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, readdirSync, statSync, writeFileSync, cpSync, rmSync } from 'node:fs';
@@ -17,7 +18,6 @@ import { Serve } from './static_server.mjs';
 
 const [site, coreBench, loadsArg] = process.argv.slice(2);
 const loads = Number(loadsArg || 41);
-const verdict = (ratio, goal) => `${ratio.toFixed(2)} x (goal ${goal} x): ${ratio <= goal ? 'met' : 'missed'}`;
 const median = (values) => [...values].sort((a, b) => a - b)[values.length >> 1];
 
 // Sizes.
@@ -55,8 +55,17 @@ for (let i = 0; i < loads; i++) {
 await browser.close();
 await server.close();
 rmSync(bare, { recursive: true });
+// Judged as the solve cycle below: the median of the turns' ratios, and its worse half too.
+const PairedVerdict = (mine, theirs, goal) => {
+  const ratios = mine.map((m, i) => m / theirs[i]);
+  const halves = [ratios.filter((_, i) => i % 2 === 0), ratios.filter((_, i) => i % 2 === 1)].map(median);
+  const worse = Math.max(...halves);
+  const ratio = median(ratios);
+  return `ratios ${Math.min(...ratios).toFixed(2)} to ${Math.max(...ratios).toFixed(2)}, worse half ${worse.toFixed(2)}): ` +
+         `${ratio.toFixed(2)} x (goal ${goal} x): ${ratio <= goal && worse <= goal ? 'met' : 'missed'}`;
+};
 console.log(`first box accepting input: ${median(ours).toFixed(1)} ms against ${median(bareTimes).toFixed(1)} ms ` +
-            `bare, medians of ${loads}: ${verdict(median(ours) / median(bareTimes), 1.15)}`);
+            `bare (${loads} turns, ${PairedVerdict(ours, bareTimes, 1.15)}`);
 
 // The solve cycle. This process and core_bench both on one processor, the first this process may
 // use: on a virtual machine one processor may run half again as fast as another, which a ratio
@@ -67,7 +76,7 @@ const context = vm.createContext({ TextDecoder, TextEncoder, WebAssembly, consol
 for (const script of ['wasi.js', 'core.js']) vm.runInContext(readFileSync(`${site}/${script}`, 'utf8'), context);
 const core = await vm.runInContext('Tolmira.CoreFromBytes', context)(readFileSync(`${site}/tolmira.wasm`));
 core.Open();
-const cycles = 200000;
+const cycles = 50000;
 // The steps of core_bench's cycle: the count's text handed in (it changes every cycle, as a
 // user's would), then U0BRG; neither reads the texts back out.
 const Cycle = () => {
@@ -75,18 +84,25 @@ const Cycle = () => {
   core.Command(r.IDC_SOLVE_BRG);
 };
 for (let i = 0; i < 20000; i++) Cycle();
-const runs = [];
-for (let r = 0; r < 5; r++) {
+// In turns, each a batch in WebAssembly then core_bench's own measurement beside it: this
+// machine's speed drifts by half again within seconds, which a ratio of two separate runs would
+// read as the code's.
+const nativeOut = `${tmpdir()}/tolmira-core-bench-${process.pid}.json`;
+const NativeCycle = () => {
+  execFileSync('taskset', ['-c', cpu, coreBench, '--benchmark_filter=^BM_SolveCycle$', `--benchmark_out=${nativeOut}`,
+                           '--benchmark_out_format=json', '--benchmark_min_time=0.2'], { stdio: 'ignore' });
+  const native = JSON.parse(readFileSync(nativeOut, 'utf8'));
+  return native.benchmarks.find((b) => b.run_type === 'iteration').real_time;
+};
+const turns = 21;
+const wasmTimes = [];
+const nativeTimes = [];
+for (let t = 0; t < turns; t++) {
   const start = process.hrtime.bigint();
   for (let i = 0; i < cycles; i++) Cycle();
-  runs.push(Number(process.hrtime.bigint() - start) / cycles);
+  wasmTimes.push(Number(process.hrtime.bigint() - start) / cycles);
+  nativeTimes.push(NativeCycle());
 }
-const nativeOut = `${tmpdir()}/tolmira-core-bench-${process.pid}.json`;
-execFileSync('taskset', ['-c', cpu, coreBench, '--benchmark_filter=^BM_SolveCycle$', `--benchmark_out=${nativeOut}`,
-                         '--benchmark_out_format=json', '--benchmark_repetitions=5', '--benchmark_min_time=0.2'],
-             { stdio: 'ignore' });
-const native = JSON.parse(readFileSync(nativeOut, 'utf8'));
 rmSync(nativeOut);
-const nativeTimes = native.benchmarks.filter((b) => b.run_type === 'iteration').map((b) => b.real_time);
-console.log(`solve cycle: ${median(runs).toFixed(0)} ns in WebAssembly against ${median(nativeTimes).toFixed(0)} ns ` +
-            `native, medians of 5: ${verdict(median(runs) / median(nativeTimes), 2)}`);
+console.log(`solve cycle: ${median(wasmTimes).toFixed(0)} ns in WebAssembly against ${median(nativeTimes).toFixed(0)} ns ` +
+            `native (${turns} turns, ${PairedVerdict(wasmTimes, nativeTimes, 2)}`);
