@@ -8,11 +8,12 @@
 
 #include "core/field_exchange.h"
 #include "core/link_budget.h"
+#include "core/peer_chips.h"
 #include "core/protocol_times.h"
 
 namespace tolmira::cli {
 
-enum class Command { kSolve, kCode, kTable, kCrystals, kFrame, kTiming, kHelp, kVersion };
+enum class Command { kSolve, kCode, kTable, kCrystals, kFrame, kTiming, kPeer, kHelp, kVersion };
 enum class SolveTarget { kCrystal, kBaud, kBrg };
 enum class OutputFormat { kText, kCsv, kJson, kSvg };
 
@@ -44,6 +45,8 @@ struct Arguments {
   LinkBudget budget;                        // --frame, --crystal-ppm, --peer-error
   std::optional<double> minMarginPercent;
   std::optional<ExactMicroseconds> breakLength;  // timing: the break to make by sending 0x00
+  std::optional<PeerChip> chip;                  // peer: the bridge
+  std::optional<std::uint64_t> peerBaud;         // peer: the rate asked of it
 };
 
 }  // namespace tolmira::cli

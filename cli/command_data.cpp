@@ -110,6 +110,18 @@ With
 .BR \-\-break ,
 also the divider and count at the same crystal at which sending 0x00 makes a break of at least
 that many microseconds followed by a mark of at least )" + std::to_string(kLeastMarkMicroseconds) + R"(, the fastest such setting.)"},
+    {"peer", Command::kPeer, RunPeer, "", "", "the rate a USB-serial bridge makes for a requested one",
+     "Prints the bit rate a USB-serial bridge really makes when asked for --baud, by the divisor rule\n"
+     "its maker documents, and its error; a rate from the chip's fixed table is marked nominal.\n",
+     "chip",
+     R"(Prints the bit rate that the USB-serial bridge
+.B \-\-chip
+really makes when asked for
+.BR \-\-baud ,
+by the divisor rule its maker documents, and its error against the rate asked for. A bridge
+that takes its rate from a fixed table (CP2102, and PL2303 for the rates of its driver's list)
+gives the table's value as it stands: the output marks it nominal. A rate the chip cannot make
+fails with status 3.)"},
 };
   return commands;
 }

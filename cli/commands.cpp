@@ -9,6 +9,7 @@
 #include "cli/checks.h"
 #include "cli/crystal_formats.h"
 #include "cli/frame_formats.h"
+#include "cli/peer_formats.h"
 #include "cli/json.h"
 #include "cli/report_words.h"
 #include "cli/table_formats.h"
@@ -342,6 +343,16 @@ Outcome RunTiming(const Arguments& args) {
     }
   }
   return {kDone, FormatTiming(report, args.format), {}};
+}
+
+Outcome RunPeer(const Arguments& args) {
+  if (!args.chip || !args.peerBaud) return Refused(kUsageError, "peer needs --chip and --baud");
+  const std::optional<ChipRate> made = ChipRateFor(*args.chip, *args.peerBaud);
+  if (!made) {
+    return Refused(kCheckFailed, "check failed: " + std::string(InfoOf(*args.chip).name) + " makes no rate for " +
+                                     std::to_string(*args.peerBaud) + " bit/s");
+  }
+  return {kDone, FormatPeer({*args.chip, *args.peerBaud, *made}, args.format), {}};
 }
 
 }  // namespace tolmira::cli

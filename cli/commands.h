@@ -21,5 +21,6 @@ Outcome RunTable(const Arguments& args);
 Outcome RunCrystals(const Arguments& args);
 Outcome RunFrame(const Arguments& args);
 Outcome RunTiming(const Arguments& args);
+Outcome RunPeer(const Arguments& args);
 
 }  // namespace tolmira::cli

@@ -3,8 +3,10 @@
 #include "cli/option_readers.h"
 #include "cli/option_table.h"
 #include "cli/output_formats.h"
+#include "cli/peer_formats.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <string>
@@ -66,7 +68,7 @@ const std::string kDividerLists = [] {
 
 const Choices kDividerChoices[] = {{kSolve | kFrame, kDividers}, {kCode, kCodeDividers}, {kTable, kDividerLists}};
 const Choices kEncodingChoices[] = {{kCode, "utf8 gbk"}};
-const Choices kFrameChoices[] = {{kEveryCommand, kFrames}};
+const Choices kFrameChoices[] = {{kLinkCommands | kTiming, kFrames}};
 
 
 // Every option, in the order the help and the manual list them.
@@ -106,23 +108,30 @@ With table, a comma-separated list of the dividers to show, such as
        a.brgGiven = true;
        return a.brg = v, std::string();
      }},
-    {"baud", '\0', "BPS", kSolve | kCode | kTable | kCrystals | kFrame | kTiming,
+    {"baud", '\0', "BPS", kSolve | kCode | kTable | kCrystals | kFrame | kTiming | kPeer,
      "bit rate, as the 波特率 box reads it, or with a unit: 115.2k; code and frame: solve the count "
      "for it instead of --brg; table: once for each rate to list, up to " + std::to_string(kMostTableRates) +
-         "; crystals: once for each rate the board needs, 1 to " + std::to_string(kMostPlannedRates),
+         "; crystals: once for each rate the board needs, 1 to " + std::to_string(kMostPlannedRates) +
+         "; peer: the whole rate asked of the bridge",
      "bit rate, e.g. 115.2k",
      R"(The bit rate (solve, code), with a unit as for
 .B \-\-crystal
 .RB ( 115.2k ).
 With table, once for each rate to list, up to )" + std::to_string(kMostTableRates) + R"( rates.
 With crystals, once for each rate the board needs, a whole number, from one to )" +
-         std::to_string(kMostPlannedRates) + " rates.",
+         std::to_string(kMostPlannedRates) + " rates. With peer, the whole rate asked of the bridge.",
      {}, false, kTable | kCrystals,
      [](Arguments& a, Command command, const std::string& v) {
-       if (command == Command::kCrystals) {
+       if (command == Command::kCrystals || command == Command::kPeer) {
          std::optional<double> rate;
          std::string refused = Number(rate, v, "--baud takes " + RateRange());
-         if (refused.empty()) {
+         if (!refused.empty()) return refused;
+         if (command == Command::kPeer) {
+           if (!(*rate >= 1 && *rate <= kHighestPlannedHz) || *rate != std::floor(*rate)) {
+             return "--baud takes " + RateRange() + ", not " + Quoted(v);
+           }
+           a.peerBaud = static_cast<std::uint64_t>(*rate);
+         } else {
            a.planBauds.push_back(*rate);
            a.planBaudTexts.push_back(v);
          }
@@ -157,7 +166,7 @@ case.)",
        a.gbk = name == "gbk";
        return std::string();
      }},
-    {"output", 'o', "FILE", kCode | kFrame | kTiming, "write to FILE, replaced whole or not at all; - is standard output",
+    {"output", 'o', "FILE", kCode | kFrame | kTiming | kPeer, "write to FILE, replaced whole or not at all; - is standard output",
      "output file",
      R"(With code, frame and timing: write to
 .I file
@@ -172,7 +181,7 @@ is standard output.)",
        a.outputFile = v;
        return std::string();
      }},
-    {"format", 'f', "FORMAT", kSolve | kTable | kCrystals | kFrame | kTiming,
+    {"format", 'f', "FORMAT", kSolve | kTable | kCrystals | kFrame | kTiming | kPeer,
      FormatHelp(),
      "output format",
      FormatManual() + R"(Every JSON output carries the keys
@@ -236,7 +245,7 @@ the check fails with status 3, naming the error and the tolerance.)",
 .BR \-\-from .)",
      {}, false, 0,
      [](Arguments& a, Command, const std::string& v) { return Number(a.toHz, v, "--to takes " + HzRange()); }},
-    {"frame", '\0', "FRAME", kEveryCommand,
+    {"frame", '\0', "FRAME", kLinkCommands | kTiming,
      "the frame the link carries: data bits, parity and stop bits, such as 8N1 (the default), "
      "7E1, 9O2",
      "frame of the link",
@@ -298,6 +307,9 @@ Above 0 and at most one second; a break no setting reaches fails with status 3.)
        return "--break takes microseconds above 0, up to 1000000, with at most " +
               std::to_string(kMostMicrosecondDecimals) + " decimals, not " + Quoted(v);
      }},
+    {"chip", '\0', "NAME", kPeer, "peer: the USB-serial bridge: " + ChipNames(), "USB-serial bridge",
+     "With peer: the USB-serial bridge whose rate to give, by the divisor rule its maker documents: " + ChipNames() + ".",
+     ChipChoices(), false, 0, ReadChip},
     {"version", 'V', "", kOverview, "the version", "show the version", "Prints the version."},
     {"help", 'h', "", kOverview | kEveryCommand, "this help", "show the usage",
      R"(Prints the usage, or a command's options after the command.

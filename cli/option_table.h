@@ -20,9 +20,10 @@ constexpr unsigned kTable = Bit(Command::kTable);
 constexpr unsigned kCrystals = Bit(Command::kCrystals);
 constexpr unsigned kFrame = Bit(Command::kFrame);
 constexpr unsigned kTiming = Bit(Command::kTiming);
+constexpr unsigned kPeer = Bit(Command::kPeer);
 // The commands that judge a link, and so take its budget.
 constexpr unsigned kLinkCommands = kSolve | kCode | kTable | kCrystals | kFrame;
-constexpr unsigned kEveryCommand = kLinkCommands | kTiming;
+constexpr unsigned kEveryCommand = kLinkCommands | kTiming | kPeer;
 constexpr unsigned kOverview = Bit(Command::kHelp);
 
 // Stores an option's value in the arguments; returns why it was refused, or an empty string.

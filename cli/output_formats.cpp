@@ -7,7 +7,7 @@ namespace tolmira::cli {
 namespace {
 
 constexpr Command kFormatCommands[] = {Command::kSolve, Command::kTable, Command::kCrystals, Command::kFrame,
-                                       Command::kTiming};
+                                       Command::kTiming, Command::kPeer};
 
 std::string_view CommandName(Command command) {
   const CommandInfo* info = FindCommand(command);

@@ -18,9 +18,9 @@ struct FormatChoice {
 };
 
 inline constexpr FormatChoice kOutputFormats[] = {
-    {"text", OutputFormat::kText, kSolve | kTable | kCrystals | kFrame | kTiming},
+    {"text", OutputFormat::kText, kSolve | kTable | kCrystals | kFrame | kTiming | kPeer},
     {"csv", OutputFormat::kCsv, kTable | kCrystals},
-    {"json", OutputFormat::kJson, kSolve | kTable | kCrystals | kFrame | kTiming},
+    {"json", OutputFormat::kJson, kSolve | kTable | kCrystals | kFrame | kTiming | kPeer},
     {"svg", OutputFormat::kSvg, kFrame},
 };
 
