@@ -73,13 +73,15 @@ std::optional<std::string> CheckMargin(const BaudQuality& q, const LinkBudget& b
   const LinkVerdict verdict = JudgeLink(q, budget);
   if (verdict.works && verdict.marginPercent >= minMarginPercent) return std::nullopt;
   return BudgetText(budget) + (verdict.works ? " leaves a margin of " : " fails by ") +
-         FormatFixed(std::fabs(verdict.marginPercent), 2) + " % " + limit;
+         (verdict.works ? FormatBesideLimit(verdict.marginPercent, minMarginPercent)
+                        : FormatMarginPercent(verdict.marginPercent).substr(1)) +
+         " % " + limit;
 }
 
 std::string BadPickWarning(const BaudTableRow& best, const std::string& rate, const LinkBudget& budget) {
   const std::string why =
       BudgetGiven(budget) ? BudgetText(budget) + (best.link.works ? " leaves a margin of " : " fails by ") +
-                                FormatFixed(std::fabs(best.link.marginPercent), 2) + " %"
+                                FormatMarginPercent(best.link.marginPercent).substr(1) + " %"
                           : FormatSignedPercent(best.quality.errorPercent) + " % from the bit rate";
   return "tolmira-cli: divider " + std::to_string(best.quality.clockDivider) + ", the best for " + rate +
          ", is rated bad: " + why + "\n";

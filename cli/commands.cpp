@@ -109,7 +109,7 @@ std::string LinkLines(const Arguments& args, const UartSettings& settings) {
   const LinkVerdict verdict = JudgeLink(quality, args.budget);
   const bool reached = quality.reach == Reach::kReachable;
   return "frame=" + FrameName(args.budget.frame) +
-         "\nmargin=" + (reached ? FormatSignedPercent(verdict.marginPercent) + " %" : std::string("-")) +
+         "\nmargin=" + (reached ? FormatMarginPercent(verdict.marginPercent) + " %" : std::string("-")) +
          "\nlink=" + (verdict.works ? "works" : "fails") + "\n";
 }
 

@@ -37,10 +37,10 @@ std::string Text(const FrameTiming& t) {
   if (q.wantedBaud != q.actualBaud) out += ", " + Percent(q.errorPercent) + " from " + QuantityText(q.wantedBaud);
   out += "\n";
   out += "link " + BudgetText(t.budget) + "\n";
-  out += "margin=" + Percent(t.marginPercent) + "\nlink=" + (t.works ? "works" : "fails") + "\n";
+  out += "margin=" + FormatMarginPercent(t.marginPercent) + " %\nlink=" + (t.works ? "works" : "fails") + "\n";
   for (const FrameBand& band : t.bands) {
     out += std::string(CaseText(band)) + ": ratio " + FormatFixed(band.ratio * 100, 2) + " %, margin " +
-           Percent(band.marginPercent) + ", " + (band.works ? "works" : "fails");
+           FormatMarginPercent(band.marginPercent) + " %, " + (band.works ? "works" : "fails");
     if (band.firstOutside) {
       const FrameSample& s = band.samples[*band.firstOutside];
  const std::string bit = BitWord(t, s.bit);

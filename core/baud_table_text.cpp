@@ -74,8 +74,9 @@ std::string TableActualTip(const BaudTableRow& row) {
 std::string TableLinkText(const BaudTableRow& row, const Frame& frame) {
   if (!Reached(row)) return {};
   const LinkVerdict& link = row.link;
-  return link.works ? WithArgument(res::kTableLinkWorks, FrameName(frame), FormatFixed(link.marginPercent, 2))
-                    : WithArgument(res::kTableLinkFails, FrameName(frame), FormatFixed(-link.marginPercent, 2));
+  // Both figures without their sign, which the words give.
+  return link.works ? WithArgument(res::kTableLinkWorks, FrameName(frame), FormatMarginPercent(link.marginPercent).substr(1))
+                    : WithArgument(res::kTableLinkFails, FrameName(frame), FormatMarginPercent(link.marginPercent).substr(1));
 }
 
 std::string TableErrorTip(const BaudTableRow& row, const Frame& frame) {
@@ -106,7 +107,7 @@ SettingTexts TableSettingTexts(const BaudTableRow& row, const CellWords& words) 
       reached ? FormatHex(q.registerValue) : dash,
       reached ? Actual(q) : std::string(words.ReachWord(q.reach)),
       reached ? Percent(q) : dash,
-      reached ? FormatSignedPercent(row.link.marginPercent) + " %" : dash,
+      reached ? FormatMarginPercent(row.link.marginPercent) + " %" : dash,
       std::string(row.link.works ? words.works : words.fails),
       std::string(words.RatingWord(row.rating)),
       std::string(row.best ? words.yes : words.no),

@@ -115,7 +115,7 @@ std::optional<FrameTiming> TimeFrame(const BaudQuality& setting, const LinkBudge
 
 std::string BandText(const FrameTiming& timing, const FrameBand& band) {
   if (!band.firstOutside) {
-    return WithArguments(res::kFrameBandWorks, {CaseName(band), FormatSignedPercent(band.marginPercent)});
+    return WithArguments(res::kFrameBandWorks, {CaseName(band), FormatMarginPercent(band.marginPercent)});
   }
   const FrameSample& outside = band.samples[*band.firstOutside];
   return WithArguments(res::kFrameBandFails,

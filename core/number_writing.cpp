@@ -124,6 +124,34 @@ std::string FormatSignedPercent(double percent) {
   return text;
 }
 
+namespace {
+
+constexpr int kLeastDecimals = 2;
+constexpr int kMostDecimals = 8;
+
+bool AllZeros(const std::string& text) { return text.find_first_not_of("0.") == std::string::npos; }
+
+}  // namespace
+
+std::string FormatMarginPercent(double percent) {
+  if (!std::isfinite(percent)) return SpecialText(percent);
+  int decimals = kLeastDecimals;
+  std::string text = FormatFixed(std::fabs(percent), decimals);
+  while (percent != 0.0 && AllZeros(text) && decimals < kMostDecimals) text = FormatFixed(std::fabs(percent), ++decimals);
+  return (percent < 0.0 ? "-" : "+") + text;
+}
+
+std::string FormatBesideLimit(double value, double limit) {
+  value = std::fabs(value);
+  limit = std::fabs(limit);
+  int decimals = kLeastDecimals;
+  std::string text = FormatFixed(value, decimals);
+  while (value != limit && text == FormatFixed(limit, decimals) && decimals < kMostDecimals) {
+    text = FormatFixed(value, ++decimals);
+  }
+  return text;
+}
+
 std::string FormatHex(std::int32_t value) {
   std::array<char, 16> buffer{};
   const auto magnitude = static_cast<std::uint32_t>(value);

@@ -30,6 +30,13 @@ std::string FormatInteger(std::int32_t value);
 std::string FormatFixed(double value, int decimals);
 // An error in percent, always signed: +0.16 -> "+0.16", -3.55 -> "-3.55".
 std::string FormatSignedPercent(double percent);
+// A link's margin in percent, always signed, with two decimals or as many more (up to eight) as
+// a margin that is not zero takes to show a digit that is not: a failing margin keeps its minus.
+//   1.254 -> "+1.25"    -0.0047 -> "-0.0047"    0 -> "+0.00"
+std::string FormatMarginPercent(double percent);
+// |value| with two decimals, or as many more (up to eight) as it takes to differ from `limit` as
+// printed, so that a figure beside its limit is on its side: (0.158, 0.16) -> "0.158".
+std::string FormatBesideLimit(double value, double limit);
 // A register value in hex, two digits at least: 129 -> "0x81".
 std::string FormatHex(std::int32_t value);
 

@@ -125,6 +125,22 @@ TEST(FormatFixed, HalfUpOnTheDecimalDigitsAndNoNegativeZero) {
   EXPECT_EQ(FormatHex(255), "0xFF");
 }
 
+// A margin's figure is never on the wrong side of its verdict or its limit.
+TEST(FormatMarginPercent, KeepsTheSignAndTheSide) {
+  const struct {
+    double margin;
+    const char* text;
+  } margins[] = {{1.254, "+1.25"}, {-1.15, "-1.15"}, {0, "+0.00"}, {-0.0047, "-0.005"}, {0.0047, "+0.005"},
+                 {-0.00001, "-0.00001"}, {-1e-12, "-0.00000000"}, {0.004, "+0.004"}};
+  for (const auto& c : margins) EXPECT_EQ(FormatMarginPercent(c.margin), c.text) << c.margin;
+  const struct {
+    double value, limit;
+    const char* text;
+  } beside[] = {{0.158, 0.16, "0.158"}, {0.1599999, 0.16, "0.1599999"}, {0.16, 0.16, "0.16"},
+                {1.25, 0.16, "1.25"}, {-0.158, 0.16, "0.158"}};
+  for (const auto& c : beside) EXPECT_EQ(FormatBesideLimit(c.value, c.limit), c.text) << c.value;
+}
+
 // Random doubles of every magnitude and random singles, both precisions, against the exact
 // expansion. Halfway cases on the 18th digit come from values with short expansions, so those
 // are drawn too.
