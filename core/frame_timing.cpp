@@ -119,7 +119,8 @@ std::string BandText(const FrameTiming& timing, const FrameBand& band) {
   }
   const FrameSample& outside = band.samples[*band.firstOutside];
   return WithArguments(res::kFrameBandFails,
-                       {CaseName(band), timing.bitNames[static_cast<std::size_t>(outside.bit)],
+                       {CaseName(band), FormatMarginPercent(band.marginPercent).substr(1),
+                        timing.bitNames[static_cast<std::size_t>(outside.bit)],
                         FormatInteger(outside.index), band.late ? res::kFrameLate : res::kFrameEarly,
                         FormatFixed(-outside.sparePercent, 2)});
 }
@@ -166,15 +167,18 @@ Drawing DrawFrameTiming(const FrameTiming& timing) {
     // Where the receiver finds the start bit: at once, or a sixteenth of its bit later.
     const double detected = x(band.late ? band.ratio / kTicks : 0);
     d.Line(detected, low, detected, top + 96, PaintRole::kText, 1);
-    d.Text(detected + 2, top + 110, res::kFrameDetection, PaintRole::kText, 9);
+    // Above the samples' marks, beside its line: the row below is the marks' names (超出).
+    d.Text(detected + 2, top + 84, res::kFrameDetection, PaintRole::kText, 9);
     for (std::size_t i = 0; i < band.samples.size(); ++i) {
       const FrameSample& sample = band.samples[i];
       const double at = x(sample.at);
       const PaintRole role = SpareRole(sample.sparePercent);
       if (band.firstOutside == i) {
-        // A bar under it (clear of its neighbours' marks) and its name.
-        d.Rect(at - 6, top + 92, 12, 8, PaintRole::kBad);
-        d.Text(at, top + 110, res::kFrameOutside, PaintRole::kBad, 9, DrawShape::Anchor::kMiddle);
+        // A bar under it (clear of its neighbours' marks) and its name, at the picture's edge for a
+        // sample so far off that it lies beyond it.
+        const double marked = std::clamp(at, kLeft, d.width - kLeft);
+        d.Rect(marked - 6, top + 92, 12, 8, PaintRole::kBad);
+        d.Text(marked, top + 110, res::kFrameOutside, PaintRole::kBad, 9, DrawShape::Anchor::kMiddle);
       }
       d.Line(at, top + 70, at, top + (sample.deciding ? 96 : 90), role, sample.deciding ? 2.5 : 1.5);
     }

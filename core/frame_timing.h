@@ -67,7 +67,7 @@ std::optional<FrameTiming> TimeFrame(const BaudQuality& setting, const LinkBudge
 // A band's text for a screen reader and the command line: its case, its margin, the first bit
 // that fails.
 //   "本方发送，本方偏快：余量 +3.57 %"
-//   "对方发送，对方偏慢：不可行，停止位的第 8 个采样早 0.63 %"
+//   "对方发送，对方偏慢：不可行，超出 0.41 %，停止位的第 8 个采样早 0.63 %"
 std::string BandText(const FrameTiming& timing, const FrameBand& band);
 
 // The line under the picture, from the real bit rate (core/protocol_times.h):

@@ -23,8 +23,9 @@ inline constexpr char kFrameWeSendSlow[] = "本方发送，本方偏慢";
 inline constexpr char kFrameTheySendFast[] = "对方发送，对方偏快";
 inline constexpr char kFrameTheySendSlow[] = "对方发送，对方偏慢";
 inline constexpr char kFrameBandWorks[] = "%1：余量 %2 %";
-// %1 the case, %2 the bit, %3 the sample's number, %4 早 or 晚, %5 by how much
-inline constexpr char kFrameBandFails[] = "%1：不可行，%2的第 %3 个采样%4 %5 %";
+// %1 the case, %2 how far the band lies outside (the table's figure), %3 the bit, %4 the sample's
+// number, %5 早 or 晚, %6 by how much
+inline constexpr char kFrameBandFails[] = "%1：不可行，超出 %2 %，%3的第 %4 个采样%5 %6 %";
 inline constexpr char kFrameEarly[] = "早";
 inline constexpr char kFrameLate[] = "晚";
 inline constexpr char kFrameDetection[] = "检测";  // where the receiver finds the start bit

@@ -97,12 +97,12 @@ TEST(FrameTiming, AFailingBandNamesTheFirstSampleOutside) {
   ASSERT_TRUE(theyFast.firstOutside.has_value());
   EXPECT_EQ(theyFast.samples[*theyFast.firstOutside].bit, 10);
   EXPECT_EQ(theyFast.samples[*theyFast.firstOutside].index, 9);
-  EXPECT_EQ(BandText(*timing, theyFast), "对方发送，对方偏快：不可行，校验位的第 9 个采样晚 0.28 %");
+  EXPECT_EQ(BandText(*timing, theyFast), "对方发送，对方偏快：不可行，超出 0.63 %，校验位的第 9 个采样晚 0.28 %");
   const FrameBand& weSlow = timing->bands[1];
   ASSERT_TRUE(weSlow.firstOutside.has_value());
   EXPECT_EQ(weSlow.samples[*weSlow.firstOutside].bit, 10);
   EXPECT_EQ(weSlow.samples[*weSlow.firstOutside].index, 8);
-  EXPECT_TRUE(BandText(*timing, weSlow).starts_with("本方发送，本方偏慢：不可行，校验位的第 8 个采样早 "));
+  EXPECT_TRUE(BandText(*timing, weSlow).starts_with("本方发送，本方偏慢：不可行，超出 0.41 %，校验位的第 8 个采样早 "));
   EXPECT_TRUE(timing->bands[0].works);
   EXPECT_EQ(BandText(*timing, timing->bands[0]), "本方发送，本方偏快：余量 +" +
                                                    FormatSignedPercent(timing->bands[0].marginPercent).substr(1) + " %");
@@ -138,10 +138,10 @@ TEST(FrameTiming, EachBandDriftsTheWayItsRatioMakesIt) {
     EXPECT_FALSE(band.works);
     texts.push_back(BandText(*wild, band));
   }
-  EXPECT_EQ(texts, (std::vector<std::string>{"本方发送，本方偏快：不可行，起始位的第 9 个采样晚 12843.06 %",
-                                             "本方发送，本方偏慢：不可行，起始位的第 9 个采样晚 12843.06 %",
-                                             "对方发送，对方偏快：不可行，D0的第 8 个采样早 68.80 %",
-                                             "对方发送，对方偏慢：不可行，D0的第 8 个采样早 68.80 %"}));
+  EXPECT_EQ(texts, (std::vector<std::string>{"本方发送，本方偏快：不可行，超出 12916.26 %，起始位的第 9 个采样晚 12843.06 %",
+                                             "本方发送，本方偏慢：不可行，超出 12916.26 %，起始位的第 9 个采样晚 12843.06 %",
+                                             "对方发送，对方偏快：不可行，超出 94.60 %，D0的第 8 个采样早 68.80 %",
+                                             "对方发送，对方偏慢：不可行，超出 94.60 %，D0的第 8 个采样早 68.80 %"}));
   EXPECT_EQ(wild->marginPercent, JudgeLink(far.errorPercent, LinkBudget{}).marginPercent);
 }
 
@@ -194,6 +194,58 @@ TEST(FrameTiming, TheSharedCasesAsWorkedByHand) {
     // The budget typed is the program's, for the table and the planner.
     EXPECT_EQ(budget.texts()[0], c.typed[0].text);
   }
+}
+
+// Where a text stands, from its size: a full-width character as wide as the text is high, any
+// other at 0.6 of it (wider than a sans-serif font's digits), from the ascent to a quarter below.
+struct TextBox {
+  double left, top, right, bottom;
+};
+
+TextBox BoxOf(const DrawShape& text) {
+  double width = 0;
+  for (std::size_t i = 0; i < text.text.size();) {
+    const auto lead = static_cast<unsigned char>(text.text[i]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    width += (length >= 3 ? 1.0 : 0.6) * text.size;
+    i += length;
+  }
+  const double x = text.points[0].x;
+  const double left = text.anchor == DrawShape::Anchor::kStart ? x : text.anchor == DrawShape::Anchor::kMiddle ? x - width / 2 : x - width;
+  return {left, text.points[0].y - text.size, left + width, text.points[0].y + text.size / 4};
+}
+
+void ExpectLabelsApart(const Drawing& drawing) {
+  std::vector<const DrawShape*> texts;
+  for (const DrawShape& shape : drawing.shapes) {
+    if (shape.kind == DrawShape::Kind::kText) texts.push_back(&shape);
+  }
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const TextBox a = BoxOf(*texts[i]);
+    EXPECT_GE(a.left, 0) << texts[i]->text;
+    EXPECT_LE(a.right, drawing.width) << texts[i]->text;
+    for (std::size_t j = i + 1; j < texts.size(); ++j) {
+      const TextBox b = BoxOf(*texts[j]);
+      const bool apart = a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
+      EXPECT_TRUE(apart) << texts[i]->text << " / " << texts[j]->text;
+    }
+  }
+}
+
+// The shared cases, and the window at the calculator's start values (count 1 for 9600 bit/s),
+// where every band fails at the start bit, whose mark's name stands by the detection's.
+TEST(FrameTiming, NoTwoLabelsOverlap) {
+  for (const support::FrameCase& c : support::ReadFrameCases()) {
+    SCOPED_TRACE(c.name);
+    SharedLink budget;
+    const FrameTimingView view = support::TypedFrameView(c, &budget);
+    ASSERT_NE(view.drawing(), nullptr);
+    ExpectLabelsApart(*view.drawing());
+  }
+  const std::optional<FrameTiming> start = TimeFrame(RecordQuality(UartSettings{20000000, 1, 1.0F, 9600}), LinkBudget{});
+  ASSERT_TRUE(start.has_value());
+  SCOPED_TRACE("the start values");
+  ExpectLabelsApart(DrawFrameTiming(*start));
 }
 
 // Each band's margin is the link budget's for the same case, to the digit the table shows, over

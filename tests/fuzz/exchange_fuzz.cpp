@@ -81,9 +81,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool knownDivider =
       settings.clockDivider == 1 || settings.clockDivider == 8 || settings.clockDivider == 32;
   const std::size_t expectedSize =
-      423 + Digits(tolmira::TruncateToInt32(settings.crystalHz)) +
+      448 + Digits(tolmira::TruncateToInt32(settings.crystalHz)) +
       Digits(tolmira::TruncateToInt32(static_cast<double>(settings.brgCount) + 0.5)) -
-      (knownDivider ? 0 : 43);
+      (knownDivider ? 0 : 47);  // in UTF-8, the count-source line with its line end
   FUZZ_CHECK(code.size() == expectedSize);
   return 0;
 }
