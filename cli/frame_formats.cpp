@@ -98,7 +98,7 @@ std::string Json(const FrameTiming& t) {
 
 std::string FormatFrame(const FrameTiming& timing, OutputFormat format) {
   switch (format) {
-    case OutputFormat::kSvg: return DrawingSvg(DrawFrameTiming(timing));
+    case OutputFormat::kSvg: return DrawingSvg(DrawFrameSheet(timing));
     case OutputFormat::kJson: return Json(timing);
     default: return Text(timing);
   }

@@ -193,6 +193,39 @@ Drawing DrawFrameTiming(const FrameTiming& timing) {
   return d;
 }
 
+Drawing DrawFrameSheet(const FrameTiming& timing) {
+  constexpr double kHeading = 66;  // the title, the budget and the legend
+  const Drawing picture = DrawFrameTiming(timing);
+  Drawing d;
+  d.width = picture.width;
+  d.height = picture.height + kHeading;
+  d.title = picture.title;
+  d.parts = picture.parts;
+  d.Rect(0, 0, d.width, kHeading, PaintRole::kWindow);
+  d.Text(kLeft, 20, picture.title, PaintRole::kText, 13);
+  d.Text(kLeft, 40, WithArguments(res::kFrameSheetBudget, {FormatReal(timing.budget.peerErrorPercent, 15),
+                                                           FormatReal(timing.budget.crystalPpm, 15)}),
+         PaintRole::kText, 12);
+  // A sample's mark in each colour and its words, spaced by the words' width (all full-width
+  // characters, each as wide as the text is high).
+  double x = kLeft;
+  const auto legend = [&](PaintRole role, std::string_view words) {
+    d.Line(x + 4, 50, x + 4, 60, role, 2.5);
+    d.Text(x + 12, 59, std::string(words), PaintRole::kText, 11);
+    x += 12 + 11 * static_cast<double>(words.size()) / 3 + 18;
+  };
+  legend(PaintRole::kGood, res::kFrameLegendGood);
+  legend(PaintRole::kMarginal, res::kFrameLegendMarginal);
+  legend(PaintRole::kBad, res::kFrameLegendBad);
+  d.Line(x, 50, x, 60, PaintRole::kText, 2.5);
+  d.Text(x + 6, 59, res::kFrameLegendDeciding, PaintRole::kText, 11);
+  for (DrawShape shape : picture.shapes) {
+    for (DrawPoint& point : shape.points) point.y += kHeading;
+    d.shapes.push_back(std::move(shape));
+  }
+  return d;
+}
+
 std::string FrameTimesText(const FrameTiming& timing) {
   const std::optional<ProtocolTimes> times = TimesOf(timing.quality, timing.budget.frame);
   if (!times) return {};

@@ -78,5 +78,8 @@ std::string FrameTimesText(const FrameTiming& timing);
 // named, the receiver's samples coloured by how much they have to spare, the first one outside
 // marked, and the times line under them; in logical units, a bit 64 wide.
 Drawing DrawFrameTiming(const FrameTiming& timing);
+// The same picture for a file of its own, to be read where nothing else says what it shows: a
+// heading (the frame and setting, then the budget) and a legend of the marks above it.
+Drawing DrawFrameSheet(const FrameTiming& timing);
 
 }  // namespace tolmira

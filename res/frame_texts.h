@@ -35,6 +35,14 @@ inline constexpr char kFrameTitle[] = "帧时序：%1，%2";  // %1 the frame, %
 // Modbus RTU silences between characters and between frames.
 inline constexpr char kFrameTimes[] = "字符时间 %1 µs（%2 位）；Modbus RTU 字符间隔 t1.5 %3 µs，帧间隔 t3.5 %4 µs";
 
+// The picture in a file of its own: the budget under its title (%1 the other end's ± per cent,
+// %2 our crystal's ppm), and what its marks mean.
+inline constexpr char kFrameSheetBudget[] = "链路预算：对端 ±%1 %，本方晶振 ±%2 ppm";
+inline constexpr char kFrameLegendGood[] = "采样离位的边界足够远";
+inline constexpr char kFrameLegendMarginal[] = "离边界近";
+inline constexpr char kFrameLegendBad[] = "在它的位之外";
+inline constexpr char kFrameLegendDeciding[] = "长线：决定余量的采样";
+
 inline constexpr char kFrameClose[] = "关闭";
 
 }  // namespace tolmira::res

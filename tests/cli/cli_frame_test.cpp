@@ -112,6 +112,10 @@ TEST(CliFrameSvg, AFileThatParsesAsXml) {
   const std::string svg{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   EXPECT_TRUE(svg.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\""));
   EXPECT_NE(svg.find("<title>帧时序：8N1，20000000 Hz，分频 1，计数 11，113636.36 bit/s（-1.36 %）</title>"), std::string::npos);
+  // The same heading in view, then the budget and the legend, for a picture pasted elsewhere.
+  EXPECT_NE(svg.find(">帧时序：8N1，20000000 Hz，分频 1，计数 11，113636.36 bit/s（-1.36 %）</text>"), std::string::npos);
+  EXPECT_NE(svg.find(">链路预算：对端 ±3.5 %，本方晶振 ±0 ppm</text>"), std::string::npos);
+  EXPECT_NE(svg.find(">在它的位之外</text>"), std::string::npos);
   EXPECT_NE(svg.find("对方发送，对方偏快：不可行，超出 0.35 %，停止位的第 9 个采样晚 0.35 %"), std::string::npos);
   const auto parsed = support::RunProgram("xmllint", {"--noout", file.string()});
   EXPECT_EQ(parsed.status, 0) << parsed.err;

@@ -241,6 +241,7 @@ TEST(FrameTiming, NoTwoLabelsOverlap) {
     const FrameTimingView view = support::TypedFrameView(c, &budget);
     ASSERT_NE(view.drawing(), nullptr);
     ExpectLabelsApart(*view.drawing());
+    ExpectLabelsApart(DrawFrameSheet(*view.timing()));
   }
   const std::optional<FrameTiming> start = TimeFrame(RecordQuality(UartSettings{20000000, 1, 1.0F, 9600}), LinkBudget{});
   ASSERT_TRUE(start.has_value());
