@@ -64,7 +64,7 @@ std::optional<ChipRate> Cp2102(std::uint64_t requested) {
   return ChipRate{{range->rate, 1}, true};
 }
 
-// 48 MHz / (2 p div), p = 4 up to 365 bit/s; the documented range is 300 bit/s to 2 Mbit/s.
+// 48 MHz / (2 p div), p = 4 up to 365 bit/s; its data sheet gives 300 bit/s to 2 Mbit/s.
 std::optional<ChipRate> Cp2104(std::uint64_t requested) {
   constexpr std::uint64_t kClock = 48'000'000;
   if (requested < 300 || requested > 2'000'000) return std::nullopt;
