@@ -110,7 +110,7 @@ test('the table\'s 帧时序 draws the chosen row\'s best setting in its place a
   await site.close();
 });
 
-test('tolmira-cli\'s SVG is the page\'s picture, and Chromium draws it at its named size', async () => {
+test('tolmira-cli\'s SVG is the page\'s picture under a heading, and Chromium draws it at its named size', async () => {
   const c = cases[1];
   const site = await OpenSite(browser);
   const { page } = site;
@@ -123,13 +123,18 @@ test('tolmira-cli\'s SVG is the page\'s picture, and Chromium draws it at its na
   const args = ['frame', '--crystal', crystal, '--divider', divider, '--brg', brg, '--baud', baud, '--peer-error', '3'];
   const svg = Cli([...args, '--format', 'svg']);
   assert.equal(svg.status, 0, svg.err);
-  // The page's element is the CLI's document, hidden from a reader that has the picture's own label.
-  const same = await page.evaluate((text) => {
+  // The CLI's file is the page's picture, every text of it in the same order, under a heading of
+  // its own that names the setting, the budget and the marks.
+  const texts = await page.evaluate((text) => {
+    const words = (root) => [...root.querySelectorAll('text')].map((t) => t.textContent);
     const parsed = new DOMParser().parseFromString(text, 'image/svg+xml').documentElement;
-    parsed.setAttribute('aria-hidden', 'true');
-    return document.querySelector('#timing .picture svg').isEqualNode(document.importNode(parsed, true));
+    return { page: words(document.querySelector('#timing .picture svg')), file: words(parsed),
+             title: parsed.querySelector('title').textContent };
   }, svg.out);
-  assert.equal(same, true);
+  assert.deepEqual(texts.file.slice(texts.file.length - texts.page.length), texts.page);
+  assert.equal(texts.file[0], texts.title);
+  assert.match(texts.file[1], /^链路预算：对端 ±3 %，本方晶振 ±0 ppm$/);
+  assert.ok(texts.file.includes('在它的位之外'));
   const width = Number(/width="(\d+)"/.exec(svg.out)[1]);
   const height = Number(/height="(\d+)"/.exec(svg.out)[1]);
   // On a blank page of its own: the site's policy lets it show only its own files' images.
