@@ -151,7 +151,7 @@ void RandomKeysTest::overEachWindow_data() {
   QTest::newRow("the calculator") << '\0' << 1U;
   unsigned seed = 2;
   for (const res::WindowEntry& window : res::kWindows) {
-    // The About box's text is the string table's, in GBK; its letter is ASCII all the same.
+    // The About box's text is the string table's, the others' their entry's.
     const std::string_view text = window.menuString != 0 ? res::StringResource(window.menuString) : window.menuText;
     const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(res::AccessLetter(text))));
     QTest::newRow(std::string(window.key).c_str()) << letter << seed++;
