@@ -4,9 +4,9 @@
 //   one solve cycle (read five fields, solve, write five fields): goal below 2 us;
 //   GenerateUartInitCode: goal below 1 us;
 //   rating the whole bit-rate table (17 rates x 3 dividers) under a link budget vs without one:
-//   goal at most 2 x;
+//   goal at most 1.5 x;
 // the crystal planner for eight rates over the standard crystals from 1 to 50 MHz against the
-//   same settings rated as one bit-rate table a crystal: goal at most 1.5 x; and its exact
+//   same settings rated as one bit-rate table a crystal: goal at most 1.3 x; and its exact
 //   frequencies on top of its ranking: at most 1.1 x;
 // the frame's picture (帧时序) for 9O2 under a budget, its timing and drawing list made again as a
 //   budget text is typed, against the bit-rate table's view for one crystal doing the same:
@@ -232,8 +232,8 @@ int main(int argc, char** argv) {
   bool met = reporter.PrintRatio("FormatReal(15) / to_chars(15)", "BM_FormatReal_vs_ToChars/15", 1.5);
   met = reporter.PrintRatio("FormatReal(6) / to_chars(6)", "BM_FormatReal_vs_ToChars/6", 1.5) && met;
   met = reporter.PrintRatio("ParseReal / from_chars", "BM_ParseReal_vs_FromChars", 1.5) && met;
-  met = reporter.PrintRatio("table with a budget / without", "BM_TableWithBudget_vs_Without", 2.0) && met;
-  met = reporter.PrintRatio("crystal plan / the same settings as tables", "BM_Plan_vs_Tables", 1.5) && met;
+  met = reporter.PrintRatio("table with a budget / without", "BM_TableWithBudget_vs_Without", 1.5) && met;
+  met = reporter.PrintRatio("crystal plan / the same settings as tables", "BM_Plan_vs_Tables", 1.3) && met;
   met = reporter.PrintRatio("crystal plan / its ranking alone", "BM_PlanWithExact_vs_Ranking", 1.1) && met;
   met = reporter.PrintRatio("frame picture (9O2) / the table's view", "BM_FramePicture_vs_Table", 2.0) && met;
   met = reporter.PrintLimit("solve cycle", "BM_SolveCycle", 2000) && met;

@@ -72,7 +72,7 @@ std::string Json(const FrameTiming& t) {
                     std::to_string(q.clockDivider) + ", \"count\": " + std::to_string(q.count) +
                     ", \"baud\": " + JsonNumber(q.wantedBaud) + ", \"actualBaud\": " + JsonNumber(q.actualBaud) +
                     ", \"errorPercent\": " + JsonNumber(q.errorPercent) + ",\n " + JsonBudget(t.budget) + ",\n " +
-                    JsonVerdict({t.works, t.marginPercent}) + ",\n \"bits\": [" + bits + "],\n \"bands\": [";
+                    JsonVerdict(t.works, t.marginPercent) + ",\n \"bits\": [" + bits + "],\n \"bands\": [";
   for (std::size_t i = 0; i < t.bands.size(); ++i) {
     const FrameBand& band = t.bands[i];
     std::string samples;

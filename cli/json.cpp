@@ -24,9 +24,13 @@ std::string JsonBudget(const LinkBudget& budget) {
          JsonNumber(budget.crystalPpm) + ", \"peerErrorPercent\": " + JsonNumber(budget.peerErrorPercent);
 }
 
+std::string JsonVerdict(bool works, double marginPercent, bool reached) {
+  return "\"marginPercent\": " + (reached ? JsonNumber(marginPercent) : std::string("null")) +
+         ", \"linkWorks\": " + (works ? "true" : "false");
+}
+
 std::string JsonVerdict(const LinkVerdict& verdict, bool reached) {
-  return "\"marginPercent\": " + (reached ? JsonNumber(verdict.marginPercent) : std::string("null")) +
-         ", \"linkWorks\": " + (verdict.works ? "true" : "false");
+  return JsonVerdict(verdict.works, verdict.marginPercent, reached);
 }
 
 }  // namespace tolmira::cli

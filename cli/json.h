@@ -20,5 +20,6 @@ std::string JsonHead();
 std::string JsonBudget(const LinkBudget& budget);
 // A verdict's keys: "marginPercent": 4.41, "linkWorks": true (null, false where `reached` is not)
 std::string JsonVerdict(const LinkVerdict& verdict, bool reached = true);
+std::string JsonVerdict(bool works, double marginPercent, bool reached = true);
 
 }  // namespace tolmira::cli

@@ -38,10 +38,9 @@ std::string Percentage(std::optional<double>& into, const std::string& value, do
 
 // A tolerance of the link budget read by the core's rule, a blank refused too; `wording` says
 // what the option takes.
-std::string Tolerance(double& into, std::optional<double> read, const std::string& value,
-                      const std::string& wording) {
+// Whether a tolerance was read: a blank one is refused here, though a box takes it as 0.
+std::string Tolerance(const std::optional<TypedDecimal>& read, const std::string& value, const std::string& wording) {
   if (!read || value.find_first_not_of(" \t") == std::string::npos) return wording + ", not " + Quoted(value);
-  into = *read;
   return {};
 }
 
@@ -147,13 +146,15 @@ std::string PpmRange() { return "from 0 (the default) to " + Whole(kMaxCrystalPp
 std::string PeerRange() { return "from 0 (the default) to " + Whole(kMaxPeerErrorPercent) + " %"; }
 
 std::string CrystalPpm(Arguments& a, Command, const std::string& value) {
-  return Tolerance(a.budget.crystalPpm, ReadCrystalPpm(value), value,
-                   "--crystal-ppm takes a tolerance from 0 to " + Whole(kMaxCrystalPpm) + " ppm");
+  const std::optional<TypedDecimal> read = ReadCrystalPpm(value);
+  if (read) SetCrystalPpm(a.budget, *read);
+  return Tolerance(read, value, "--crystal-ppm takes a tolerance from 0 to " + Whole(kMaxCrystalPpm) + " ppm");
 }
 
 std::string PeerError(Arguments& a, Command, const std::string& value) {
-  return Tolerance(a.budget.peerErrorPercent, ReadPeerError(value), value,
-                   "--peer-error takes a percentage from 0 to " + Whole(kMaxPeerErrorPercent));
+  const std::optional<TypedDecimal> read = ReadPeerError(value);
+  if (read) SetPeerError(a.budget, *read);
+  return Tolerance(read, value, "--peer-error takes a percentage from 0 to " + Whole(kMaxPeerErrorPercent));
 }
 
 std::string MinMargin(Arguments& a, Command, const std::string& value) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <utility>
 
-#include "core/figure_ties.h"
 #include "core/ieee.h"
 #include "core/uart_settings.h"
 
@@ -66,12 +66,49 @@ BaudQuality RecordQuality(const UartSettings& settings) {
   return Judged(quality);
 }
 
+LinkRatios SettingRatios(const BaudQuality& quality, const LinkBudget& budget, const ChipRate& farEnd) {
+  RatioInputs in;
+  in.crystalHz = quality.crystalHz;
+  in.clocksPerBit = 16 * static_cast<std::uint64_t>(quality.clockDivider) * static_cast<std::uint64_t>(quality.count);
+  in.wantedBaud = quality.wantedBaud;
+  in.farEndNumerator = farEnd.rate.numerator;
+  in.farEndDenominator = farEnd.rate.denominator;
+  in.crystalPpm = budget.crystalPpm;
+  in.typedCrystalPpm = budget.typedCrystalPpm;
+  if (budget.peer.chip) {
+    in.farEndTolerance = budget.peer.chipPpm;
+    in.typedFarEndTolerance = budget.peer.typedChipPpm;
+    in.farEndInPpm = true;
+  } else {
+    in.farEndTolerance = budget.peerErrorPercent;
+    in.typedFarEndTolerance = budget.typedPeerError;
+  }
+  return LinkRatios(in);
+}
+
+int CompareErrors(const BaudQuality& a, const BaudQuality& b) {
+  const bool reachA = a.reach == Reach::kReachable;
+  const bool reachB = b.reach == Reach::kReachable;
+  if (!reachA || !reachB) return (reachA ? 0 : 1) - (reachB ? 0 : 1);
+  const LinkRatios ra = SettingRatios(a);
+  const LinkRatios rb = SettingRatios(b);
+  return CompareMargins(ra, ErrorSize(ra), rb, ErrorSize(rb));
+}
+
+namespace {
+
+Rating RateErrorOf(const LinkRatios& ratios, const RatioMargin& size) {
+  if (CompareMargin(ratios, size, kGoodErrorPercent) <= 0) return Rating::kGood;
+  if (CompareMargin(ratios, size, kUsableErrorPercent) <= 0) return Rating::kMarginal;
+  return Rating::kBad;
+}
+
+}  // namespace
+
 Rating RateError(const BaudQuality& quality) {
   if (quality.reach != Reach::kReachable) return Rating::kBad;
-  const double magnitude = std::fabs(quality.errorPercent);
-  if (magnitude <= kGoodErrorPercent) return Rating::kGood;
-  if (magnitude <= kUsableErrorPercent) return Rating::kMarginal;
-  return Rating::kBad;
+  const LinkRatios ratios = SettingRatios(quality);
+  return RateErrorOf(ratios, ErrorSize(ratios));
 }
 
 const BaudTableRow* BestRow(std::span<const BaudTableRow> rowsOfOneRate) {
@@ -83,25 +120,34 @@ const BaudTableRow* BestRow(std::span<const BaudTableRow> rowsOfOneRate) {
 
 LinkVerdict JudgeLink(const BaudQuality& quality, const LinkBudget& budget) {
   if (quality.reach != Reach::kReachable) return {};
-  return JudgeLink(quality.errorPercent, budget);
+  const std::optional<ChipRate> farEnd = FarEndRate(budget, quality.wantedBaud);
+  if (!farEnd) {
+    LinkVerdict none;
+    none.farEndReaches = false;
+    return none;
+  }
+  LinkVerdict verdict = JudgeRatios(SettingRatios(quality, budget, *farEnd), budget);
+  if (budget.peer.chip) verdict.farEndRate = farEnd;
+  return verdict;
 }
 
 Rating RateSetting(const BaudQuality& quality, const LinkVerdict& verdict, const LinkBudget& budget) {
-  const Rating byError = RateError(quality);
+  // Our rate against the wanted one is the same in every verdict's ratios.
+  const Rating byError = verdict.ratios ? RateErrorOf(*verdict.ratios, verdict.errorSize) : RateError(quality);
   if (!BudgetGiven(budget)) return byError;
-  const Rating byMargin = !verdict.works                               ? Rating::kBad
-                          : verdict.marginPercent >= kGoodMarginPercent ? Rating::kGood
-                                                                        : Rating::kMarginal;
+  const Rating byMargin = !verdict.works || !verdict.ratios ? Rating::kBad
+                          : CompareMargin(*verdict.ratios, verdict.worst, kGoodMarginPercent) >= 0 ? Rating::kGood
+                                                                                                  : Rating::kMarginal;
   return Worse(byError, byMargin);
 }
 
 std::vector<BaudTableRow> BaudTable(double crystalHz, std::span<const double> baudRates,
                                     std::span<const std::int32_t> dividers, const LinkBudget& budget) {
   const bool given = BudgetGiven(budget);
-  // Whether `a` suits the link better than `b`.
+  // Whether `a` suits the link better than `b`; on an exact tie the first (smaller divider) stays.
   const auto better = [given](const BaudTableRow& a, const BaudTableRow& b) {
-    return given ? Above(a.link.marginPercent, b.link.marginPercent)
-                 : Above(std::fabs(b.quality.errorPercent), std::fabs(a.quality.errorPercent));
+    if (given) return CompareVerdictMargins(a.link, b.link) > 0;
+    return CompareMargins(*a.link.ratios, a.link.errorSize, *b.link.ratios, b.link.errorSize) < 0;
   };
   std::vector<BaudTableRow> rows;
   rows.reserve(baudRates.size() * dividers.size());
@@ -112,7 +158,7 @@ std::vector<BaudTableRow> BaudTable(double crystalHz, std::span<const double> ba
       row.quality = RateQuality(crystalHz, divider, baud);
       row.link = JudgeLink(row.quality, budget);
       row.rating = RateSetting(row.quality, row.link, budget);
-      rows.push_back(row);
+      rows.push_back(std::move(row));
     }
     BaudTableRow* best = nullptr;
     for (std::size_t i = first; i < rows.size(); ++i) {

@@ -71,8 +71,14 @@ enum class Rating { kGood, kMarginal, kBad };
 inline Rating Worse(Rating a, Rating b) { return a > b ? a : b; }
 Rating RateError(const BaudQuality& quality);
 
+// The ratios of a setting that reaches its bit rate, exactly (core/link_ratios.h), against the
+// far end's rate for it (a bridge's, or the wanted one).
+LinkRatios SettingRatios(const BaudQuality& quality, const LinkBudget& budget = {}, const ChipRate& farEnd = {});
+// The sign of |a's error| less |b's|, exactly; one that does not reach is the larger.
+int CompareErrors(const BaudQuality& a, const BaudQuality& b);
+
 // Whether the link works at this setting; one that does not reach its bit rate never does
-// (margin 0).
+// (margin 0), nor one whose far end makes no rate for it.
 LinkVerdict JudgeLink(const BaudQuality& quality, const LinkBudget& budget);
 
 // The rating under a budget: by the error alone (RateError) when none is given; otherwise the

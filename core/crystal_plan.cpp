@@ -5,8 +5,8 @@
 #include <iterator>
 #include <limits>
 #include <numeric>
+#include <utility>
 
-#include "core/figure_ties.h"
 #include "res/standard_crystals.h"
 
 namespace tolmira {
@@ -18,36 +18,50 @@ bool WholeRate(double rate) {
 
 bool InRange(double hz) { return std::isfinite(hz) && hz >= kLowestPlannedHz && hz <= kHighestPlannedHz; }
 
-// The margin a rate counts with: one that nothing reaches is worse than any that is reached.
-double MarginOf(const PlannedRate& rate) {
-  return rate.setting.quality.reach == Reach::kReachable ? rate.setting.link.marginPercent
-                                                          : -std::numeric_limits<double>::infinity();
+// The sign of a's margin less b's: one that nothing reaches is worse than any that is reached.
+int CompareMargins(const PlannedRate& a, const PlannedRate& b) {
+  return CompareVerdictMargins(a.setting.link, b.setting.link);
 }
 
-double ErrorOf(const PlannedRate& rate) {
-  return rate.setting.quality.reach == Reach::kReachable ? std::fabs(rate.setting.quality.errorPercent)
-                                                          : std::numeric_limits<double>::infinity();
+// The sign of |a's error| less |b's|: one that nothing reaches has the larger.
+int CompareErrors(const PlannedRate& a, const PlannedRate& b) {
+  const std::optional<LinkRatios>& ra = a.setting.link.ratios;
+  const std::optional<LinkRatios>& rb = b.setting.link.ratios;
+  // The verdicts' ratios hold our rate against the wanted one already.
+  if (ra && rb) return CompareMargins(*ra, a.setting.link.errorSize, *rb, b.setting.link.errorSize);
+  return tolmira::CompareErrors(a.setting.quality, b.setting.quality);
+}
+
+// The rate whose error is the largest in size (the first of a tie).
+std::size_t LargestError(const std::vector<PlannedRate>& rates) {
+  std::size_t largest = 0;
+  for (std::size_t i = 1; i < rates.size(); ++i) {
+    if (CompareErrors(rates[i], rates[largest]) > 0) largest = i;
+  }
+  return largest;
 }
 
 PlannedCrystal PlanOne(double hz, const PlanRequest& request) {
   PlannedCrystal crystal;
   crystal.hz = hz;
   crystal.allWork = true;
+  crystal.rates.reserve(request.bauds.size());
   for (const double baud : request.bauds) {
     const double one[] = {baud};
-    const std::vector<BaudTableRow> rows = BaudTable(hz, one, kClockDividers, request.budget);
-    const BaudTableRow* best = BestRow(rows);
-    PlannedRate rate{best != nullptr ? *best : rows.front(), false};
-    rate.works = best != nullptr && rate.setting.link.works &&
-                 (!request.minMarginPercent || rate.setting.link.marginPercent >= *request.minMarginPercent);
+    std::vector<BaudTableRow> rows = BaudTable(hz, one, kClockDividers, request.budget);
+    const auto best = std::find_if(rows.begin(), rows.end(), [](const BaudTableRow& row) { return row.best; });
+    PlannedRate rate{std::move(best != rows.end() ? *best : rows.front()), false};
+    const LinkVerdict& link = rate.setting.link;
+    rate.works = rate.setting.best && link.works &&
+                 (!request.minMarginPercent || CompareMargin(*link.ratios, link.worst, *request.minMarginPercent) >= 0);
     crystal.allWork = crystal.allWork && rate.works;
-    crystal.rates.push_back(rate);
+    crystal.rates.push_back(std::move(rate));
   }
   for (std::size_t i = 1; i < crystal.rates.size(); ++i) {
     const PlannedRate& candidate = crystal.rates[i];
     const PlannedRate& worst = crystal.rates[crystal.worst];
-    const bool tied = Tied(MarginOf(candidate), MarginOf(worst));
-    if ((!tied && MarginOf(candidate) < MarginOf(worst)) || (tied && Above(ErrorOf(candidate), ErrorOf(worst)))) {
+    const int margin = CompareMargins(candidate, worst);
+    if (margin < 0 || (margin == 0 && CompareErrors(candidate, worst) > 0)) {
       crystal.worst = i;
     }
   }
@@ -69,15 +83,15 @@ std::optional<std::pair<std::int32_t, std::int32_t>> DividerAndCount(std::uint64
 
 }  // namespace
 
-double PlannedCrystal::worstMarginPercent() const { return MarginOf(rates[worst]); }
+double PlannedCrystal::worstMarginPercent() const {
+  const PlannedRate& rate = rates[worst];
+  return rate.setting.link.ratios ? rate.setting.link.marginPercent : -std::numeric_limits<double>::infinity();
+}
 
 double PlannedCrystal::worstErrorPercent() const {
-  double largest = 0;
-  for (const PlannedRate& rate : rates) {
-    if (rate.setting.quality.reach != Reach::kReachable) return std::numeric_limits<double>::infinity();
-    if (Above(std::fabs(rate.setting.quality.errorPercent), std::fabs(largest))) largest = rate.setting.quality.errorPercent;
-  }
-  return largest;
+  const PlannedRate& rate = rates[LargestError(rates)];
+  return rate.setting.quality.reach == Reach::kReachable ? rate.setting.quality.errorPercent
+                                                         : std::numeric_limits<double>::infinity();
 }
 
 Rating PlannedCrystal::rating() const {
@@ -151,30 +165,22 @@ CrystalPlan RankCrystals(const PlanRequest& request) {
   for (const double hz : res::kStandardCrystals) {
     if (hz >= request.fromHz && hz <= request.toHz) plan.crystals.push_back(PlanOne(hz, request));
   }
-  // Ties taken as equal before the sort compares exactly, so that its order stays a strict one.
-  std::vector<double> margins;
-  std::vector<double> errors;
-  for (const PlannedCrystal& crystal : plan.crystals) {
-    margins.push_back(crystal.worstMarginPercent());
-    errors.push_back(std::fabs(crystal.worstErrorPercent()));
-  }
-  margins = TieClasses(margins);
-  errors = TieClasses(errors);
   struct Ranked {
-    bool allWork;
-    double margin, error, hz;
+    const PlannedCrystal* crystal;
+    std::size_t largestError;
     std::size_t at;
   };
   std::vector<Ranked> ranked;
-  for (std::size_t i = 0; i < plan.crystals.size(); ++i) {
-    ranked.push_back({plan.crystals[i].allWork, margins[i], errors[i], plan.crystals[i].hz, i});
-  }
-  // A total order (no two crystals share a frequency), so the sort need not be stable.
+  for (std::size_t i = 0; i < plan.crystals.size(); ++i) ranked.push_back({&plan.crystals[i], LargestError(plan.crystals[i].rates), i});
+  // A total order (no two crystals share a frequency), so the sort need not be stable; every
+  // comparison is exact, so ties are true ones.
   std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
-    if (a.allWork != b.allWork) return a.allWork;
-    if (a.margin != b.margin) return a.margin > b.margin;
-    if (a.error != b.error) return a.error < b.error;
-    return a.hz > b.hz;
+    const PlannedCrystal& x = *a.crystal;
+    const PlannedCrystal& y = *b.crystal;
+    if (x.allWork != y.allWork) return x.allWork;
+    if (const int margin = CompareMargins(x.rates[x.worst], y.rates[y.worst]); margin != 0) return margin > 0;
+    if (const int error = CompareErrors(x.rates[a.largestError], y.rates[b.largestError]); error != 0) return error < 0;
+    return x.hz > y.hz;
   });
   std::vector<PlannedCrystal> sorted;
   sorted.reserve(ranked.size());

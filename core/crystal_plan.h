@@ -69,7 +69,7 @@ struct ExactFrequency {
 struct CrystalPlan {
   // The standard crystals within the range: those on which every rate works first, then the
   // others; each group by its worst margin, then its worst error, then the higher frequency.
-  // Margins and errors that tie (figure_ties.h) count as equal.
+  // Margins and errors are compared exactly.
   std::vector<PlannedCrystal> crystals;
   // The frequencies in the range at which every rate is exact, lowest first, at most ten.
   std::vector<ExactFrequency> exact;

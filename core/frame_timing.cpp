@@ -14,11 +14,6 @@
 namespace tolmira {
 namespace {
 
-constexpr int kTicks = 16;          // S
-constexpr int kVoteSamples[] = {8, 9, 10};  // SF to SF + 2
-constexpr int kFirstVote = 8;       // SF: the slow limit rests on it
-constexpr int kMiddleVote = 9;      // SM: the fast limit on it
-
 // The picture's measures, in logical units.
 constexpr double kBitWidth = 64;
 constexpr double kLeft = 24;
@@ -41,38 +36,53 @@ const char* CaseName(const FrameBand& band) {
   return band.senderFast ? res::kFrameTheySendFast : res::kFrameTheySendSlow;
 }
 
-// The band at `ratio`: its samples, each's spare, the first deciding one outside. Its samples
-// drift the way the ratio makes them: late where the incoming rate is the faster (a sender at
-// exactly the receiver's rate as the band's case has it), else early; its margin is towards the
-// edge they drift to. A budget's fast case may still be slower than the receiver (our rate 2 %
-// low against an exact other end), and then its samples run early.
-FrameBand Band(FrameDirection direction, bool senderFast, double ratio, int bits) {
+// The band of one worst case: its samples, each's spare, the first deciding one outside. Its
+// samples drift the way the ratio makes them: late where the incoming rate is the faster (a
+// sender at exactly the receiver's rate as the band's case has it), else early; its margin is
+// towards the edge they drift to. A budget's fast case may still be slower than the receiver
+// (our rate 2 % low against an exact other end), and then its samples run early. The receiver
+// is the far end's where we send, with its own clocks a bit and samples.
+FrameBand Band(FrameDirection direction, bool senderFast, const LinkRatios& ratios, const LinkBudget& budget) {
+  const bool weSend = direction == FrameDirection::kWeSend;
+  const LinkCase which = weSend ? (senderFast ? LinkCase::kWeFast : LinkCase::kWeSlow)
+                                : (senderFast ? LinkCase::kTheyFast : LinkCase::kTheySlow);
+  const SamplingInfo& receiver = InfoOf(weSend ? budget.peer.sampling : Sampling::k16x3);
+  const RatioMargin margin = CaseMargin(ratios, which, budget);
   FrameBand band;
   band.direction = direction;
   band.senderFast = senderFast;
-  band.ratio = ratio;
-  band.late = senderFast ? ratio >= 1 : ratio > 1;
-  band.marginPercent = (band.late ? FastestRatio(bits) - ratio : ratio - SlowestRatio(bits)) * 100;
-  band.works = band.marginPercent >= 0;
-  const int late = band.late ? 1 : 0;  // the detection a tick late where the samples run late
-  const int decidingIndex = band.late ? kMiddleVote : kFirstVote;
+  band.ratio = ratios.Of(which);
+  band.late = margin.below;
+  band.marginPercent = MarginValue(ratios, margin) * 100;
+  band.works = CompareMargin(ratios, margin, 0) >= 0;
+  band.clocks = receiver.clocks;
+  const int bits = BitsToLastSample(budget.frame);
+  const int late = band.late ? 1 : 0;  // the detection a clock late where the samples run late
+  const int decidingIndex = band.late ? receiver.middle : receiver.first;
+  const bool voting = receiver.first != receiver.middle;
+  const auto clocks = static_cast<std::uint64_t>(receiver.clocks);
   for (int bit = 0; bit <= bits + 1; ++bit) {
-    for (const int index : kVoteSamples) {
-      const double ticks = bit * kTicks + index - 1 + late;
+    for (int index = voting ? receiver.first : receiver.middle; index <= (voting ? receiver.first + 2 : receiver.middle);
+         ++index) {
+      const auto ticks = static_cast<std::uint64_t>(bit * receiver.clocks + index - 1 + late);
       FrameSample sample;
       sample.bit = bit;
       sample.index = index;
-      sample.at = ratio * ticks / kTicks;
+      sample.at = band.ratio * static_cast<double>(ticks) / receiver.clocks;
       // The ratio at which the sample would reach the edge it drifts towards.
-      const double edge = band.late ? (bit + 1) * kTicks / ticks : bit * kTicks / ticks;
-      sample.sparePercent = (band.late ? edge - ratio : ratio - edge) * 100;
+      const auto edgeBit = static_cast<std::uint64_t>(band.late ? bit + 1 : bit);
+      const RatioMargin spare = Measured(ratios, {which, RatioPoint{edgeBit * clocks, ticks}, band.late});
+      sample.sparePercent = MarginValue(ratios, spare) * 100;
+      sample.fit = CompareMargin(ratios, spare, 0) < 0                  ? SampleFit::kOutside
+                   : CompareMargin(ratios, spare, kGoodMarginPercent) >= 0 ? SampleFit::kGood
+                                                                         : SampleFit::kMarginal;
       sample.deciding = index == decidingIndex;
       band.samples.push_back(sample);
     }
   }
   if (!band.works) {
     for (std::size_t i = 0; i < band.samples.size(); ++i) {
-      if (band.samples[i].deciding && band.samples[i].sparePercent < 0) {
+      if (band.samples[i].deciding && band.samples[i].fit == SampleFit::kOutside) {
         band.firstOutside = i;
         break;
       }
@@ -87,9 +97,12 @@ std::string SettingText(const BaudQuality& q) {
                                             FormatInteger(q.count), FormatFixed(q.actualBaud, 2), Percent(q.errorPercent)});
 }
 
-PaintRole SpareRole(double sparePercent) {
-  if (sparePercent < 0) return PaintRole::kBad;
-  return sparePercent >= kGoodMarginPercent ? PaintRole::kGood : PaintRole::kMarginal;
+PaintRole FitRole(SampleFit fit) {
+  switch (fit) {
+    case SampleFit::kGood: return PaintRole::kGood;
+    case SampleFit::kMarginal: return PaintRole::kMarginal;
+    default: return PaintRole::kBad;
+  }
 }
 
 }  // namespace
@@ -100,16 +113,15 @@ std::optional<FrameTiming> TimeFrame(const BaudQuality& setting, const LinkBudge
   timing.quality = setting;
   timing.budget = budget;
   timing.bitNames = BitNames(budget.frame);
-  const int bits = BitsToLastSample(budget.frame);
-  // The link budget's own worst cases, so that the least of the bands' margins is the link's.
-  const WorstCases worst = WorstCasesOf(setting.errorPercent, budget);
-  timing.bands = {Band(FrameDirection::kWeSend, true, worst.weFast, bits),
-                  Band(FrameDirection::kWeSend, false, worst.weSlow, bits),
-                  Band(FrameDirection::kTheySend, true, worst.theyFast, bits),
-                  Band(FrameDirection::kTheySend, false, worst.theySlow, bits)};
-  timing.marginPercent = std::numeric_limits<double>::infinity();
-  for (const FrameBand& band : timing.bands) timing.marginPercent = std::min(timing.marginPercent, band.marginPercent);
-  timing.works = timing.marginPercent >= 0;
+  const LinkVerdict verdict = JudgeLink(setting, budget);
+  if (!verdict.ratios) return std::nullopt;
+  // The link budget's own cases, so that the least of the bands' margins is the link's.
+  timing.bands = {Band(FrameDirection::kWeSend, true, *verdict.ratios, budget),
+                  Band(FrameDirection::kWeSend, false, *verdict.ratios, budget),
+                  Band(FrameDirection::kTheySend, true, *verdict.ratios, budget),
+                  Band(FrameDirection::kTheySend, false, *verdict.ratios, budget)};
+  timing.marginPercent = verdict.marginPercent;
+  timing.works = verdict.works;
   return timing;
 }
 
@@ -165,14 +177,14 @@ Drawing DrawFrameTiming(const FrameTiming& timing) {
     }
     d.Line(x(bits), high - 4, x(bits), top + 96, PaintRole::kFaint);
     // Where the receiver finds the start bit: at once, or a sixteenth of its bit later.
-    const double detected = x(band.late ? band.ratio / kTicks : 0);
+    const double detected = x(band.late ? band.ratio / band.clocks : 0);
     d.Line(detected, low, detected, top + 96, PaintRole::kText, 1);
     // Above the samples' marks, beside its line: the row below is the marks' names (超出).
     d.Text(detected + 2, top + 84, res::kFrameDetection, PaintRole::kText, 9);
     for (std::size_t i = 0; i < band.samples.size(); ++i) {
       const FrameSample& sample = band.samples[i];
       const double at = x(sample.at);
-      const PaintRole role = SpareRole(sample.sparePercent);
+      const PaintRole role = FitRole(sample.fit);
       if (band.firstOutside == i) {
         // A bar under it (clear of its neighbours' marks) and its name, at the picture's edge for a
         // sample so far off that it lies beyond it.

@@ -8,7 +8,8 @@
 // and the first vote sample of the stop bit, found at once (d = 0), must not come before the stop
 // bit begins: r ((D + 1) S + SF - 1) / S >= D + 1, which is r >= Rslow. Against a faster one they
 // run late, and the middle one of the stop bit, found a tick late (d = 1), must come before it
-// ends: r ((D + 1) S + SM) / S <= D + 2, which is r <= Rfast.
+// ends: r ((D + 1) S + SM) / S <= D + 2, which is r <= Rfast. Where we send, the far end's
+// receiver samples, with its own S, SF and SM (core/receiver_sampling.h).
 //
 // The worst cases of the budget are four bands: each end sending to the other, with the sender's
 // rate at its fastest and at its slowest against the receiver's, each with its margin, which is
@@ -28,15 +29,19 @@
 
 namespace tolmira {
 
+// A sample with at least the good margin to spare, with less, or outside its bit.
+enum class SampleFit { kGood, kMarginal, kOutside };
+
 struct FrameSample {
   int bit = 0;      // 0 the start bit, then the data bits, the parity bit, the stop bit
-  int index = 8;    // 8, 9 or 10 of its bit's 16
+  int index = 8;    // of its bit's clocks: 8, 9 or 10 of 16 for ours
   double at = 0;    // when it is taken, in the sender's bits from the start edge
   // How far the rate's ratio could move before it would leave its bit by the edge it drifts
   // towards, in percent (the link budget's margin for the sample the limit rests on); negative
   // where it lies outside already.
   double sparePercent = 0;
   bool deciding = false;  // of the samples the receiver's limit rests on (8 when slow, 9 when fast)
+  SampleFit fit = SampleFit::kGood;  // its spare, judged exactly
 };
 
 enum class FrameDirection { kWeSend, kTheySend };
@@ -48,6 +53,7 @@ struct FrameBand {
   bool late = false;          // its samples drift late (the incoming rate the faster), else early
   double marginPercent = 0;   // Rfast - ratio where they drift late, else ratio - Rslow, times 100
   bool works = false;
+  int clocks = 16;            // the receiver's clocks a bit
   std::vector<FrameSample> samples;         // in time order, three for each bit up to the stop bit
   std::optional<std::size_t> firstOutside;  // the first deciding sample outside its bit, where one is
 };
@@ -61,7 +67,8 @@ struct FrameTiming {
   bool works = false;
 };
 
-// The frame's bands for a setting that reaches its bit rate; nothing for one that does not.
+// The frame's bands for a setting that reaches its bit rate; nothing for one that does not, or
+// whose far end makes no rate for it.
 std::optional<FrameTiming> TimeFrame(const BaudQuality& setting, const LinkBudget& budget);
 
 // A band's text for a screen reader and the command line: its case, its margin, the first bit

@@ -2,17 +2,10 @@
 
 #include <algorithm>
 #include <iterator>
+#include <cmath>
 #include <limits>
 
 namespace tolmira {
-namespace {
-
-constexpr double kSamples = 16;        // S
-constexpr double kFirstVoteSample = 8;  // SF
-constexpr double kMiddleVoteSample = 9;  // SM
-
-}  // namespace
-
 std::optional<Frame> ParseFrame(std::string_view text) {
   if (text.size() != 3) return std::nullopt;
   Frame frame;
@@ -46,46 +39,70 @@ std::string FrameName(const Frame& frame) {
 
 int BitsToLastSample(const Frame& frame) { return frame.dataBits + (frame.parity == Parity::kNone ? 0 : 1); }
 
-double SlowestRatio(int bits) {
-  const double d = bits;
-  return (d + 1) * kSamples / (kSamples - 1 + d * kSamples + kFirstVoteSample);
+double SlowestRatio(int bits) { return SlowestLimit(bits, Sampling::k16x3).Value(); }
+
+double FastestRatio(int bits) { return FastestLimit(bits, Sampling::k16x3).Value(); }
+
+bool BudgetGiven(const LinkBudget& budget) {
+  return budget.crystalPpm != 0 || budget.peerErrorPercent != 0 || budget.peer.chip || budget.peer.chipPpm != 0 ||
+         budget.peer.sampling != Sampling::k16x3;
 }
 
-double FastestRatio(int bits) {
-  const double d = bits;
-  return (d + 2) * kSamples / ((d + 1) * kSamples + kMiddleVoteSample);
+std::optional<ChipRate> FarEndRate(const LinkBudget& budget, double wantedBaud) {
+  if (!budget.peer.chip) return ChipRate{};
+  // A bridge's driver asks for a whole rate.
+  const double whole = std::floor(wantedBaud + 0.5);
+  if (!(whole >= 1 && whole <= 9.0e18)) return std::nullopt;
+  return ChipRateFor(*budget.peer.chip, static_cast<std::uint64_t>(whole));
 }
 
-bool BudgetGiven(const LinkBudget& budget) { return budget.crystalPpm != 0 || budget.peerErrorPercent != 0; }
+namespace {
 
-WorstCases WorstCasesOf(double errorPercent, const LinkBudget& budget) {
-  // Both rates relative to the wanted one.
-  const double ours = 1 + errorPercent / 100;
-  const double crystal = budget.crystalPpm / 1e6;
-  const double peer = budget.peerErrorPercent / 100;
-  WorstCases worst{-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
-                   -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
-  for (const double c : {-crystal, crystal}) {
-    for (const double p : {-peer, peer}) {
-      const double sent = ours * (1 + c);
-      const double theirs = 1 + p;
-      worst.weFast = std::max(worst.weFast, sent / theirs);
-      worst.weSlow = std::min(worst.weSlow, sent / theirs);
-      worst.theyFast = std::max(worst.theyFast, theirs / sent);
-      worst.theySlow = std::min(worst.theySlow, theirs / sent);
-    }
+bool SendsFirst(LinkCase which) { return which == LinkCase::kWeFast || which == LinkCase::kWeSlow; }
+
+}  // namespace
+
+RatioLimit SlowestLimitFor(LinkCase which, const LinkBudget& budget) {
+  const bool weSend = SendsFirst(which);
+  return SlowestLimit(BitsToLastSample(budget.frame), weSend ? budget.peer.sampling : Sampling::k16x3);
+}
+
+RatioLimit FastestLimitFor(LinkCase which, const LinkBudget& budget) {
+  const bool weSend = SendsFirst(which);
+  return FastestLimit(BitsToLastSample(budget.frame), weSend ? budget.peer.sampling : Sampling::k16x3);
+}
+
+RatioMargin CaseMargin(const LinkRatios& ratios, LinkCase which, const LinkBudget& budget) {
+  const bool fastCase = which == LinkCase::kWeFast || which == LinkCase::kTheyFast;
+  const int againstOne = ratios.Compare(which, RatioPoint{});
+  const bool late = fastCase ? againstOne >= 0 : againstOne > 0;
+  const RatioLimit limit = late ? FastestLimitFor(which, budget) : SlowestLimitFor(which, budget);
+  return Measured(ratios, {which, RatioPoint{limit.numerator, limit.denominator}, late});
+}
+
+LinkVerdict JudgeRatios(const LinkRatios& ratios, const LinkBudget& budget) {
+  LinkVerdict verdict;
+  verdict.ratios = ratios;
+  verdict.errorSize = ErrorSize(ratios);
+  // Without either tolerance each end's two cases are one ratio; their margins differ only where
+  // it is exactly 1, on either side of it.
+  const bool untolerated = ratios.inputs().crystalPpm == 0 && ratios.inputs().farEndTolerance == 0;
+  verdict.worst = CaseMargin(ratios, kWorstCases[0], budget);
+  for (const LinkCase which : kWorstCases) {
+    const RatioMargin margin = CaseMargin(ratios, which, budget);
+    if (which == kWorstCases[0]) continue;
+    const bool sameEnd = SendsFirst(which) == SendsFirst(verdict.worst.which);
+    if (untolerated && sameEnd && margin.below == verdict.worst.below) continue;
+    if (CompareMargins(ratios, margin, ratios, verdict.worst) < 0) verdict.worst = margin;
   }
-  return worst;
+  verdict.works = CompareMargin(ratios, verdict.worst, 0) >= 0;
+  verdict.marginPercent = MarginValue(ratios, verdict.worst) * 100;
+  return verdict;
 }
 
-LinkVerdict JudgeLink(double errorPercent, const LinkBudget& budget) {
-  const int bits = BitsToLastSample(budget.frame);
-  const WorstCases worst = WorstCasesOf(errorPercent, budget);
-  // The slowest ratio against the receiver's least, the fastest against its most: a rounded
-  // subtraction keeps the order, so these are the least of every case's margins.
-  const double margin = std::min(std::min(worst.weSlow, worst.theySlow) - SlowestRatio(bits),
-                                 FastestRatio(bits) - std::max(worst.weFast, worst.theyFast));
-  return {margin >= 0, margin * 100};
+int CompareVerdictMargins(const LinkVerdict& a, const LinkVerdict& b) {
+  if (!a.ratios || !b.ratios) return (a.ratios ? 1 : 0) - (b.ratios ? 1 : 0);
+  return CompareMargins(*a.ratios, a.worst, *b.ratios, b.worst);
 }
 
 }  // namespace tolmira

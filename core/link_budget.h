@@ -22,6 +22,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/link_ratios.h"
+#include "core/peer_chips.h"
+#include "core/receiver_sampling.h"
+#include "core/typed_decimal.h"
+
 namespace tolmira {
 
 enum class Parity { kNone, kEven, kOdd };
@@ -45,7 +50,7 @@ std::string FrameName(const Frame& frame);
 // The bits after the start bit up to the last data or parity bit (D above).
 int BitsToLastSample(const Frame& frame);
 
-// The ratios of incoming to own bit rate that a receiver still reads, for D bits.
+// The ratios of incoming to own bit rate that our receiver still reads, for D bits.
 double SlowestRatio(int bits);
 double FastestRatio(int bits);
 
@@ -53,31 +58,62 @@ double FastestRatio(int bits);
 inline constexpr double kMaxCrystalPpm = 100000;     // 10 %
 inline constexpr double kMaxPeerErrorPercent = 20;
 
-struct LinkBudget {
-  Frame frame;
-  double crystalPpm = 0;        // ± our crystal's tolerance, in parts per million; 0 to kMaxCrystalPpm
-  double peerErrorPercent = 0;  // ± the other end's error, in percent; 0 to kMaxPeerErrorPercent
+// The other end: any device off by up to ± its error, or a USB-serial bridge at the rate its
+// divisor rule makes, off by ± its own clock's ppm; and how its receiver samples.
+struct FarEnd {
+  std::optional<PeerChip> chip;
+  double chipPpm = 0;  // 0 to kMaxCrystalPpm
+  TypedDecimal typedChipPpm;
+  Sampling sampling = Sampling::k16x3;
 };
 
-// Whether a budget gives a tolerance or an other end's error: without either, settings are
-// rated by their error alone, whatever the frame.
+struct LinkBudget {
+  LinkBudget() = default;
+  LinkBudget(Frame withFrame, double ppm = 0, double errorPercent = 0)
+      : frame(withFrame), crystalPpm(ppm), peerErrorPercent(errorPercent) {}
+
+  Frame frame;
+  double crystalPpm = 0;        // ± our crystal's tolerance, in parts per million; 0 to kMaxCrystalPpm
+  double peerErrorPercent = 0;  // ± the other end's error, in percent; 0 to kMaxPeerErrorPercent (no chip)
+  FarEnd peer;
+  // The tolerances as typed, exactly (core/typed_decimal.h).
+  TypedDecimal typedCrystalPpm;
+  TypedDecimal typedPeerError;
+};
+
+// Whether a budget says anything about the link: a tolerance, an error, a bridge or a receiver
+// other than ours. Without one, settings are rated by their error alone, whatever the frame.
 bool BudgetGiven(const LinkBudget& budget);
+
+// The far end's rate for a wanted one: the wanted rate itself, or the bridge's for the nearest
+// whole rate; nothing where the bridge makes none.
+std::optional<ChipRate> FarEndRate(const LinkBudget& budget, double wantedBaud);
+
+// The receiver's limits for the way a case goes: the far end's receiver where we send, ours
+// where they do.
+RatioLimit SlowestLimitFor(LinkCase which, const LinkBudget& budget);
+RatioLimit FastestLimitFor(LinkCase which, const LinkBudget& budget);
+
+// A case's margin: late where the sender is the faster (for a fast case, also at exactly the
+// receiver's rate), and then against Rfast, else against Rslow.
+RatioMargin CaseMargin(const LinkRatios& ratios, LinkCase which, const LinkBudget& budget);
 
 struct LinkVerdict {
   bool works = false;
   double marginPercent = 0;  // how far the worst ratio stays inside the receiver's range
+  bool farEndReaches = true;  // false: the far end's bridge makes no rate for the wanted one
+  std::optional<ChipRate> farEndRate;  // where the far end is a bridge
+  // The ratios the verdict was made from, and the least of the four cases' margins, for exact
+  // comparisons between settings; empty where the setting reaches no rate.
+  std::optional<LinkRatios> ratios;
+  RatioMargin worst;
+  RatioMargin errorSize;  // our error's size (core/link_ratios.h)
 };
 
-// The link's four worst cases: the ratio of the sender's bit rate to the receiver's, for each way
-// the frame goes, at whichever ends of both tolerances make it fastest and slowest. Every verdict
-// on a link (JudgeLink, the frame's picture) is made from these.
-struct WorstCases {
-  double weFast, weSlow;      // we send
-  double theyFast, theySlow;  // they send
-};
-WorstCases WorstCasesOf(double errorPercent, const LinkBudget& budget);
+// The verdict from a setting's ratios: the least of the four cases' margins, exactly.
+LinkVerdict JudgeRatios(const LinkRatios& ratios, const LinkBudget& budget);
 
-// The verdict for our bit rate off by `errorPercent` from the wanted one.
-LinkVerdict JudgeLink(double errorPercent, const LinkBudget& budget);
+// The sign of a's margin less b's, exactly; a verdict without ratios is below any with them.
+int CompareVerdictMargins(const LinkVerdict& a, const LinkVerdict& b);
 
 }  // namespace tolmira

@@ -24,25 +24,35 @@ std::string_view Trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-std::optional<double> ReadNumber(std::string_view text, double most) {
+std::optional<TypedDecimal> ReadNumber(std::string_view text, double most) {
   text = Trimmed(text);
-  if (text.empty()) return 0.0;
+  if (text.empty()) return TypedDecimal{0, 0, 0, true};
   const ParseResult<double> read = ParseReal(text);
   if (!read.accepted || !(read.value >= 0 && read.value <= most)) return std::nullopt;
-  return read.value;
+  return TypedDecimalOf(text, read.value);
 }
 
 }  // namespace
 
-std::optional<double> ReadCrystalPpm(std::string_view text) { return ReadNumber(text, kMaxCrystalPpm); }
+std::optional<TypedDecimal> ReadCrystalPpm(std::string_view text) { return ReadNumber(text, kMaxCrystalPpm); }
 
-std::optional<double> ReadPeerError(std::string_view text) {
+std::optional<TypedDecimal> ReadPeerError(std::string_view text) {
   text = Trimmed(text);
   if (!text.empty() && text.back() == '%') {
     text.remove_suffix(1);
     if (Trimmed(text).empty()) return std::nullopt;  // a sign without its number
   }
   return ReadNumber(text, kMaxPeerErrorPercent);
+}
+
+void SetCrystalPpm(LinkBudget& budget, const TypedDecimal& ppm) {
+  budget.crystalPpm = ppm.value;
+  budget.typedCrystalPpm = ppm;
+}
+
+void SetPeerError(LinkBudget& budget, const TypedDecimal& percent) {
+  budget.peerErrorPercent = percent.value;
+  budget.typedPeerError = percent;
 }
 
 BudgetTexts StartingBudgetTexts() { return {FrameName(Frame{}), "0", "0"}; }
@@ -52,11 +62,11 @@ BudgetReading ReadBudget(std::string_view frame, std::string_view ppm, std::stri
   LinkBudget budget;
   frame = Trimmed(frame);
   const std::optional<Frame> readFrame = frame.empty() ? std::optional(Frame{}) : ParseFrame(frame);
-  const std::optional<double> tolerance = ReadCrystalPpm(ppm);
-  const std::optional<double> other = ReadPeerError(peer);
+  const std::optional<TypedDecimal> tolerance = ReadCrystalPpm(ppm);
+  const std::optional<TypedDecimal> other = ReadPeerError(peer);
   if (readFrame) budget.frame = *readFrame;
-  if (tolerance) budget.crystalPpm = *tolerance;
-  if (other) budget.peerErrorPercent = *other;
+  if (tolerance) SetCrystalPpm(budget, *tolerance);
+  if (other) SetPeerError(budget, *other);
   if (!readFrame) {
     reading.messages[0] = WithArgument(res::kTableFrameRange, ChoiceWords(kDataBitChoices), ChoiceWords(kStopBitChoices));
   }

@@ -12,10 +12,14 @@
 
 namespace tolmira {
 
-// A tolerance in ppm from 0 to kMaxCrystalPpm, read as the boxes read numbers: "100", "2.5".
-std::optional<double> ReadCrystalPpm(std::string_view text);
+// A tolerance in ppm from 0 to kMaxCrystalPpm, read as the boxes read numbers: "100", "2.5";
+// kept as typed (core/typed_decimal.h).
+std::optional<TypedDecimal> ReadCrystalPpm(std::string_view text);
 // An error in percent from 0 to kMaxPeerErrorPercent, a '%' after it allowed: "1", "0.5 %".
-std::optional<double> ReadPeerError(std::string_view text);
+std::optional<TypedDecimal> ReadPeerError(std::string_view text);
+// A budget's tolerance set from what was read, its typed digits with it.
+void SetCrystalPpm(LinkBudget& budget, const TypedDecimal& ppm);
+void SetPeerError(LinkBudget& budget, const TypedDecimal& percent);
 
 enum class BudgetInput { kFrame, kCrystalPpm, kPeerError };
 inline constexpr std::size_t kBudgetInputCount = 3;

@@ -15,9 +15,10 @@
 namespace tolmira {
 namespace {
 
+// Count 11 for 115200 on a crystal set to give our rate `errorPercent` off it.
 BaudQuality Reached(double errorPercent) {
   BaudQuality q;
-  q.crystalHz = 20000000;
+  q.crystalHz = 16.0 * 11 * 115200 * (1 + errorPercent / 100);
   q.clockDivider = 1;
   q.wantedBaud = 115200;
   q.count = 11;
@@ -44,7 +45,7 @@ TEST(FrameTiming, ExactRatesPutTheSamplesAtTheirNominalPlaces) {
   // 8N1 at 0 %: Rfast - 1 = 4.58 %, 1 - Rslow = 4.64 %; the link's margin the lesser.
   EXPECT_NEAR(timing->bands[0].marginPercent, 100 * (160.0 / 153.0 - 1), 1e-9);
   EXPECT_NEAR(timing->bands[1].marginPercent, 100 * (1 - 144.0 / 151.0), 1e-9);
-  EXPECT_EQ(timing->marginPercent, JudgeLink(0.0, LinkBudget{}).marginPercent);
+  EXPECT_EQ(timing->marginPercent, JudgeLink(Reached(0), LinkBudget{}).marginPercent);
 }
 
 // Our rate at exactly Rfast and at exactly Rslow for 8N1: the band's margin 0, its deciding
@@ -128,6 +129,7 @@ TEST(FrameTiming, EachBandDriftsTheWayItsRatioMakesIt) {
   EXPECT_EQ(off->marginPercent, JudgeLink(q, LinkBudget{}).marginPercent);
 
   BaudQuality far = Reached(0);
+  far.crystalHz = 20000000;
   far.wantedBaud = 9600;
   far.count = 1;
   far.actualBaud = 1250000;
@@ -142,7 +144,7 @@ TEST(FrameTiming, EachBandDriftsTheWayItsRatioMakesIt) {
                                              "本方发送，本方偏慢：不可行，超出 12916.26 %，起始位的第 9 个采样晚 12843.06 %",
                                              "对方发送，对方偏快：不可行，超出 94.60 %，D0的第 8 个采样早 68.80 %",
                                              "对方发送，对方偏慢：不可行，超出 94.60 %，D0的第 8 个采样早 68.80 %"}));
-  EXPECT_EQ(wild->marginPercent, JudgeLink(far.errorPercent, LinkBudget{}).marginPercent);
+  EXPECT_EQ(wild->marginPercent, JudgeLink(far, LinkBudget{}).marginPercent);
 }
 
 // The calculator's setting with a divider the count source cannot take draws no frame and says
@@ -260,7 +262,7 @@ TEST(FrameTiming, EveryMarginIsTheLinkBudgets) {
           const double error = step * 0.25;
           const std::optional<FrameTiming> timing = TimeFrame(Reached(error), budget);
           ASSERT_TRUE(timing.has_value());
-          const LinkVerdict verdict = JudgeLink(error, budget);
+          const LinkVerdict verdict = JudgeLink(Reached(error), budget);
           EXPECT_EQ(FormatSignedPercent(timing->marginPercent), FormatSignedPercent(verdict.marginPercent))
               << frame << " " << peer << " " << ppm << " " << error;
           EXPECT_EQ(timing->works, verdict.works);

@@ -45,12 +45,7 @@ TEST(Frame, NamesAndTheBitsThatCount) {
   EXPECT_EQ(FrameName(*ParseFrame("7e1")), "7E1");
 }
 
-BaudQuality Exact() {
-  BaudQuality quality;
-  quality.wantedBaud = 115200;
-  quality.actualBaud = 115200;
-  return quality;
-}
+BaudQuality Exact() { return RateQuality(1843200, 1, 115200); }  // count 1, 0 %
 
 // Our error 0: 8N1 works against an other end off by 4.37 % and not by 4.38 % (the ratio
 // 1 / (1 - p) reaches the fastest limit first); 9E1 against 3.64 % and not 3.65 %.
