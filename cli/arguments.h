@@ -42,7 +42,9 @@ struct Arguments {
   OutputFormat format = OutputFormat::kText;
   std::optional<double> maxErrorPercent;
   std::optional<std::uint32_t> selfCheckBp;  // code: the error its build-time check allows
-  LinkBudget budget;                        // --frame, --crystal-ppm, --peer-error
+  LinkBudget budget;  // --frame, --crystal-ppm, --peer-error, --peer-chip, --peer-ppm, --peer-sampling
+  bool peerErrorGiven = false;
+  bool peerPpmGiven = false;
   std::optional<double> minMarginPercent;
   std::optional<ExactMicroseconds> breakLength;  // timing: the break to make by sending 0x00
   std::optional<PeerChip> chip;                  // peer: the bridge

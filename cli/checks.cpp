@@ -48,7 +48,8 @@ std::optional<std::string> WhyUnreached(const BaudQuality& q) {
 std::optional<std::string> CheckError(const BaudQuality& q, double maxErrorPercent) {
   const std::string limit = LimitText(maxErrorPercent);
   if (auto unreached = Unreached(q, limit)) return unreached;
-  if (std::fabs(q.errorPercent) <= maxErrorPercent) return std::nullopt;
+  const LinkRatios ratios = SettingRatios(q);
+  if (CompareMargin(ratios, ErrorSize(ratios), maxErrorPercent) <= 0) return std::nullopt;
   return ErrorText(q, limit);
 }
 
@@ -71,7 +72,8 @@ std::optional<std::string> CheckMargin(const BaudQuality& q, const LinkBudget& b
   const std::string limit = LimitText(minMarginPercent);
   if (auto unreached = Unreached(q, limit)) return unreached;
   const LinkVerdict verdict = JudgeLink(q, budget);
-  if (verdict.works && verdict.marginPercent >= minMarginPercent) return std::nullopt;
+  if (!verdict.ratios) return FarEndRateWords(std::nullopt, budget, q.wantedBaud) + " " + limit;
+  if (verdict.works && CompareMargin(*verdict.ratios, verdict.worst, minMarginPercent) >= 0) return std::nullopt;
   return BudgetText(budget) + (verdict.works ? " leaves a margin of " : " fails by ") +
          (verdict.works ? FormatBesideLimit(verdict.marginPercent, minMarginPercent)
                         : FormatMarginPercent(verdict.marginPercent).substr(1)) +
@@ -80,7 +82,8 @@ std::optional<std::string> CheckMargin(const BaudQuality& q, const LinkBudget& b
 
 std::string BadPickWarning(const BaudTableRow& best, const std::string& rate, const LinkBudget& budget) {
   const std::string why =
-      BudgetGiven(budget) ? BudgetText(budget) + (best.link.works ? " leaves a margin of " : " fails by ") +
+      !best.link.ratios   ? FarEndRateWords(std::nullopt, budget, best.quality.wantedBaud)
+      : BudgetGiven(budget) ? BudgetText(budget) + (best.link.works ? " leaves a margin of " : " fails by ") +
                                 FormatMarginPercent(best.link.marginPercent).substr(1) + " %"
                           : FormatSignedPercent(best.quality.errorPercent) + " % from the bit rate";
   return "tolmira-cli: divider " + std::to_string(best.quality.clockDivider) + ", the best for " + rate +

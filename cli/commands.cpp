@@ -108,8 +108,9 @@ std::string LinkLines(const Arguments& args, const UartSettings& settings) {
   const BaudQuality quality = RecordQuality(settings);
   const LinkVerdict verdict = JudgeLink(quality, args.budget);
   const bool reached = quality.reach == Reach::kReachable;
-  return "frame=" + FrameName(args.budget.frame) +
-         "\nmargin=" + (reached ? FormatMarginPercent(verdict.marginPercent) + " %" : std::string("-")) +
+  const std::string farEnd = reached ? FarEndRateWords(verdict.farEndRate, args.budget, quality.wantedBaud) : "";
+  return "frame=" + FrameName(args.budget.frame) + (farEnd.empty() ? "" : "\npeer=" + farEnd) +
+         "\nmargin=" + (reached && verdict.ratios ? FormatMarginPercent(verdict.marginPercent) + " %" : std::string("-")) +
          "\nlink=" + (verdict.works ? "works" : "fails") + "\n";
 }
 
@@ -321,6 +322,10 @@ Outcome RunFrame(const Arguments& args) {
   BaudQuality quality;
   if (auto refused = RecordSetting(args, quality, "no frame to draw at ")) return *refused;
   const std::optional<FrameTiming> timing = TimeFrame(quality, args.budget);
+  if (!timing && quality.reach == Reach::kReachable) {
+    // The far end's bridge makes no rate for it: nothing to draw, and no link.
+    return Refused(kCheckFailed, "check failed: " + FarEndRateWords(std::nullopt, args.budget, quality.wantedBaud));
+  }
   if (!timing) return Refused(kUsageError, "no frame to draw at " + QuantityText(quality.crystalHz) + " Hz");
   // A failed check is only one asked for.
   if (auto failure = CheckFailure(args, quality)) return Refused(kCheckFailed, "check failed: " + *failure);

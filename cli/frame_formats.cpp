@@ -25,8 +25,9 @@ std::string BitWord(const FrameTiming& timing, int bit) {
 
 std::string Percent(double value) { return FormatSignedPercent(value) + " %"; }
 
-// Where a sample lies in its bit, in sixteenths: 8.00 at the nominal place of sample 9.
-double Sixteenths(const FrameSample& sample) { return (sample.at - sample.bit) * 16; }
+// Where a sample lies in its bit, in the receiver's clocks: 8.00 at the nominal place of sample 9
+// of 16.
+double Clocks(const FrameBand& band, const FrameSample& sample) { return (sample.at - sample.bit) * band.clocks; }
 
 std::string Text(const FrameTiming& t) {
   const BaudQuality& q = t.quality;
@@ -37,6 +38,9 @@ std::string Text(const FrameTiming& t) {
   if (q.wantedBaud != q.actualBaud) out += ", " + Percent(q.errorPercent) + " from " + QuantityText(q.wantedBaud);
   out += "\n";
   out += "link " + BudgetText(t.budget) + "\n";
+  if (const std::string farEnd = FarEndRateWords(t.farEndRate, t.budget, q.wantedBaud); !farEnd.empty()) {
+    out += "peer " + farEnd + "\n";
+  }
   out += "margin=" + FormatMarginPercent(t.marginPercent) + " %\nlink=" + (t.works ? "works" : "fails") + "\n";
   for (const FrameBand& band : t.bands) {
     out += std::string(CaseText(band)) + ": ratio " + FormatFixed(band.ratio * 100, 2) + " %, margin " +
@@ -53,7 +57,7 @@ std::string Text(const FrameTiming& t) {
       std::string line = "  " + BitWord(t, band.samples[i].bit);
       line.resize(10, ' ');
       for (std::size_t j = i; j < i + 3 && j < band.samples.size(); ++j) {
-        const std::string at = FormatFixed(Sixteenths(band.samples[j]), 2);
+        const std::string at = FormatFixed(Clocks(band, band.samples[j]), 2);
         line += " " + std::string(at.size() < 6 ? 6 - at.size() : 0, ' ') + at + (band.samples[j].sparePercent < 0 ? "*" : " ");
       }
       while (line.back() == ' ') line.pop_back();
@@ -72,7 +76,7 @@ std::string Json(const FrameTiming& t) {
                     std::to_string(q.clockDivider) + ", \"count\": " + std::to_string(q.count) +
                     ", \"baud\": " + JsonNumber(q.wantedBaud) + ", \"actualBaud\": " + JsonNumber(q.actualBaud) +
                     ", \"errorPercent\": " + JsonNumber(q.errorPercent) + ",\n " + JsonBudget(t.budget) + ",\n " +
-                    JsonVerdict(t.works, t.marginPercent) + ",\n \"bits\": [" + bits + "],\n \"bands\": [";
+                    JsonVerdict(t.works, t.marginPercent, true, t.farEndRate) + ",\n \"bits\": [" + bits + "],\n \"bands\": [";
   for (std::size_t i = 0; i < t.bands.size(); ++i) {
     const FrameBand& band = t.bands[i];
     std::string samples;

@@ -3,7 +3,7 @@
 #include "cli/option_readers.h"
 #include "cli/option_table.h"
 #include "cli/output_formats.h"
-#include "cli/peer_formats.h"
+#include "cli/far_end_options.h"
 
 #include <algorithm>
 #include <cmath>
@@ -195,7 +195,18 @@ is standard output.)",
 .B marginPercent
 and
 .B linkWorks
-were added; an output without it is of format 1), and a table row keeps every key, null where
+were added, 3 since the far end's
+.RB ( farEnd
+with its
+.BR chip ,
+.B chipPpm
+and
+.BR sampling ,
+and each setting's
+.B farEndRateHz
+and
+.BR farEndNominal );
+an output without it is of format 1), and a table row keeps every key, null where
 the rate is not reached.
 CSV and text add the margin and whether the link works at the end of each row.)",
      FormatChoices(), false, 0, Format},
@@ -282,6 +293,9 @@ given, the ratings and the best divider (and
 follow the margin: at least 1 % good, less marginal, a link that fails bad; without them they
 follow the error alone.)",
      {}, false, 0, PeerError},
+    PeerChipOption(),
+    PeerPpmOption(),
+    PeerSamplingOption(),
     {"min-margin", '\0', "PERCENT", kLinkCommands,
      "exit with status 3 when the link's margin is smaller, or the link does not work",
      "fail with status 3 below this margin",
@@ -307,9 +321,7 @@ Above 0 and at most one second; a break no setting reaches fails with status 3.)
        return "--break takes microseconds above 0, up to 1000000, with at most " +
               std::to_string(kMostMicrosecondDecimals) + " decimals, not " + Quoted(v);
      }},
-    {"chip", '\0', "NAME", kPeer, "peer: the USB-serial bridge: " + ChipNames(), "USB-serial bridge",
-     "With peer: the USB-serial bridge whose rate to give, by the divisor rule its maker documents: " + ChipNames() + ".",
-     ChipChoices(), false, 0, ReadChip},
+    ChipOption(),
     {"version", 'V', "", kOverview, "the version", "show the version", "Prints the version."},
     {"help", 'h', "", kOverview | kEveryCommand, "this help", "show the usage",
      R"(Prints the usage, or a command's options after the command.

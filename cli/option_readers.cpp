@@ -154,6 +154,7 @@ std::string CrystalPpm(Arguments& a, Command, const std::string& value) {
 std::string PeerError(Arguments& a, Command, const std::string& value) {
   const std::optional<TypedDecimal> read = ReadPeerError(value);
   if (read) SetPeerError(a.budget, *read);
+  a.peerErrorGiven = true;
   return Tolerance(read, value, "--peer-error takes a percentage from 0 to " + Whole(kMaxPeerErrorPercent));
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "cli/far_end_options.h"
 #include "cli/option_table.h"
 #include "core/quoted_text.h"
 
@@ -69,6 +70,7 @@ std::string ReadWords(const CommandInfo& info, const std::vector<std::string>& w
       return "solve needs crystal, baud or brg, not " + Quoted(target);
     }
   }
+  if (std::string conflict = FarEndConflict(a); !conflict.empty()) return conflict;
   if (info.command == Command::kTable && a.crystals && a.crystalGiven) {
     return "--crystals lists the common crystals: leave out --crystal";
   }

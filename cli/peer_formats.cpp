@@ -4,7 +4,6 @@
 
 #include "cli/json.h"
 #include "core/number_writing.h"
-#include "core/quoted_text.h"
 
 namespace tolmira::cli {
 
@@ -22,31 +21,6 @@ std::string FormatPeer(const PeerReport& report, OutputFormat format) {
          std::to_string(report.requested) + " bit/s\nrate=" + FormatFixed(rate, 2) + " bit/s" +
          (report.made.nominal ? " (nominal: the chip's table gives it as it stands)" : "") +
          "\nerror=" + FormatSignedPercent(error) + " %\n";
-}
-
-std::string ChipNames() {
-  std::string names;
-  const auto chips = PeerChips();
-  for (std::size_t i = 0; i < chips.size(); ++i) {
-    names += (i == 0 ? "" : i + 1 == chips.size() ? " or " : ", ") + std::string(chips[i].name);
-  }
-  return names;
-}
-
-std::span<const Choices> ChipChoices() {
-  static const std::string words = [] {
-    std::string out;
-    for (const PeerChipInfo& chip : PeerChips()) out += (out.empty() ? "" : " ") + std::string(chip.name);
-    return out;
-  }();
-  static const Choices choices[] = {{kPeer, words}};
-  return choices;
-}
-
-std::string ReadChip(Arguments& a, Command, const std::string& value) {
-  a.chip = PeerChipNamed(value);
-  if (a.chip) return {};
-  return "--chip takes " + ChipNames() + ", not " + Quoted(value);
 }
 
 }  // namespace tolmira::cli

@@ -71,8 +71,19 @@ std::vector<std::string> AlignedLines(const std::vector<std::vector<std::string>
 }
 
 std::string BudgetText(const LinkBudget& budget) {
-  return FrameName(budget.frame) + " against ±" + QuantityText(budget.peerErrorPercent) +
-         " % at the other end, crystal ±" + QuantityText(budget.crystalPpm) + " ppm";
+  const FarEnd& peer = budget.peer;
+  std::string text = FrameName(budget.frame) + " against ";
+  text += peer.chip ? "a " + std::string(InfoOf(*peer.chip).name) + " at ±" + QuantityText(peer.chipPpm) + " ppm"
+                    : "±" + QuantityText(budget.peerErrorPercent) + " % at the other end";
+  if (peer.sampling != Sampling::k16x3) text += " sampling " + std::string(InfoOf(peer.sampling).name);
+  return text + ", crystal ±" + QuantityText(budget.crystalPpm) + " ppm";
+}
+
+std::string FarEndRateWords(const std::optional<ChipRate>& made, const LinkBudget& budget, double wantedBaud) {
+  if (!budget.peer.chip) return {};
+  const std::string chip(InfoOf(*budget.peer.chip).name);
+  if (!made) return chip + " makes no rate for " + QuantityText(wantedBaud) + " bit/s";
+  return chip + " makes " + FormatFixed(made->rate.Value(), 2) + " bit/s" + (made->nominal ? " (nominal)" : "");
 }
 
 }  // namespace tolmira::cli

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -31,6 +32,10 @@ std::vector<std::string> AlignedLines(const std::vector<std::vector<std::string>
 
 // The budget in words, for the tables' headings and the checks' messages:
 //   "8N1 against ±1 % at the other end, crystal ±100 ppm"
+//   "8N1 against a cp2102 at ±0 ppm sampling 8x3, crystal ±0 ppm"
 std::string BudgetText(const LinkBudget& budget);
+// Where the far end is a bridge, its rate for a wanted one: "cp2102 makes 38400.00 bit/s
+// (nominal)", "cp2104 makes no rate for 3000000 bit/s"; "" for any other far end.
+std::string FarEndRateWords(const std::optional<ChipRate>& made, const LinkBudget& budget, double wantedBaud);
 
 }  // namespace tolmira::cli

@@ -32,25 +32,34 @@ void ForEachGroup(const std::vector<BaudTableRow>& rows, Each each) {
 using Cells = std::vector<std::string>;
 
 // A setting's line: the figures in the view's long form, its rating last with the best marked.
-Cells TextCells(const BaudTableRow& row, bool manyCrystals) {
+Cells TextCells(const BaudTableRow& row, const TableReport& report) {
   const SettingTexts s = TableSettingTexts(row, kReportWords);
   Cells cells;
-  if (manyCrystals) cells.push_back(QuantityText(row.quality.crystalHz));
+  if (report.manyCrystals) cells.push_back(QuantityText(row.quality.crystalHz));
   cells.insert(cells.end(), {QuantityText(row.quality.wantedBaud), s.divider, s.count, s.registerValue, s.hex,
-                             s.actual, s.error, s.margin, s.link, s.rating + (row.best ? " *best" : "")});
+                             s.actual, s.error});
+  // A bridge's rate for the wanted one, beside ours.
+  if (report.budget.peer.chip) {
+    const std::optional<ChipRate>& made = row.link.farEndRate;
+    cells.push_back(row.quality.reach != Reach::kReachable ? "-"
+                    : made                                ? FormatFixed(made->rate.Value(), 2) + (made->nominal ? " nominal" : "")
+                                                          : "none");
+  }
+  cells.insert(cells.end(), {s.margin, s.link, s.rating + (row.best ? " *best" : "")});
   return cells;
 }
 
 std::string Text(const TableReport& report) {
   std::vector<Cells> lines;
   Cells header = {"baud", "div", "count", "reg", "hex", "actual", "error", "margin", "link", "rating"};
+  if (report.budget.peer.chip) header.insert(header.begin() + 7, std::string(InfoOf(*report.budget.peer.chip).name));
   if (report.manyCrystals) header.insert(header.begin(), "crystal");
   lines.push_back(header);
   std::vector<std::string> notes(report.rows.size() + 1);  // after the row at that index
   ForEachGroup(report.rows, [&](std::size_t first, std::size_t end) {
     bool usable = false;
     for (std::size_t i = first; i < end; ++i) {
-      lines.push_back(TextCells(report.rows[i], report.manyCrystals));
+      lines.push_back(TextCells(report.rows[i], report));
       usable = usable || report.rows[i].best;
     }
     if (!usable) notes[lines.size() - 1] = "  no usable divider\n";
@@ -68,6 +77,12 @@ std::string Text(const TableReport& report) {
   return out;
 }
 
+// Four decimals, or as many as a failing margin takes to keep its minus sign.
+std::string CsvMargin(double percent) {
+  const std::string text = FormatFixed(percent, 4);
+  return percent < 0 && text[0] != '-' ? FormatMarginPercent(percent) : text;
+}
+
 std::string Csv(const TableReport& report) {
   const auto line = CsvLine;
   std::string out = line({"crystal_hz", "baud", "divider", "reach", "count", "register",
@@ -83,7 +98,7 @@ std::string Csv(const TableReport& report) {
                  ok ? std::to_string(q.count) : "", ok ? std::to_string(q.registerValue) : "",
                  ok ? FormatHex(q.registerValue) : "", ok ? FormatFixed(q.actualBaud, 4) : "",
                  ok ? FormatFixed(q.errorPercent, 4) : "", RatingName(row), YesNo(row.best),
-                 budget[0], budget[1], budget[2], ok ? FormatFixed(row.link.marginPercent, 4) : "",
+                 budget[0], budget[1], budget[2], ok && row.link.ratios ? CsvMargin(row.link.marginPercent) : "",
                  YesNo(row.link.works)});
   }
   return out;

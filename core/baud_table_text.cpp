@@ -71,16 +71,29 @@ std::string TableActualTip(const BaudTableRow& row) {
   return Reached(row) ? WithArgument(res::kTableActualTip, Actual(row.quality)) : std::string();
 }
 
+std::string FarEndRateText(const LinkVerdict& link, const LinkBudget& budget) {
+  if (!budget.peer.chip) return {};
+  const std::string chip(InfoOf(*budget.peer.chip).label);
+  if (!link.farEndRate) return WithArgument(res::kTableFarEndNone, chip);
+  return WithArgument(res::kTableFarEndRate, chip, FormatReal(link.farEndRate->rate.Value(), 10)) +
+         (link.farEndRate->nominal ? res::kTableFarEndNominal : "");
+}
+
 std::string TableLinkText(const BaudTableRow& row, const Frame& frame) {
   if (!Reached(row)) return {};
   const LinkVerdict& link = row.link;
+  if (!link.ratios) return {};
   // Both figures without their sign, which the words give.
   return link.works ? WithArgument(res::kTableLinkWorks, FrameName(frame), FormatMarginPercent(link.marginPercent).substr(1))
                     : WithArgument(res::kTableLinkFails, FrameName(frame), FormatMarginPercent(link.marginPercent).substr(1));
 }
 
-std::string TableErrorTip(const BaudTableRow& row, const Frame& frame) {
-  return Reached(row) ? TableActualTip(row) + '\n' + TableLinkText(row, frame) : std::string();
+std::string TableErrorTip(const BaudTableRow& row, const LinkBudget& budget) {
+  if (!Reached(row)) return {};
+  const std::string farEnd = FarEndRateText(row.link, budget);
+  std::string tip = TableActualTip(row) + (farEnd.empty() ? "" : '\n' + farEnd);
+  const std::string link = TableLinkText(row, budget.frame);
+  return link.empty() ? tip : tip + '\n' + link;
 }
 
 std::string TableBestText(std::span<const BaudTableRow> rowsOfOneRate) {
@@ -107,7 +120,7 @@ SettingTexts TableSettingTexts(const BaudTableRow& row, const CellWords& words) 
       reached ? FormatHex(q.registerValue) : dash,
       reached ? Actual(q) : std::string(words.ReachWord(q.reach)),
       reached ? Percent(q) : dash,
-      reached ? FormatMarginPercent(row.link.marginPercent) + " %" : dash,
+      reached && row.link.ratios ? FormatMarginPercent(row.link.marginPercent) + " %" : dash,
       std::string(row.link.works ? words.works : words.fails),
       std::string(words.RatingWord(row.rating)),
       std::string(row.best ? words.yes : words.no),

@@ -42,8 +42,12 @@ std::string TableActualTip(const BaudTableRow& row);  // empty where the setting
 //   20 MHz, 115200, divider 1, 8N1 against ±1 % -> "8N1 余量 2.19 %"
 //   the same as 9E1 against ±3 %               -> "9E1 不可行，超出 0.63 %"
 std::string TableLinkText(const BaudTableRow& row, const Frame& frame);
-// Over an error cell: the real bit rate, and the verdict on a line of its own.
-std::string TableErrorTip(const BaudTableRow& row, const Frame& frame);
+// Where the far end is a bridge, the rate it makes for the setting's: "CP2102 实际 38400 bit/s（标称）",
+// or "CP2102 无法产生此波特率"; "" for any other far end.
+std::string FarEndRateText(const LinkVerdict& link, const LinkBudget& budget);
+// Over an error cell: the real bit rate, the far end's where it is a bridge, and the verdict, each on a
+// line of its own.
+std::string TableErrorTip(const BaudTableRow& row, const LinkBudget& budget);
 // The last cell of a bit rate's row: the best divider with the sign of its rating, so that a bad
 // best still reads as bad; "无可用分频" where no divider reaches the rate.
 //   20 MHz, 9600 -> "分频 1 ✓"    8 MHz, 28800 -> "分频 1 ×" (+2.12 %)    32768 Hz -> "无可用分频"

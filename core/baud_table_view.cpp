@@ -56,7 +56,7 @@ void BaudTableView::Rate() {
     for (const BaudTableRow& setting : of) {
       cells.push_back({TableCountText(setting), setting.rating, {}, {}});
       cells.push_back({TableRegisterText(setting), setting.rating, {}, {}});
-      cells.push_back({TableErrorText(setting), setting.rating, TableErrorTip(setting, budget_.frame), TableErrorSign(setting)});
+      cells.push_back({TableErrorText(setting), setting.rating, TableErrorTip(setting, budget_), TableErrorSign(setting)});
     }
     const BaudTableRow* best = BestRow(of);
     const Rating rating = best ? best->rating : Rating::kBad;

@@ -197,7 +197,7 @@ ViewList CrystalPlanView::RankedList(const PlanRequest& request, const CrystalPl
     for (std::size_t i = 0; i < crystal.rates.size(); ++i) {
       const PlannedRate& rate = crystal.rates[i];
       cells.push_back({SettingText(rate, words), rate.setting.rating,
-                       form.tips ? TableErrorTip(rate.setting, request.budget.frame) : std::string(), {}});
+                       form.tips ? TableErrorTip(rate.setting, request.budget) : std::string(), {}});
       if (!rate.works) failing += (failing.empty() ? "" : std::string(words.listComma)) + Hz(request.bauds[i]);
     }
     cells.push_back({failing.empty() ? failing : std::string(words.failsBefore) + failing, std::nullopt, {}, {}});

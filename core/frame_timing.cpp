@@ -122,6 +122,7 @@ std::optional<FrameTiming> TimeFrame(const BaudQuality& setting, const LinkBudge
                   Band(FrameDirection::kTheySend, false, *verdict.ratios, budget)};
   timing.marginPercent = verdict.marginPercent;
   timing.works = verdict.works;
+  timing.farEndRate = verdict.farEndRate;
   return timing;
 }
 

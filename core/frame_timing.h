@@ -65,6 +65,7 @@ struct FrameTiming {
   std::vector<FrameBand> bands;       // we send fast, slow; they send fast, slow
   double marginPercent = 0;           // the least of the bands': JudgeLink's
   bool works = false;
+  std::optional<ChipRate> farEndRate;  // where the far end is a bridge: its rate for ours
 };
 
 // The frame's bands for a setting that reaches its bit rate; nothing for one that does not, or

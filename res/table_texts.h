@@ -22,6 +22,10 @@ inline constexpr char kTablePpmLabel[] = "晶振容差(&P) ±ppm：";
 inline constexpr char kTablePeerLabel[] = "对端误差(&E) ±%：";
 inline constexpr char kTableLinkWorks[] = "%1 余量 %2 %";         // %1 the frame, %2 the margin
 inline constexpr char kTableLinkFails[] = "%1 不可行，超出 %2 %";  // %2 how far beyond
+// A bridge at the far end: the rate it really makes for the wanted one, or that it makes none.
+inline constexpr char kTableFarEndRate[] = "%1 实际 %2 bit/s";  // %1 the chip, %2 its rate
+inline constexpr char kTableFarEndNominal[] = "（标称）";          // after a rate from its table
+inline constexpr char kTableFarEndNone[] = "%1 无法产生此波特率";
 inline constexpr char kTableLinkFeasible[] = "可行";
 inline constexpr char kTableLinkInfeasible[] = "不可行";
 // What an input of the budget accepts, for the message of a text it does not.

@@ -79,7 +79,7 @@ TEST(CliCrystalsJson, TheTenMultiplesOf18432AndTheRanking) {
   ASSERT_EQ(run.status, 0) << run.err;
   const std::optional<JsonValue> json = JsonReader::Read(run.out);
   ASSERT_TRUE(json.has_value()) << run.out;
-  EXPECT_EQ((*json)["formatVersion"].number, 2);
+  EXPECT_EQ((*json)["formatVersion"].number, 3);
   const std::vector<JsonValue>& exact = (*json)["exact"].array;
   ASSERT_EQ(exact.size(), 10U);
   for (std::size_t k = 0; k < exact.size(); ++k) EXPECT_EQ(exact[k]["hz"].number, 1843200.0 * static_cast<double>(k + 1));

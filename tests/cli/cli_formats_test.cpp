@@ -68,7 +68,7 @@ JsonValue ParseJson(const std::string& text) {
 const std::vector<std::string> kRowKeys = {"crystalHz", "baud",         "divider",    "reach",
                                            "count",     "register",     "registerHex", "actualBaud",
                                            "errorPercent", "rating",    "best",        "marginPercent",
-                                           "linkWorks"};
+                                           "linkWorks", "farEndRateHz", "farEndNominal"};
 
 bool Contains(const std::vector<Record>& records, const Record& wanted) {
   return std::find(records.begin(), records.end(), wanted) != records.end();
@@ -109,7 +109,7 @@ TEST(CliFormats, TableAsJsonKeepsEveryKey) {
   ASSERT_EQ(run.status, 0);
   const JsonValue doc = ParseJson(run.out);
   EXPECT_EQ(doc["version"].string, TOLMIRA_VERSION);
-  EXPECT_EQ(doc["formatVersion"].number, 2.0);
+  EXPECT_EQ(doc["formatVersion"].number, 3.0);
   EXPECT_EQ(doc["frame"].string, "8N1");
   EXPECT_EQ(doc["crystalPpm"].number, 0.0);
   EXPECT_EQ(doc["peerErrorPercent"].number, 0.0);
@@ -181,7 +181,7 @@ TEST(CliFormats, SolveAsJson) {
   EXPECT_EQ(doc["clockDivider"].number, 1.0);
   EXPECT_EQ(doc["brgCount"].number, 130.2082977294921875);  // the single held, exactly
   EXPECT_EQ(doc["crystalHz"].number, 20000000.0);
-  EXPECT_EQ(doc["formatVersion"].number, 2.0);
+  EXPECT_EQ(doc["formatVersion"].number, 3.0);
   EXPECT_EQ(doc["frame"].string, "8N1");
   EXPECT_TRUE(doc["linkWorks"].boolean);
   EXPECT_GT(doc["marginPercent"].number, 4.41);  // 9615.38 for 9600 leaves 4.41 % to 104.58 %
