@@ -71,12 +71,12 @@ std::string TableActualTip(const BaudTableRow& row) {
   return Reached(row) ? WithArgument(res::kTableActualTip, Actual(row.quality)) : std::string();
 }
 
-std::string FarEndRateText(const LinkVerdict& link, const LinkBudget& budget) {
+std::string FarEndRateText(const std::optional<ChipRate>& made, const LinkBudget& budget) {
   if (!budget.peer.chip) return {};
   const std::string chip(InfoOf(*budget.peer.chip).label);
-  if (!link.farEndRate) return WithArgument(res::kTableFarEndNone, chip);
-  return WithArgument(res::kTableFarEndRate, chip, FormatReal(link.farEndRate->rate.Value(), 10)) +
-         (link.farEndRate->nominal ? res::kTableFarEndNominal : "");
+  if (!made) return WithArgument(res::kTableFarEndNone, chip);
+  return WithArgument(res::kTableFarEndRate, chip, FormatReal(made->rate.Value(), 10)) +
+         (made->nominal ? res::kTableFarEndNominal : "");
 }
 
 std::string TableLinkText(const BaudTableRow& row, const Frame& frame) {
@@ -90,7 +90,7 @@ std::string TableLinkText(const BaudTableRow& row, const Frame& frame) {
 
 std::string TableErrorTip(const BaudTableRow& row, const LinkBudget& budget) {
   if (!Reached(row)) return {};
-  const std::string farEnd = FarEndRateText(row.link, budget);
+  const std::string farEnd = FarEndRateText(row.link.farEndRate, budget);
   std::string tip = TableActualTip(row) + (farEnd.empty() ? "" : '\n' + farEnd);
   const std::string link = TableLinkText(row, budget.frame);
   return link.empty() ? tip : tip + '\n' + link;

@@ -44,7 +44,7 @@ std::string TableActualTip(const BaudTableRow& row);  // empty where the setting
 std::string TableLinkText(const BaudTableRow& row, const Frame& frame);
 // Where the far end is a bridge, the rate it makes for the setting's: "CP2102 实际 38400 bit/s（标称）",
 // or "CP2102 无法产生此波特率"; "" for any other far end.
-std::string FarEndRateText(const LinkVerdict& link, const LinkBudget& budget);
+std::string FarEndRateText(const std::optional<ChipRate>& made, const LinkBudget& budget);
 // Over an error cell: the real bit rate, the far end's where it is a bridge, and the verdict, each on a
 // line of its own.
 std::string TableErrorTip(const BaudTableRow& row, const LinkBudget& budget);

@@ -3,15 +3,12 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <limits>
 
 namespace tolmira {
 
-Natural::Natural(std::uint64_t value) {
-  while (value != 0) {
-    limbs_.push_back(static_cast<std::uint32_t>(value));
-    value >>= 32;
-  }
+Natural::Natural(std::uint64_t value)
+    : limbs_{static_cast<std::uint32_t>(value), static_cast<std::uint32_t>(value >> 32)} {
+  Trim();
 }
 
 Natural Natural::PowerOfTen(int exponent) {
@@ -37,29 +34,14 @@ Natural Natural::Shifted(int bits) const {
   Natural out;
   const auto whole = static_cast<std::size_t>(bits / 32);
   const int part = bits % 32;
-  out.limbs_.assign(whole, 0);
-  std::uint32_t carry = 0;
-  for (const std::uint32_t limb : limbs_) {
-    out.limbs_.push_back(part == 0 ? limb : (limb << part) | carry);
-    carry = part == 0 ? 0 : limb >> (32 - part);
+  out.limbs_.assign(whole + limbs_.size() + 1, 0);
+  for (std::size_t i = 0; i < limbs_.size(); ++i) {
+    const std::uint64_t moved = std::uint64_t{limbs_[i]} << part;
+    out.limbs_[whole + i] |= static_cast<std::uint32_t>(moved);
+    out.limbs_[whole + i + 1] = static_cast<std::uint32_t>(moved >> 32);
   }
-  out.limbs_.push_back(carry);
   out.Trim();
   return out;
-}
-
-std::uint64_t Natural::Top(int& shift) const {
-  const int length = BitLength();
-  shift = std::max(0, length - 64);
-  std::uint64_t top = 0;
-  // Bit by limb from the top: at most three limbs hold the leading 64 bits.
-  for (std::size_t i = limbs_.size(); i-- > 0;) {
-    const int low = static_cast<int>(32 * i);
-    if (low + 32 <= shift) break;
-    const std::uint64_t limb = limbs_[i];
-    top |= low >= shift ? limb << (low - shift) : limb >> (shift - low);
-  }
-  return top;
 }
 
 Natural operator*(const Natural& a, const Natural& b) {
@@ -82,13 +64,14 @@ Natural operator*(const Natural& a, const Natural& b) {
 Natural operator+(const Natural& a, const Natural& b) {
   Natural out;
   const std::size_t size = std::max(a.limbs_.size(), b.limbs_.size());
+  out.limbs_.assign(size + 1, 0);
   std::uint64_t carry = 0;
   for (std::size_t i = 0; i < size; ++i) {
     const std::uint64_t sum = carry + (i < a.limbs_.size() ? a.limbs_[i] : 0) + (i < b.limbs_.size() ? b.limbs_[i] : 0);
-    out.limbs_.push_back(static_cast<std::uint32_t>(sum));
+    out.limbs_[i] = static_cast<std::uint32_t>(sum);
     carry = sum >> 32;
   }
-  out.limbs_.push_back(static_cast<std::uint32_t>(carry));
+  out.limbs_[size] = static_cast<std::uint32_t>(carry);
   out.Trim();
   return out;
 }
@@ -184,18 +167,5 @@ int Sign(const Fraction& a) {
 }
 
 int Compare(const Fraction& a, const Fraction& b) { return Sign(a - b); }
-
-double ToDouble(const Fraction& a) {
-  if (a.numerator.IsZero()) return 0;
-  int up = 0;
-  int down = 0;
-  const std::uint64_t top = a.numerator.Top(up);
-  const std::uint64_t bottom = a.denominator.Top(down);
-  double value = std::ldexp(static_cast<double>(top) / static_cast<double>(bottom), up - down);
-  // Beyond a double's range it keeps its side: the least or the largest one.
-  if (value == 0) value = std::numeric_limits<double>::denorm_min();
-  if (std::isinf(value)) value = std::numeric_limits<double>::max();
-  return a.negative ? -value : value;
-}
 
 }  // namespace tolmira

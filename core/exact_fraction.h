@@ -21,8 +21,6 @@ class Natural {
   bool IsZero() const { return limbs_.empty(); }
   int BitLength() const;
   Natural Shifted(int bits) const;  // times 2^bits, bits >= 0
-  // The leading (up to) 64 bits and how far they were shifted down: value ~ top x 2^shift.
-  std::uint64_t Top(int& shift) const;
 
   friend Natural operator*(const Natural& a, const Natural& b);
   friend Natural operator+(const Natural& a, const Natural& b);
@@ -51,7 +49,5 @@ Fraction operator+(const Fraction& a, const Fraction& b);
 Fraction operator-(const Fraction& a, const Fraction& b);
 int Sign(const Fraction& a);
 int Compare(const Fraction& a, const Fraction& b);
-// Close to the value (a few units in its last place), with its sign: 0 only for 0.
-double ToDouble(const Fraction& a);
 
 }  // namespace tolmira

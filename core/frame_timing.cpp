@@ -6,6 +6,7 @@
 #include <limits>
 #include <string_view>
 
+#include "core/baud_table_text.h"
 #include "core/number_writing.h"
 #include "core/protocol_times.h"
 #include "core/text_arguments.h"
@@ -202,6 +203,14 @@ Drawing DrawFrameTiming(const FrameTiming& timing) {
   if (!times.empty()) {
     d.Text(kLeft, top + 16, times, PaintRole::kText, 12);
     d.height += kTimesHeight;
+    top += kTimesHeight;
+  }
+  // A bridge at the far end: the rate it really makes, which the bands are judged against.
+  if (timing.budget.peer.chip && timing.farEndRate) {
+    const std::string farEnd = FarEndRateText(timing.farEndRate, timing.budget);
+    d.parts.push_back(farEnd);
+    d.Text(kLeft, top + 16, farEnd, PaintRole::kText, 12);
+    d.height += kTimesHeight;
   }
   return d;
 }
@@ -216,9 +225,15 @@ Drawing DrawFrameSheet(const FrameTiming& timing) {
   d.parts = picture.parts;
   d.Rect(0, 0, d.width, kHeading, PaintRole::kWindow);
   d.Text(kLeft, 20, picture.title, PaintRole::kText, 13);
-  d.Text(kLeft, 40, WithArguments(res::kFrameSheetBudget, {FormatReal(timing.budget.peerErrorPercent, 15),
-                                                           FormatReal(timing.budget.crystalPpm, 15)}),
-         PaintRole::kText, 12);
+  const FarEnd& peer = timing.budget.peer;
+  std::string budget =
+      peer.chip ? WithArguments(res::kFrameSheetBridgeBudget, {std::string(InfoOf(*peer.chip).label),
+                                                               FormatReal(peer.chipPpm, 15),
+                                                               FormatReal(timing.budget.crystalPpm, 15)})
+                : WithArguments(res::kFrameSheetBudget, {FormatReal(timing.budget.peerErrorPercent, 15),
+                                                         FormatReal(timing.budget.crystalPpm, 15)});
+  if (peer.sampling != Sampling::k16x3) budget += WithArgument(res::kFrameSheetSampling, InfoOf(peer.sampling).name);
+  d.Text(kLeft, 40, budget, PaintRole::kText, 12);
   // A sample's mark in each colour and its words, spaced by the words' width (all full-width
   // characters, each as wide as the text is high).
   double x = kLeft;

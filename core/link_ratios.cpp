@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace tolmira {
@@ -14,6 +15,7 @@ constexpr double kCloseness = 1e-12;
 
 Fraction Hundredths(double percent) { return DoubleFraction(percent) / WholeFraction(100); }
 
+#if !defined(TOLMIRA_EXACT_BY_FRACTIONS_ONLY)
 // The common exact cases in 128 bits: crystals, rates and tolerances of a few digits make
 // fractions of some forty bits, and their products still fit. Anything wider goes to Fraction.
 using Wide = WideWhole;
@@ -82,6 +84,8 @@ std::optional<int> CompareSmall(const Small& a, const Small& b) {
   return left < right ? -1 : left > right ? 1 : 0;
 }
 
+#endif
+
 }  // namespace
 
 bool TooClose(double a, double b) {
@@ -120,20 +124,23 @@ Fraction LinkRatios::ExactOf(LinkCase which) const {
   if (which == LinkCase::kOurs) return crystal / DoubleFraction(in_.wantedBaud);
   const Fraction farEnd = in_.farEndNumerator == 0 ? DoubleFraction(in_.wantedBaud)
                                                    : WholeFraction(in_.farEndNumerator, in_.farEndDenominator);
-  const Fraction q = crystal / farEnd;
   const Fraction one = WholeFraction(1);
   const Fraction c = TypedFraction(in_.crystalPpm, in_.typedCrystalPpm) / WholeFraction(1000000);
   const Fraction p = TypedFraction(in_.farEndTolerance, in_.typedFarEndTolerance) /
                      WholeFraction(in_.farEndInPpm ? 1000000 : 100);
-  switch (which) {
-    case LinkCase::kWeFast: return q * (one + c) / (one - p);
-    case LinkCase::kWeSlow: return q * (one - c) / (one + p);
-    case LinkCase::kTheyFast: return (one + p) / (q * (one - c));
-    default: return (one - p) / (q * (one + c));
-  }
+  // We send: q (1 +- c) / (1 -+ p); they send: the inverse of the other sign's.
+  const bool fast = which == LinkCase::kWeFast || which == LinkCase::kTheyFast;
+  const bool weSend = which == LinkCase::kWeFast || which == LinkCase::kWeSlow;
+  const bool up = fast == weSend;  // our clock at its fast end
+  const Fraction sent = crystal / farEnd * (up ? one + c : one - c) / (up ? one - p : one + p);
+  return weSend ? sent : one / sent;
 }
 
 const WideFraction* LinkRatios::Narrow(LinkCase which) const {
+#if defined(TOLMIRA_EXACT_BY_FRACTIONS_ONLY)
+  static_cast<void>(which);
+  return nullptr;
+#else
   if (!narrowDone_) {
     narrowDone_ = true;
     // Terms kept unreduced: for the inputs people type they stay far inside 128 bits.
@@ -159,17 +166,20 @@ const WideFraction* LinkRatios::Narrow(LinkCase which) const {
   }
   const auto i = static_cast<unsigned>(which);
   return ((static_cast<unsigned>(narrowFits_) >> i) & 1U) != 0 ? &narrow_[i] : nullptr;
+#endif
 }
 
 int LinkRatios::Compare(LinkCase which, const RatioPoint& point) const {
   const double ratio = Of(which);
   const double at = point.Value();
   if (!TooClose(ratio, at)) return ratio < at ? -1 : 1;
+#if !defined(TOLMIRA_EXACT_BY_FRACTIONS_ONLY)
   if (point.percent == 0) {
     if (const Small* small = Narrow(which)) {
       if (const std::optional<int> sign = CompareSmall(*small, Small{point.numerator, point.denominator})) return *sign;
     }
   }
+#endif
   return tolmira::Compare(ExactOf(which), point.Exact());
 }
 
@@ -186,6 +196,7 @@ double MarginValue(const LinkRatios& ratios, const RatioMargin& margin) {
   const double value = margin.below ? limit - ratio : ratio - limit;
   if (!TooClose(ratio, limit)) return value;
   // Near 0 its sign is the exact value's.
+#if !defined(TOLMIRA_EXACT_BY_FRACTIONS_ONLY)
   if (margin.limit.percent == 0) {
     if (const Small* r = ratios.Narrow(margin.which)) {
       const Small l{margin.limit.numerator, margin.limit.denominator};
@@ -199,7 +210,12 @@ double MarginValue(const LinkRatios& ratios, const RatioMargin& margin) {
       }
     }
   }
-  return ToDouble(ExactMargin(ratios, margin));
+#endif
+  // The doubles' figure, on the exact side of 0: it only prints, and prints as 0.00000000 there.
+  const int sign = Sign(ExactMargin(ratios, margin));
+  if (sign == 0) return 0;
+  if ((value > 0 ? 1 : value < 0 ? -1 : 0) == sign) return value;
+  return sign * std::numeric_limits<double>::denorm_min();
 }
 
 Fraction ExactMargin(const LinkRatios& ratios, const RatioMargin& margin) {
@@ -223,6 +239,7 @@ int CompareMargins(const LinkRatios& a, const RatioMargin& ma, const LinkRatios&
   const double first = MarginValue(a, ma);
   const double second = MarginValue(b, mb);
   if (!TooClose(first, second)) return first < second ? -1 : 1;
+#if !defined(TOLMIRA_EXACT_BY_FRACTIONS_ONLY)
   // The same ratio against the same limit (one crystal's rate on another, both exact): a tie.
   const bool sameLimit = ma.below == mb.below && ma.limit.numerator == mb.limit.numerator &&
                          ma.limit.denominator == mb.limit.denominator && ma.limit.percent == mb.limit.percent;
@@ -233,6 +250,7 @@ int CompareMargins(const LinkRatios& a, const RatioMargin& ma, const LinkRatios&
       if (const std::optional<int> sign = CompareSmall(*ra, *rb); sign && *sign == 0) return 0;
     }
   }
+#endif
   return Compare(ExactMargin(a, ma), ExactMargin(b, mb));
 }
 

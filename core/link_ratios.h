@@ -69,9 +69,10 @@ class LinkRatios {
  private:
   RatioInputs in_;
   double values_[5] = {1, 1, 1, 1, 1};
-  mutable WideFraction narrow_[5] = {};
-  mutable unsigned char narrowFits_ = 0;  // a bit for each case that fits
-  mutable bool narrowDone_ = false;
+  // Unused where the core is built to take the fractions alone (the page's module).
+  [[maybe_unused]] mutable WideFraction narrow_[5] = {};
+  [[maybe_unused]] mutable unsigned char narrowFits_ = 0;  // a bit for each case that fits
+  [[maybe_unused]] mutable bool narrowDone_ = false;
 };
 
 // How far a case's ratio keeps inside a limit: limit - ratio where it must stay `below` it, else

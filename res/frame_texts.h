@@ -38,6 +38,10 @@ inline constexpr char kFrameTimes[] = "字符时间 %1 µs（%2 位）；Modbus 
 // The picture in a file of its own: the budget under its title (%1 the other end's ± per cent,
 // %2 our crystal's ppm), and what its marks mean.
 inline constexpr char kFrameSheetBudget[] = "链路预算：对端 ±%1 %，本方晶振 ±%2 ppm";
+// With a bridge at the far end: %1 the chip, %2 its clock's tolerance, %3 our crystal's.
+inline constexpr char kFrameSheetBridgeBudget[] = "链路预算：对端 %1 ±%2 ppm，本方晶振 ±%3 ppm";
+// After either, where the far end's receiver samples otherwise than ours: %1 "8x3"...
+inline constexpr char kFrameSheetSampling[] = "，对端采样 %1";
 inline constexpr char kFrameLegendGood[] = "采样离位的边界足够远";
 inline constexpr char kFrameLegendMarginal[] = "离边界近";
 inline constexpr char kFrameLegendBad[] = "在它的位之外";

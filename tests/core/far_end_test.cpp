@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/baud_table.h"
+#include "core/frame_timing.h"
 #include "core/link_budget.h"
 #include "core/peer_chips.h"
 #include "core/receiver_sampling.h"
@@ -103,6 +105,50 @@ TEST(ReceiverSampling, LimitsAsPublished) {
     EXPECT_DOUBLE_EQ(FastestLimit(bits, Sampling::k16x3).Value(), FastestRatio(bits));
   }
   EXPECT_FALSE(SamplingNamed("16"));
+}
+
+// A far end by name in the verdict and the picture: a CP2102 asked for 31250 runs at 38400, which
+// the link is judged against and the picture names; a receiver of 8 clocks gets its own samples
+// (4, 5 and 6 of 8) where we send, ours keeps 8, 9 and 10 of 16 where it sends.
+TEST(FarEnd, TheVerdictAndThePictureFollowTheFarEnd) {
+  const BaudQuality exact = RateQuality(20000000, 1, 31250);
+  LinkBudget bridge;
+  bridge.peer.chip = PeerChip::kCp2102;
+  const LinkVerdict verdict = JudgeLink(exact, bridge);
+  ASSERT_TRUE(verdict.farEndRate.has_value());
+  EXPECT_EQ(verdict.farEndRate->rate.numerator, 38400U);
+  EXPECT_FALSE(verdict.works);  // 31250 / 38400 = 81.4 %
+  const std::optional<FrameTiming> timing = TimeFrame(exact, bridge);
+  ASSERT_TRUE(timing.has_value());
+  const Drawing sheet = DrawFrameSheet(*timing);
+  bool heading = false;
+  bool rate = false;
+  for (const DrawShape& shape : sheet.shapes) {
+    heading = heading || shape.text == "链路预算：对端 CP2102 ±0 ppm，本方晶振 ±0 ppm";
+    rate = rate || shape.text == "CP2102 实际 38400 bit/s（标称）";
+  }
+  EXPECT_TRUE(heading);
+  EXPECT_TRUE(rate);
+  // A rate the bridge cannot make: no link, nothing to draw.
+  bridge.peer.chip = PeerChip::kCp2104;
+  const BaudQuality fast = RateQuality(40000000, 1, 2500000);
+  ASSERT_EQ(fast.reach, Reach::kReachable);
+  EXPECT_FALSE(JudgeLink(fast, bridge).works);
+  EXPECT_FALSE(JudgeLink(fast, bridge).farEndReaches);
+  EXPECT_FALSE(TimeFrame(fast, bridge).has_value());
+
+  LinkBudget eight;
+  eight.peer.sampling = Sampling::k8x3;
+  const std::optional<FrameTiming> sampled = TimeFrame(exact, eight);
+  ASSERT_TRUE(sampled.has_value());
+  for (const FrameBand& band : sampled->bands) {
+    const bool weSend = band.direction == FrameDirection::kWeSend;
+    EXPECT_EQ(band.clocks, weSend ? 8 : 16);
+    EXPECT_EQ(band.samples.front().index, weSend ? 4 : 8);
+    EXPECT_EQ(band.samples.size(), 10U * 3U);
+  }
+  // At exactly our rate the far end's limit is its own: 8N1 against 8x3 leaves 80 / 77 - 1.
+  EXPECT_NEAR(JudgeLink(exact, eight).marginPercent, (80.0 / 77.0 - 1) * 100, 1e-9);
 }
 
 }  // namespace

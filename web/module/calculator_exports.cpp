@@ -1,6 +1,6 @@
 // The module's C interface to the page's script, for the calculator: the five boxes' texts in
 // and out as UTF-16 (so that a lone surrogate reaches the converter as it is), the commands, and
-// what they did. Every command passes through here, so this file is built for speed.
+// what they did. Every command passes through here; the work is the core's, built for speed.
 #include <cstdlib>
 #include <string>
 
@@ -13,7 +13,6 @@ namespace tolmira::web {
 namespace {
 
 WebHost host;
-WindowSession session(host);
 std::u16string input;
 std::string inputBytes;
 std::u16string output;    // the last text going out as UTF-16
@@ -54,8 +53,6 @@ typename Text::value_type* Room(Text& text, std::size_t units) {
 }  // namespace
 
 WebHost& Host() { return host; }
-WindowSession& TheSession() { return session; }
-Calculator& TheCalculator() { return session.calculator(); }
 std::u16string& Input() { return input; }
 std::string& InputBytes() { return inputBytes; }
 
@@ -99,19 +96,19 @@ TOLMIRA_EXPORT(tolmira_set_box_unheld) void tolmira_set_box_unheld(int box) {
 
 TOLMIRA_EXPORT(tolmira_open) void tolmira_open() {
   host.Forget();
-  session.calculator().Open();
+  TheCalculator().Open();
 }
 
 // A button pressed: 1 where it is a command button.
 TOLMIRA_EXPORT(tolmira_command) int tolmira_command(int id) {
   host.Forget();
-  return session.calculator().RunCommand(id) ? 1 : 0;
+  return TheCalculator().RunCommand(id) ? 1 : 0;
 }
 
 // Enter: 1 when every box was accepted.
 TOLMIRA_EXPORT(tolmira_accept) int tolmira_accept() {
   host.Forget();
-  return session.calculator().Accept() ? 1 : 0;
+  return TheCalculator().Accept() ? 1 : 0;
 }
 
 // What the last command did: whether it set the box's text, the message it showed (its string

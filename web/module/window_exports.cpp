@@ -37,6 +37,17 @@ void Push(std::unique_ptr<WindowView> view) {
 }
 
 }  // namespace
+
+// Here, built for size, rather than beside the calculator's exports, which are built for speed:
+// the session's construction would take a twentieth of the module there. Made on first use,
+// after the host.
+WindowSession& TheSession() {
+  static WindowSession session(Host());
+  return session;
+}
+
+Calculator& TheCalculator() { return TheSession().calculator(); }
+
 }  // namespace tolmira::web
 
 using namespace tolmira;
