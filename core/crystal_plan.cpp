@@ -46,11 +46,14 @@ PlannedCrystal PlanOne(double hz, const PlanRequest& request) {
   crystal.hz = hz;
   crystal.allWork = true;
   crystal.rates.reserve(request.bauds.size());
-  for (const double baud : request.bauds) {
-    const double one[] = {baud};
-    std::vector<BaudTableRow> rows = BaudTable(hz, one, kClockDividers, request.budget);
-    const auto best = std::find_if(rows.begin(), rows.end(), [](const BaudTableRow& row) { return row.best; });
-    PlannedRate rate{std::move(best != rows.end() ? *best : rows.front()), false};
+  // One table of every rate, as the crystal's own table would be rated; each rate's rows in turn.
+  std::vector<BaudTableRow> rows = BaudTable(hz, request.bauds, kClockDividers, request.budget);
+  constexpr std::size_t kDividers = std::size(kClockDividers);
+  for (std::size_t r = 0; r < request.bauds.size(); ++r) {
+    const auto first = rows.begin() + static_cast<std::ptrdiff_t>(r * kDividers);
+    const auto end = first + static_cast<std::ptrdiff_t>(kDividers);
+    const auto best = std::find_if(first, end, [](const BaudTableRow& row) { return row.best; });
+    PlannedRate rate{std::move(best != end ? *best : *first), false};
     const LinkVerdict& link = rate.setting.link;
     rate.works = rate.setting.best && link.works &&
                  (!request.minMarginPercent || CompareMargin(*link.ratios, link.worst, *request.minMarginPercent) >= 0);
