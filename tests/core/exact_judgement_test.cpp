@@ -2,6 +2,7 @@
 // settings built so that a ratio is exactly a receiver's limit or exactly 1.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -71,6 +72,13 @@ TEST(ExactJudgement, AMarginOfExactlyZeroWorks) {
   EXPECT_TRUE(timing->works);
   EXPECT_TRUE(timing->bands[0].works);
   EXPECT_EQ(BandText(*timing, timing->bands[0]), "本方发送，本方偏快：余量 +0.00 %");
+
+  // The same scaled by 2^100, beyond 128-bit terms: the general fractions decide alike.
+  const BaudQuality scaled = RateQuality(std::ldexp(3902976.0, 100), 8, std::ldexp(4225.0, 100));
+  ASSERT_EQ(scaled.count, 7);
+  EXPECT_TRUE(JudgeLink(scaled, LinkBudget{*ParseFrame("8O1"), 0, 1}).works);
+  EXPECT_EQ(JudgeLink(scaled, LinkBudget{*ParseFrame("8O1"), 0, 1}).marginPercent, 0.0);
+  EXPECT_FALSE(JudgeLink(scaled, LinkBudget{*ParseFrame("8O1"), 1e-9, 1}).works);
 
   const BaudQuality tenth = RateQuality(28131840, 1, 169000);
   ASSERT_EQ(tenth.count, 10);
