@@ -175,16 +175,24 @@ CrystalPlan RankCrystals(const PlanRequest& request) {
   };
   std::vector<Ranked> ranked;
   for (std::size_t i = 0; i < plan.crystals.size(); ++i) ranked.push_back({&plan.crystals[i], LargestError(plan.crystals[i].rates), i});
-  // A total order (no two crystals share a frequency), so the sort need not be stable; every
-  // comparison is exact, so ties are true ones.
-  std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+  // A total order (no two crystals share a frequency); every comparison is exact, so ties are
+  // true ones.
+  const auto before = [](const Ranked& a, const Ranked& b) {
     const PlannedCrystal& x = *a.crystal;
     const PlannedCrystal& y = *b.crystal;
     if (x.allWork != y.allWork) return x.allWork;
     if (const int margin = CompareMargins(x.rates[x.worst], y.rates[y.worst]); margin != 0) return margin > 0;
     if (const int error = CompareErrors(x.rates[a.largestError], y.rates[b.largestError]); error != 0) return error < 0;
     return x.hz > y.hz;
-  });
+  };
+  // Binary insertion: as few comparisons as a sort's, a tenth of std::sort's code in the page's
+  // module, and at most a catalogue's crystals to move.
+  for (std::size_t i = 1; i < ranked.size(); ++i) {
+    const Ranked next = ranked[i];
+    const auto at = std::upper_bound(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(i), next, before);
+    std::move_backward(at, ranked.begin() + static_cast<std::ptrdiff_t>(i), ranked.begin() + static_cast<std::ptrdiff_t>(i + 1));
+    *at = next;
+  }
   std::vector<PlannedCrystal> sorted;
   sorted.reserve(ranked.size());
   for (const Ranked& r : ranked) sorted.push_back(std::move(plan.crystals[r.at]));

@@ -1,6 +1,6 @@
 // The module's C interface to the page's script, for the calculator: the five boxes' texts in
 // and out as UTF-16 (so that a lone surrogate reaches the converter as it is), the commands, and
-// what they did. Every command passes through here; the work is the core's, built for speed.
+// what they did. Every command passes through here, so this file is built for speed.
 #include <cstdlib>
 #include <string>
 
