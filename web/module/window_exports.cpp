@@ -38,9 +38,8 @@ void Push(std::unique_ptr<WindowView> view) {
 
 }  // namespace
 
-// Here, built for size, rather than beside the calculator's exports, which are built for speed:
-// the session's construction would take a twentieth of the module there. Made on first use,
-// after the host.
+// Here, built for size, rather than beside the calculator's exports, which are built for speed
+// and where its construction, inlined, took about 1 KB more. Made on first use, after the host.
 WindowSession& TheSession() {
   static WindowSession session(Host());
   return session;
