@@ -10,10 +10,13 @@
 //   D = 8 (8N1): 95.36 % to 104.58 %;  D = 10 (9E1): 96.17 % to 103.78 %
 //
 // The budget: our real bit rate (from the register value) off by up to ± the crystal's ppm, the
-// other end's off by up to ± its own percent from the wanted rate. Each end receives with its own
-// clock, so the sender-to-receiver ratio is checked both ways, for every sign of both
-// tolerances; the link works when every ratio lies in [Rslow, Rfast], and the margin is how far
-// the worst one stays inside, in percent (negative when it lies outside).
+// other end's off by up to ± its own percent from the wanted rate, or, where it is a USB-serial
+// bridge, at the rate the bridge makes for it off by ± the bridge's ppm. Each end receives with
+// its own clock, so the sender-to-receiver ratio is checked both ways, for every sign of both
+// tolerances, against the receiving end's limits (the far end's receiver may sample otherwise,
+// core/receiver_sampling.h); the link works when every ratio lies within them, and the margin is
+// how far the worst one stays inside, in percent (negative when it lies outside). Every such
+// decision is exact (core/link_ratios.h).
 //   8N1, our error 0: works against an other end off by ±4.37 % and no more.
 #pragma once
 
