@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <cmath>
+#include <span>
 #include <limits>
 
 namespace tolmira {
@@ -58,17 +59,17 @@ std::optional<ChipRate> FarEndRate(const LinkBudget& budget, double wantedBaud) 
 
 namespace {
 
-bool SendsFirst(LinkCase which) { return which == LinkCase::kWeFast || which == LinkCase::kWeSlow; }
+bool WeSend(LinkCase which) { return which == LinkCase::kWeFast || which == LinkCase::kWeSlow; }
 
 }  // namespace
 
 RatioLimit SlowestLimitFor(LinkCase which, const LinkBudget& budget) {
-  const bool weSend = SendsFirst(which);
+  const bool weSend = WeSend(which);
   return SlowestLimit(BitsToLastSample(budget.frame), weSend ? budget.peer.sampling : Sampling::k16x3);
 }
 
 RatioLimit FastestLimitFor(LinkCase which, const LinkBudget& budget) {
-  const bool weSend = SendsFirst(which);
+  const bool weSend = WeSend(which);
   return FastestLimit(BitsToLastSample(budget.frame), weSend ? budget.peer.sampling : Sampling::k16x3);
 }
 
@@ -88,10 +89,9 @@ LinkVerdict JudgeRatios(const LinkRatios& ratios, const LinkBudget& budget) {
   // it is exactly 1, on either side of it.
   const bool untolerated = ratios.inputs().crystalPpm == 0 && ratios.inputs().farEndTolerance == 0;
   verdict.worst = CaseMargin(ratios, kWorstCases[0], budget);
-  for (const LinkCase which : kWorstCases) {
+  for (const LinkCase which : std::span(kWorstCases).subspan(1)) {
     const RatioMargin margin = CaseMargin(ratios, which, budget);
-    if (which == kWorstCases[0]) continue;
-    const bool sameEnd = SendsFirst(which) == SendsFirst(verdict.worst.which);
+    const bool sameEnd = WeSend(which) == WeSend(verdict.worst.which);
     if (untolerated && sameEnd && margin.below == verdict.worst.below) continue;
     if (CompareMargins(ratios, margin, ratios, verdict.worst) < 0) verdict.worst = margin;
   }

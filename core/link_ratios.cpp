@@ -151,13 +151,12 @@ const WideFraction* LinkRatios::Narrow(LinkCase which) const {
     const std::optional<Small> c = SmallTolerance(in_.crystalPpm, in_.typedCrystalPpm, 1000000);
     const std::optional<Small> p =
         SmallTolerance(in_.farEndTolerance, in_.typedFarEndTolerance, in_.farEndInPpm ? 1000000 : 100);
-    const std::optional<Small> cases[5] = {
-        Times(Times(q, OneAnd(c, true)), Inverse(OneAnd(p, false))),
-        Times(Times(q, OneAnd(c, false)), Inverse(OneAnd(p, true))),
-        Times(OneAnd(p, true), Inverse(Times(q, OneAnd(c, false)))),
-        Times(OneAnd(p, false), Inverse(Times(q, OneAnd(c, true)))),
-        Times(crystal, Inverse(SmallDouble(in_.wantedBaud))),
-    };
+    // As ExactOf: what we send with our clock at its fast or slow end, and its inverse for theirs.
+    const auto sent = [&](bool up) { return Times(Times(q, OneAnd(c, up)), Inverse(OneAnd(p, !up))); };
+    const std::optional<Small> fast = sent(true);
+    const std::optional<Small> slow = sent(false);
+    const std::optional<Small> cases[5] = {fast, slow, Inverse(slow), Inverse(fast),
+                                           Times(crystal, Inverse(SmallDouble(in_.wantedBaud)))};
     for (unsigned i = 0; i < 5; ++i) {
       if (!cases[i]) continue;
       narrow_[i] = *cases[i];
