@@ -18,7 +18,7 @@ std::string WithoutMnemonic(std::string_view text) {
 }  // namespace
 
 std::string AccessibleName(const res::DialogTemplate& dialog, const res::ControlTemplate& edit) {
-  if (edit.kind != res::ControlKind::kEdit) return {};
+  if (edit.kind != res::ControlKind::kEdit && edit.kind != res::ControlKind::kDropDown) return {};
   if ((edit.styles & res::kEditMultiLine) != 0) return res::kCodeBoxName;
   const res::ControlTemplate* nearest = nullptr;
   for (const res::ControlTemplate& other : dialog.controls) {

@@ -7,7 +7,7 @@
 
 namespace tolmira {
 
-// A single-line box: the text of the nearest control to its left on its row, read as the label
+// A single-line box or a drop-down: the text of the nearest control to its left on its row, read as the label
 // shows it (the mnemonic's '&' not spoken); the multi-line code box spans every row and has a
 // name of its own; "" for every other control, which carries its own text.
 //   the calculator's 1003 -> "晶振频率"      the table's 1023 -> "帧格式(F)："

@@ -22,10 +22,10 @@ namespace tolmira {
 
 // Each input of the link budget and its box in the table's template (103), in the order of
 // BudgetInput.
-inline constexpr std::pair<BudgetInput, int> kBudgetInputControls[3] = {
-    {BudgetInput::kFrame, res::IDC_TABLE_FRAME},
-    {BudgetInput::kCrystalPpm, res::IDC_TABLE_PPM},
-    {BudgetInput::kPeerError, res::IDC_TABLE_PEER},
+inline constexpr std::pair<BudgetInput, int> kBudgetInputControls[kBudgetInputCount] = {
+    {BudgetInput::kFrame, res::IDC_TABLE_FRAME},       {BudgetInput::kCrystalPpm, res::IDC_TABLE_PPM},
+    {BudgetInput::kPeerError, res::IDC_TABLE_PEER},    {BudgetInput::kPeerChip, res::IDC_TABLE_CHIP},
+    {BudgetInput::kPeerSampling, res::IDC_TABLE_SAMPLING},
 };
 
 class BaudTableView : public WindowView {

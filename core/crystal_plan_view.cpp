@@ -85,7 +85,8 @@ constexpr std::array<int, kPlanInputCount> kPlanControls = [] {
 }();
 
 // The inputs' names in the page's address; the budget's are the table's.
-constexpr const char* kPlanKeys[kPlanInputCount] = {"rates", kBudgetKeys[0], kBudgetKeys[1], kBudgetKeys[2], "from", "to"};
+constexpr const char* kPlanKeys[kPlanInputCount] = {"rates",        kBudgetKeys[0], kBudgetKeys[1], kBudgetKeys[2],
+                                                     kBudgetKeys[3], kBudgetKeys[4], "from",         "to"};
 
 // A dozen crystals in view, and half the exact frequencies; the rest by scrolling.
 constexpr std::size_t kRankedRowsShown = 12;
@@ -101,7 +102,8 @@ std::string RangeText(std::string_view pattern) {
 std::vector<std::string> StartingTexts() {
   const BudgetTexts budget = StartingBudgetTexts();
   const PlanRequest defaults;
-  return {res::kPlannerStartRates, budget[0], budget[1], budget[2], HzWithUnit(defaults.fromHz), HzWithUnit(defaults.toHz)};
+  return {res::kPlannerStartRates, budget[0], budget[1], budget[2], budget[3], budget[4],
+          HzWithUnit(defaults.fromHz), HzWithUnit(defaults.toHz)};
 }
 
 }  // namespace

@@ -21,13 +21,15 @@
 
 namespace tolmira {
 
-enum class PlanInput { kRates, kFrame, kCrystalPpm, kPeerError, kFrom, kTo };
-inline constexpr std::size_t kPlanInputCount = 6;
+// The link budget's inputs after the rates, in the order of BudgetInput.
+enum class PlanInput { kRates, kFrame, kCrystalPpm, kPeerError, kPeerChip, kPeerSampling, kFrom, kTo };
+inline constexpr std::size_t kPlanInputCount = 8;
 // Each input and its box in the planner's template (104), in the order above.
 inline constexpr std::pair<PlanInput, int> kPlanInputControls[kPlanInputCount] = {
-    {PlanInput::kRates, res::IDC_PLAN_RATES}, {PlanInput::kFrame, res::IDC_PLAN_FRAME},
-    {PlanInput::kCrystalPpm, res::IDC_PLAN_PPM}, {PlanInput::kPeerError, res::IDC_PLAN_PEER},
-    {PlanInput::kFrom, res::IDC_PLAN_FROM}, {PlanInput::kTo, res::IDC_PLAN_TO},
+    {PlanInput::kRates, res::IDC_PLAN_RATES},       {PlanInput::kFrame, res::IDC_PLAN_FRAME},
+    {PlanInput::kCrystalPpm, res::IDC_PLAN_PPM},    {PlanInput::kPeerError, res::IDC_PLAN_PEER},
+    {PlanInput::kPeerChip, res::IDC_PLAN_CHIP},     {PlanInput::kPeerSampling, res::IDC_PLAN_SAMPLING},
+    {PlanInput::kFrom, res::IDC_PLAN_FROM},         {PlanInput::kTo, res::IDC_PLAN_TO},
 };
 
 class CrystalPlanView : public WindowView {

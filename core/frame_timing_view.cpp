@@ -10,8 +10,8 @@
 namespace tolmira {
 namespace {
 
-constexpr std::array<int, kBudgetInputCount> kInputControls = {res::IDC_FRAME_FRAME, res::IDC_FRAME_PPM,
-                                                               res::IDC_FRAME_PEER};
+constexpr std::array<int, kBudgetInputCount> kInputControls = {
+    res::IDC_FRAME_FRAME, res::IDC_FRAME_PPM, res::IDC_FRAME_PEER, res::IDC_FRAME_CHIP, res::IDC_FRAME_SAMPLING};
 
 }  // namespace
 

@@ -1,11 +1,14 @@
 #include "core/link_budget_input.h"
 
 #include <string>
+#include <vector>
 
 #include "core/baud_table_text.h"
 #include "core/choice_words.h"
 #include "core/number_reading.h"
 #include "core/number_writing.h"
+#include "core/peer_chips.h"
+#include "core/receiver_sampling.h"
 #include "core/text_arguments.h"
 #include "res/table_texts.h"
 
@@ -32,7 +35,55 @@ std::optional<TypedDecimal> ReadNumber(std::string_view text, double most) {
   return TypedDecimalOf(text, read.value);
 }
 
+constexpr std::string_view kAnyFarEnd = "any";
+
+// The entries as a message lists them: "任意、FT232R、... 或 PL2303".
+std::string CaptionWords(std::span<const InputChoice> choices) {
+  std::string words;
+  for (std::size_t i = 0; i < choices.size(); ++i) {
+    if (i != 0) words += i + 1 == choices.size() ? res::kTableListOr : res::kTableListComma;
+    words += choices[i].caption;
+  }
+  return words;
+}
+
+// The entry named `text` ("" the first); nothing where none is.
+std::optional<std::size_t> ChoiceNamed(std::span<const InputChoice> choices, std::string_view text) {
+  text = Trimmed(text);
+  if (text.empty()) return 0;
+  for (std::size_t i = 0; i < choices.size(); ++i) {
+    if (choices[i].name == text) return i;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
+
+std::span<const InputChoice> BudgetChoices(BudgetInput input) {
+  static const std::vector<InputChoice> chips = [] {
+    std::vector<InputChoice> list{{kAnyFarEnd, res::kTableChipAny}};
+    for (const PeerChipInfo& chip : PeerChips()) list.push_back({chip.name, chip.label});
+    return list;
+  }();
+  // In the order of Samplings(), ours first.
+  static constexpr std::string_view kSamplingCaptions[] = {res::kTableSampling16x3, res::kTableSampling8x3,
+                                                           res::kTableSampling16x1, res::kTableSampling8x1};
+  static const std::vector<InputChoice> samplings = [] {
+    std::vector<InputChoice> list;
+    for (std::size_t i = 0; i < Samplings().size(); ++i) list.push_back({Samplings()[i].name, kSamplingCaptions[i]});
+    return list;
+  }();
+  if (input == BudgetInput::kPeerChip) return chips;
+  if (input == BudgetInput::kPeerSampling) return samplings;
+  return {};
+}
+
+bool BudgetInputCounts(const BudgetTexts& texts, BudgetInput input) {
+  if (input != BudgetInput::kPeerError) return true;
+  const std::optional<std::size_t> chip =
+      ChoiceNamed(BudgetChoices(BudgetInput::kPeerChip), texts[static_cast<std::size_t>(BudgetInput::kPeerChip)]);
+  return !chip || *chip == 0;  // a far end not read leaves the error as any device's
+}
 
 std::optional<TypedDecimal> ReadCrystalPpm(std::string_view text) { return ReadNumber(text, kMaxCrystalPpm); }
 
@@ -55,23 +106,35 @@ void SetPeerError(LinkBudget& budget, const TypedDecimal& percent) {
   budget.typedPeerError = percent;
 }
 
-BudgetTexts StartingBudgetTexts() { return {FrameName(Frame{}), "0", "0"}; }
+BudgetTexts StartingBudgetTexts() {
+  return {FrameName(Frame{}), "0", "0", std::string(kAnyFarEnd), std::string(InfoOf(Sampling::k16x3).name)};
+}
 
-BudgetReading ReadBudget(std::string_view frame, std::string_view ppm, std::string_view peer) {
+BudgetReading ReadBudget(std::string_view frame, std::string_view ppm, std::string_view peer, std::string_view chip,
+                         std::string_view sampling) {
   BudgetReading reading;
   LinkBudget budget;
   frame = Trimmed(frame);
   const std::optional<Frame> readFrame = frame.empty() ? std::optional(Frame{}) : ParseFrame(frame);
   const std::optional<TypedDecimal> tolerance = ReadCrystalPpm(ppm);
-  const std::optional<TypedDecimal> other = ReadPeerError(peer);
+  const std::span<const InputChoice> chips = BudgetChoices(BudgetInput::kPeerChip);
+  const std::span<const InputChoice> samplings = BudgetChoices(BudgetInput::kPeerSampling);
+  const std::optional<std::size_t> bridge = ChoiceNamed(chips, chip);
+  const std::optional<std::size_t> samples = ChoiceNamed(samplings, sampling);
+  const bool anyFarEnd = !bridge || *bridge == 0;
+  const std::optional<TypedDecimal> other = anyFarEnd ? ReadPeerError(peer) : TypedDecimal{0, 0, 0, true};
   if (readFrame) budget.frame = *readFrame;
   if (tolerance) SetCrystalPpm(budget, *tolerance);
   if (other) SetPeerError(budget, *other);
+  if (!anyFarEnd) budget.peer.chip = PeerChipNamed(chips[*bridge].name);
+  if (samples) budget.peer.sampling = Samplings()[*samples].sampling;
   if (!readFrame) {
     reading.messages[0] = WithArgument(res::kTableFrameRange, ChoiceWords(kDataBitChoices), ChoiceWords(kStopBitChoices));
   }
   if (!tolerance) reading.messages[1] = WithArgument(res::kTablePpmRange, FormatReal(kMaxCrystalPpm, 15));
   if (!other) reading.messages[2] = WithArgument(res::kTablePeerRange, FormatReal(kMaxPeerErrorPercent, 15));
+  if (!bridge) reading.messages[3] = WithArgument(res::kTableChipRange, CaptionWords(chips));
+  if (!samples) reading.messages[4] = WithArgument(res::kTableSamplingRange, CaptionWords(samplings));
   for (std::size_t i = 0; i < kBudgetInputCount; ++i) {
     if (reading.messages[i].empty()) continue;
     reading.refused = static_cast<BudgetInput>(i);
@@ -82,6 +145,8 @@ BudgetReading ReadBudget(std::string_view frame, std::string_view ppm, std::stri
   return reading;
 }
 
-BudgetReading ReadBudget(const BudgetTexts& texts) { return ReadBudget(texts[0], texts[1], texts[2]); }
+BudgetReading ReadBudget(const BudgetTexts& texts) {
+  return ReadBudget(texts[0], texts[1], texts[2], texts[3], texts[4]);
+}
 
 }  // namespace tolmira

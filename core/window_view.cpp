@@ -42,6 +42,13 @@ std::string CellsText(const ViewList& list, std::span<const int> rows) {
 
 }  // namespace
 
+std::string_view ViewInput::Shown(std::string_view given) const {
+  for (const InputChoice& choice : choices) {
+    if (choice.name == given) return choice.caption;
+  }
+  return given;
+}
+
 std::string_view TableCell::Plain() const {
   std::string_view plain = text;
   if (!sign.empty() && plain.ends_with(sign)) {
@@ -71,7 +78,9 @@ WindowView::WindowView(int templateId, std::span<const int> controls, std::span<
     const bool shared = i >= sharedFrom && i < sharedFrom + kBudgetInputCount;
     std::string text = kept ? (*keeping_.kept)[i] : texts[i];
     if (shared && keeping_.link != nullptr) text = keeping_.link->texts()[i - sharedFrom];
-    inputs_.push_back({controls[i], InputLabel(templateId, controls[i]), text, text, false, shared, keys[i]});
+    const std::span<const InputChoice> choices =
+        shared ? BudgetChoices(static_cast<BudgetInput>(i - sharedFrom)) : std::span<const InputChoice>();
+    inputs_.push_back({controls[i], InputLabel(templateId, controls[i]), text, text, false, shared, keys[i], choices, true});
   }
 }
 
@@ -118,7 +127,13 @@ void WindowView::Follow() {
     if (!input.rejected) continue;
     // Two inputs that accept the same (the two ends of a range) say it once.
     if (note_.find(refusals[i]) == std::string::npos) note_ += refusals[i];
-    standing += (standing.empty() ? "" : "，") + input.label + " " + input.lastRead;
+    standing += (standing.empty() ? "" : "，") + input.label + " " + std::string(input.Shown(input.lastRead));
+  }
+  if (sharedFrom_ < inputs_.size()) {
+    const BudgetTexts link = LinkTexts();
+    for (std::size_t i = 0; i < kBudgetInputCount && sharedFrom_ + i < inputs_.size(); ++i) {
+      inputs_[sharedFrom_ + i].counts = BudgetInputCounts(link, static_cast<BudgetInput>(i));
+    }
   }
   if (stale_) note_ += "\n" + WithArgument(res::kStaleLists, standing);
   if (keeping_.link != nullptr && sharedFrom_ < inputs_.size()) {
@@ -194,7 +209,9 @@ std::optional<double> WindowView::UsedCrystal(std::size_t list, std::size_t row)
 
 std::string WindowView::CopyText(std::span<const std::vector<int>> selected) const {
   std::string out = CopyPreamble();
-  for (const ViewInput& input : inputs_) out += input.label + "\t" + input.lastRead + "\n";
+  for (const ViewInput& input : inputs_) {
+    if (input.counts) out += input.label + "\t" + std::string(input.Shown(input.lastRead)) + "\n";
+  }
   for (std::size_t l = 0; l < lists_.size(); ++l) {
     const std::span<const int> rows = l < selected.size() ? std::span<const int>(selected[l]) : std::span<const int>();
     out += "\n";

@@ -51,6 +51,14 @@ struct ViewInput {
   bool rejected = false;
   bool shared = false;   // one of the link budget's, which the program's windows share
   std::string key;       // its name in the page's address: "frame", "rates"
+  // Where it is chosen from a list rather than typed, the list: the windows show a drop-down of
+  // the captions and hand back the chosen entry's name as the text.
+  std::span<const InputChoice> choices;
+  // Whether it counts under the others as they stand (the far end's ± error only for any
+  // device): the windows grey out one that does not.
+  bool counts = true;
+  // What the windows and 复制 show for a text: a choice's caption, else the text itself.
+  std::string_view Shown(std::string_view given) const;
 };
 
 struct ViewList {
@@ -178,8 +186,8 @@ class WindowView {
 
  protected:
   // The inputs are the template's boxes `controls` in order, starting from `texts`.
-  // `noteControl` shows note(), `copyControl` is 复制; inputs `sharedFrom` to `sharedFrom` + 3 are
-  // the link budget's. The lists exist from here on, empty until a read fills them, so that a
+  // `noteControl` shows note(), `copyControl` is 复制; inputs `sharedFrom` to `sharedFrom` +
+  // kBudgetInputCount are the link budget's, in the order of BudgetInput. The lists exist from here on, empty until a read fills them, so that a
   // window whose inputs do not read when it opens still has every list to show greyed.
   // Each input starts from `keeping`'s texts where it has them (a shared one from the link, any
   // other from the kept inputs), else from `texts`.

@@ -15,16 +15,24 @@ namespace {
 
 constexpr unsigned kNumberEdit = kBorder | kTabStop | kEditRight | kEditAutoHScroll;
 
-// The link budget's row, the same in every window that shows it: each label's letter reaches the
-// box after it. `y` is the boxes' top; `frameStyles` what the frame's box adds (a new group).
-constexpr std::array<ControlTemplate, 6> LinkBudgetRow(int frame, int ppm, int peer, int y, unsigned frameStyles) {
+// The link budget's rows, the same in every window that shows them: the frame and our crystal,
+// then the far end (its ± error beside it, for any device) and its receiver. Each label's letter
+// reaches the control after it. `y` is the first row's boxes' top; `frameStyles` what the
+// frame's box adds (a new group).
+constexpr std::array<ControlTemplate, 10> LinkBudgetRows(int frame, int ppm, int peer, int chip, int sampling, int y,
+                                                         unsigned frameStyles) {
+  const int second = y + 16;
   return {{
       {ControlKind::kStatic, IDC_STATIC, kTableFrameLabel, 7, y + 2, 46, 8, 0},
       {ControlKind::kEdit, frame, "", 54, y, 28, 12, kBorder | kTabStop | kEditAutoHScroll | frameStyles},
       {ControlKind::kStatic, IDC_STATIC, kTablePpmLabel, 88, y + 2, 76, 8, 0},
       {ControlKind::kEdit, ppm, "", 166, y, 40, 12, kNumberEdit},
-      {ControlKind::kStatic, IDC_STATIC, kTablePeerLabel, 212, y + 2, 68, 8, 0},
-      {ControlKind::kEdit, peer, "", 282, y, 34, 12, kNumberEdit},
+      {ControlKind::kStatic, IDC_STATIC, kTableChipLabel, 7, second + 2, 46, 8, 0},
+      {ControlKind::kDropDown, chip, "", 54, second, 52, 12, kTabStop},
+      {ControlKind::kStatic, IDC_STATIC, kTablePeerLabel, 112, second + 2, 68, 8, 0},
+      {ControlKind::kEdit, peer, "", 182, second, 34, 12, kNumberEdit},
+      {ControlKind::kStatic, IDC_STATIC, kTableSamplingLabel, 222, second + 2, 56, 8, 0},
+      {ControlKind::kDropDown, sampling, "", 280, second, 70, 12, kTabStop},
   }};
 }
 
@@ -66,13 +74,13 @@ constexpr ControlTemplate kCalculatorControls[] = {
 // note has room for three lines: each input it cannot read, and what the list still stands for.
 constexpr auto kTableControls = Controls(
     std::array<ControlTemplate, 1>{{{ControlKind::kStatic, IDC_TABLE_CRYSTAL, "", 7, 7, 300, 8, kStaticNoPrefix}}},
-    LinkBudgetRow(IDC_TABLE_FRAME, IDC_TABLE_PPM, IDC_TABLE_PEER, 20, kGroup),
+    LinkBudgetRows(IDC_TABLE_FRAME, IDC_TABLE_PPM, IDC_TABLE_PEER, IDC_TABLE_CHIP, IDC_TABLE_SAMPLING, 20, kGroup),
     std::array<ControlTemplate, 5>{{
-        {ControlKind::kStatic, IDC_TABLE_NOTE, "", 7, 36, 420, 24, kStaticNoPrefix},
-        {ControlKind::kListView, IDC_TABLE_LIST, "", 7, 64, 420, 230, kBorder | kTabStop | kGroup},
-        {ControlKind::kPushButton, IDC_TABLE_TIMING, kFrameShowButton, 263, 301, 50, 14, kTabStop | kGroup},
-        {ControlKind::kPushButton, IDC_TABLE_COPY, kTableCopy, 320, 301, 50, 14, kTabStop},
-        {ControlKind::kPushButton, IDCANCEL, kTableClose, 377, 301, 50, 14, kDefPushButton | kTabStop},
+        {ControlKind::kStatic, IDC_TABLE_NOTE, "", 7, 52, 420, 24, kStaticNoPrefix},
+        {ControlKind::kListView, IDC_TABLE_LIST, "", 7, 80, 420, 230, kBorder | kTabStop | kGroup},
+        {ControlKind::kPushButton, IDC_TABLE_TIMING, kFrameShowButton, 263, 317, 50, 14, kTabStop | kGroup},
+        {ControlKind::kPushButton, IDC_TABLE_COPY, kTableCopy, 320, 317, 50, 14, kTabStop},
+        {ControlKind::kPushButton, IDCANCEL, kTableClose, 377, 317, 50, 14, kDefPushButton | kTabStop},
     }});
 
 // The crystal planner. Like the table, the window sizes the lists and itself to their contents;
@@ -82,40 +90,40 @@ constexpr auto kPlannerControls = Controls(
         {ControlKind::kStatic, IDC_STATIC, kPlannerRatesLabel, 7, 9, 46, 8, 0},
         {ControlKind::kEdit, IDC_PLAN_RATES, "", 54, 7, 200, 12, kBorder | kTabStop | kEditAutoHScroll | kGroup},
     }},
-    LinkBudgetRow(IDC_PLAN_FRAME, IDC_PLAN_PPM, IDC_PLAN_PEER, 23, 0),
+    LinkBudgetRows(IDC_PLAN_FRAME, IDC_PLAN_PPM, IDC_PLAN_PEER, IDC_PLAN_CHIP, IDC_PLAN_SAMPLING, 23, 0),
     std::array<ControlTemplate, 10>{{
-        {ControlKind::kStatic, IDC_STATIC, kPlannerFromLabel, 7, 41, 46, 8, 0},
-        {ControlKind::kEdit, IDC_PLAN_FROM, "", 54, 39, 50, 12, kNumberEdit},
-        {ControlKind::kStatic, IDC_STATIC, kPlannerToLabel, 110, 41, 32, 8, 0},
-        {ControlKind::kEdit, IDC_PLAN_TO, "", 144, 39, 50, 12, kNumberEdit},
-        {ControlKind::kStatic, IDC_PLAN_NOTE, "", 7, 55, 420, 32, kStaticNoPrefix},
-        {ControlKind::kListView, IDC_PLAN_LIST, "", 7, 91, 420, 180, kBorder | kTabStop | kGroup},
+        {ControlKind::kStatic, IDC_STATIC, kPlannerFromLabel, 7, 57, 46, 8, 0},
+        {ControlKind::kEdit, IDC_PLAN_FROM, "", 54, 55, 50, 12, kNumberEdit},
+        {ControlKind::kStatic, IDC_STATIC, kPlannerToLabel, 110, 57, 32, 8, 0},
+        {ControlKind::kEdit, IDC_PLAN_TO, "", 144, 55, 50, 12, kNumberEdit},
+        {ControlKind::kStatic, IDC_PLAN_NOTE, "", 7, 71, 420, 32, kStaticNoPrefix},
+        {ControlKind::kListView, IDC_PLAN_LIST, "", 7, 107, 420, 180, kBorder | kTabStop | kGroup},
         // The exact frequencies, which 使用 takes as it takes a crystal.
-        {ControlKind::kListView, IDC_PLAN_EXACT, "", 7, 277, 420, 66, kBorder | kTabStop | kGroup},
-        {ControlKind::kPushButton, IDC_PLAN_COPY, kPlannerCopy, 263, 350, 50, 14, kTabStop | kGroup},
-        {ControlKind::kPushButton, IDOK, kPlannerUse, 320, 350, 50, 14, kDefPushButton | kTabStop},
-        {ControlKind::kPushButton, IDCANCEL, kPlannerClose, 377, 350, 50, 14, kTabStop},
+        {ControlKind::kListView, IDC_PLAN_EXACT, "", 7, 293, 420, 66, kBorder | kTabStop | kGroup},
+        {ControlKind::kPushButton, IDC_PLAN_COPY, kPlannerCopy, 263, 366, 50, 14, kTabStop | kGroup},
+        {ControlKind::kPushButton, IDOK, kPlannerUse, 320, 366, 50, 14, kDefPushButton | kTabStop},
+        {ControlKind::kPushButton, IDCANCEL, kPlannerClose, 377, 366, 50, 14, kTabStop},
     }});
 
 // The frame's timing: the setting, the link budget's inputs as in the table, the note, and the
 // picture of the four worst cases, scaled to its control.
 constexpr auto kFrameControls = Controls(
     std::array<ControlTemplate, 1>{{{ControlKind::kStatic, IDC_FRAME_SETTING, "", 7, 7, 420, 8, kStaticNoPrefix}}},
-    LinkBudgetRow(IDC_FRAME_FRAME, IDC_FRAME_PPM, IDC_FRAME_PEER, 20, kGroup),
+    LinkBudgetRows(IDC_FRAME_FRAME, IDC_FRAME_PPM, IDC_FRAME_PEER, IDC_FRAME_CHIP, IDC_FRAME_SAMPLING, 20, kGroup),
     std::array<ControlTemplate, 4>{{
-        {ControlKind::kStatic, IDC_FRAME_NOTE, "", 7, 36, 420, 24, kStaticNoPrefix},
-        {ControlKind::kPicture, IDC_FRAME_PICTURE, "", 7, 64, 420, 232, kBorder | kTabStop | kGroup},
-        {ControlKind::kStatic, IDC_FRAME_TIMES, "", 7, 304, 364, 8, kStaticNoPrefix},
-        {ControlKind::kPushButton, IDCANCEL, kFrameClose, 377, 301, 50, 14, kDefPushButton | kTabStop | kGroup},
+        {ControlKind::kStatic, IDC_FRAME_NOTE, "", 7, 52, 420, 24, kStaticNoPrefix},
+        {ControlKind::kPicture, IDC_FRAME_PICTURE, "", 7, 80, 420, 232, kBorder | kTabStop | kGroup},
+        {ControlKind::kStatic, IDC_FRAME_TIMES, "", 7, 320, 364, 8, kStaticNoPrefix},
+        {ControlKind::kPushButton, IDCANCEL, kFrameClose, 377, 317, 50, 14, kDefPushButton | kTabStop | kGroup},
     }});
 
 constexpr DialogTemplate kTemplates[] = {
     {IDD_ABOUTBOX, "关于 Tolmira", "宋体", 9, 235, 55, kAboutControls},
     {IDD_CALCULATOR_DIALOG, "Tolmira", "宋体", 9, 332, 199, kCalculatorControls,
      kDialogVisible | kDialogAppWindow},
-    {IDD_BAUD_TABLE, kTableCaption, "宋体", 9, 434, 322, kTableControls, kDialogResizable},
-    {IDD_CRYSTAL_PLANNER, kPlannerCaption, "宋体", 9, 434, 371, kPlannerControls, kDialogResizable},
-    {IDD_FRAME_TIMING, kFrameCaption, "宋体", 9, 434, 322, kFrameControls},
+    {IDD_BAUD_TABLE, kTableCaption, "宋体", 9, 434, 338, kTableControls, kDialogResizable},
+    {IDD_CRYSTAL_PLANNER, kPlannerCaption, "宋体", 9, 434, 387, kPlannerControls, kDialogResizable},
+    {IDD_FRAME_TIMING, kFrameCaption, "宋体", 9, 434, 338, kFrameControls},
 };
 
 }  // namespace

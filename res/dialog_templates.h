@@ -7,8 +7,9 @@
 
 namespace tolmira::res {
 
-// A list view: a grid of rows; a picture: a drawing of the core's (core/drawing.h), scaled to it.
-enum class ControlKind { kPushButton, kEdit, kStatic, kListView, kPicture };
+// A list view: a grid of rows; a picture: a drawing of the core's (core/drawing.h), scaled to it;
+// a drop-down: one entry chosen from a closed list (its entries come from the window's view).
+enum class ControlKind { kPushButton, kEdit, kStatic, kListView, kPicture, kDropDown };
 
 // Control styles, named after what they ask for.
 enum ControlStyle : unsigned {

@@ -38,6 +38,8 @@ inline constexpr int IDR_MAINFRAME = 128;
   X(IDC_TABLE_PEER, 1025)                                                        \
   X(IDC_TABLE_NOTE, 1026) /* what an input out of range accepts */               \
   X(IDC_TABLE_TIMING, 1027) /* 帧时序 of the chosen row's best setting */        \
+  X(IDC_TABLE_CHIP, 1028) /* the far end and its receiver, chosen from lists */ \
+  X(IDC_TABLE_SAMPLING, 1029)                                                    \
   /* The crystal planner; 关闭 is IDCANCEL, 使用 IDOK. */                        \
   X(IDC_PLAN_RATES, 1030)                                                        \
   X(IDC_PLAN_FRAME, 1031) /* the link budget's inputs, as in the table */        \
@@ -49,6 +51,8 @@ inline constexpr int IDR_MAINFRAME = 128;
   X(IDC_PLAN_LIST, 1037) /* the ranked crystals */                               \
   X(IDC_PLAN_EXACT, 1038) /* the exact frequencies */                            \
   X(IDC_PLAN_COPY, 1039)                                                         \
+  X(IDC_PLAN_CHIP, 1050) /* the far end and its receiver, as in the table */    \
+  X(IDC_PLAN_SAMPLING, 1051)                                                     \
   /* The frame's timing; 关闭 is IDCANCEL. */                                    \
   X(IDC_FRAME_SETTING, 1040) /* the setting drawn */                             \
   X(IDC_FRAME_FRAME, 1041) /* the link budget's inputs, as in the table */       \
@@ -56,7 +60,9 @@ inline constexpr int IDR_MAINFRAME = 128;
   X(IDC_FRAME_PEER, 1043)                                                        \
   X(IDC_FRAME_NOTE, 1044)                                                        \
   X(IDC_FRAME_PICTURE, 1045) /* the drawing */                                   \
-  X(IDC_FRAME_TIMES, 1046) /* a character's time and the Modbus silences */
+  X(IDC_FRAME_TIMES, 1046) /* a character's time and the Modbus silences */    \
+  X(IDC_FRAME_CHIP, 1047) /* the far end and its receiver, as in the table */   \
+  X(IDC_FRAME_SAMPLING, 1048)
 
 #define TOLMIRA_DEFINE_ID(name, value) inline constexpr int name = value;
 TOLMIRA_TEMPLATE_IDS(TOLMIRA_DEFINE_ID)

@@ -20,6 +20,14 @@ inline constexpr char kTableActualTip[] = "实际波特率 %1";
 inline constexpr char kTableFrameLabel[] = "帧格式(&F)：";
 inline constexpr char kTablePpmLabel[] = "晶振容差(&P) ±ppm：";
 inline constexpr char kTablePeerLabel[] = "对端误差(&E) ±%：";
+inline constexpr char kTableChipLabel[] = "对端(&D)：";  // any device, or a USB-serial bridge by name
+inline constexpr char kTableChipAny[] = "任意";
+inline constexpr char kTableSamplingLabel[] = "对端采样(&S)：";
+// How the far end's receiver samples a bit: clocks a bit, then majority of three or one sample.
+inline constexpr char kTableSampling16x3[] = "16 倍 三取二";
+inline constexpr char kTableSampling8x3[] = "8 倍 三取二";
+inline constexpr char kTableSampling16x1[] = "16 倍 单采样";
+inline constexpr char kTableSampling8x1[] = "8 倍 单采样";
 inline constexpr char kTableLinkWorks[] = "%1 余量 %2 %";         // %1 the frame, %2 the margin
 inline constexpr char kTableLinkFails[] = "%1 不可行，超出 %2 %";  // %2 how far beyond
 // A bridge at the far end: the rate it really makes for the wanted one, or that it makes none.
@@ -35,6 +43,8 @@ inline constexpr char kTableListOr[] = " 或 ";  // before the last of a list: "
 inline constexpr char kTableListComma[] = "、";
 inline constexpr char kTablePpmRange[] = "晶振容差为 0 到 %1 ppm。";  // %1 the largest tolerance
 inline constexpr char kTablePeerRange[] = "对端误差为 0 到 %1 %。";   // %1 the largest error
+inline constexpr char kTableChipRange[] = "对端为%1。";          // %1 the list's entries: "任意、FT232R ... 或 PL2303"
+inline constexpr char kTableSamplingRange[] = "对端采样为%1。";
 
 // The long form that Copy gives, one line a bit rate and divider, every field.
 inline constexpr const char* kTableCopyHeaders[] = {"波特率", "分频", "计数", "U0BRG", "十六进制",

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -28,7 +29,7 @@ namespace {
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 // The light red of a bad rating behind a box whose text is rejected.
-void MarkRejected(QLineEdit& box, bool rejected, const QString& why) {
+void MarkRejected(QWidget& box, bool rejected, const QString& why) {
   QPalette palette = box.parentWidget()->palette();
   if (rejected) {
     const CellColour bad = RatingColour(Rating::kBad);
@@ -55,6 +56,17 @@ LayoutSize WantedSize(const QTableWidget& list, std::size_t rowsShown) {
 ViewFollower::ViewFollower(TemplateDialog& dialog, WindowView& view)
     : QObject(&dialog), dialog_(dialog), view_(view) {
   for (std::size_t i = 0; i < view_.inputs().size(); ++i) {
+    if (QComboBox* list = choice(i)) {
+      for (const InputChoice& entry : view_.inputs()[i].choices) list->addItem(Q(std::string(entry.caption)));
+      ShowChoice(i);
+      connect(list, &QComboBox::currentIndexChanged, this, [this, i](int index) {
+        const std::span<const InputChoice> entries = view_.inputs()[i].choices;
+        if (index < 0 || static_cast<std::size_t>(index) >= entries.size()) return;
+        view_.SetInputText(i, entries[static_cast<std::size_t>(index)].name);
+        Follow();
+      });
+      continue;
+    }
     QLineEdit* box = input(i);
     box->setMaxLength(static_cast<int>(kViewInputLimit));
     box->setText(Q(view_.inputs()[i].text));
@@ -103,12 +115,32 @@ QLineEdit* ViewFollower::input(std::size_t which) const {
   return qobject_cast<QLineEdit*>(dialog_.control(view_.inputs()[which].control));
 }
 
+QComboBox* ViewFollower::choice(std::size_t which) const {
+  return qobject_cast<QComboBox*>(dialog_.control(view_.inputs()[which].control));
+}
+
+QWidget* ViewFollower::inputControl(std::size_t which) const { return dialog_.control(view_.inputs()[which].control); }
+
+void ViewFollower::ShowChoice(std::size_t which) {
+  const ViewInput& shown = view_.inputs()[which];
+  const auto at = std::find_if(shown.choices.begin(), shown.choices.end(),
+                               [&](const InputChoice& entry) { return entry.name == shown.text; });
+  // A name no entry has (an old address's) shows no entry until one is chosen.
+  const int index = at == shown.choices.end() ? -1 : static_cast<int>(at - shown.choices.begin());
+  const QSignalBlocker quiet(choice(which));  // a notice, not a choice: nothing goes back to the view
+  if (choice(which)->currentIndex() != index) choice(which)->setCurrentIndex(index);
+}
+
 QLabel* ViewFollower::note() const { return qobject_cast<QLabel*>(dialog_.control(view_.noteControl())); }
 
 void ViewFollower::Follow() {
   if (drawnInputs_ != view_.inputsVersion()) {
     drawnInputs_ = view_.inputsVersion();
     for (std::size_t i = 0; i < view_.inputs().size(); ++i) {
+      if (choice(i) != nullptr) {
+        ShowChoice(i);
+        continue;
+      }
       const QSignalBlocker quiet(input(i));  // a notice, not typing: nothing goes back to the view
       if (input(i)->text() != Q(view_.inputs()[i].text)) input(i)->setText(Q(view_.inputs()[i].text));
     }
@@ -118,7 +150,8 @@ void ViewFollower::Follow() {
     if (auto* shown = qobject_cast<QLabel*>(dialog_.control(label.control))) shown->setText(Q(label.text));
   }
   for (std::size_t i = 0; i < view_.inputs().size(); ++i) {
-    MarkRejected(*input(i), view_.inputs()[i].rejected, Q(view_.note()));
+    inputControl(i)->setEnabled(view_.inputs()[i].counts);
+    MarkRejected(*inputControl(i), view_.inputs()[i].rejected, Q(view_.note()));
   }
   if (drawnCells_ != view_.cellsVersion()) {
     drawnCells_ = view_.cellsVersion();

@@ -1,5 +1,5 @@
 // A dialog over one of the core's window views, following it the one way every such window does
-// (core/window_view.h): each text typed into an input handed to the view; the note below the
+// (core/window_view.h): each text typed into an input, or entry chosen, handed to the view; the note below the
 // inputs, each rejected box marked; the lists drawn from the view, greyed while they stand for
 // the inputs last read; the window grown to its lists (core/list_layout.h) when first shown and
 // whenever their columns change, and what the user adds by resizing it given to them; 复制 and
@@ -16,6 +16,7 @@
 #include "core/list_layout.h"
 #include "core/window_view.h"
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QTableWidget;
@@ -32,7 +33,11 @@ class ViewFollower : public QObject {
   ViewFollower(TemplateDialog& dialog, WindowView& view);
 
   QTableWidget* list(std::size_t which) const;
+  // An input's box, where it is typed; nullptr for one chosen from a list.
   QLineEdit* input(std::size_t which) const;
+  // An input's drop-down, where it is chosen from a list; nullptr for a typed one.
+  QComboBox* choice(std::size_t which) const;
+  QWidget* inputControl(std::size_t which) const;
   QLabel* note() const;
 
   // The view's copy of what the lists show, the rows selected in each (every row where none is).
@@ -53,6 +58,7 @@ class ViewFollower : public QObject {
  private:
   void Follow();
   void Fit(LayoutSize extra);
+  void ShowChoice(std::size_t which);  // the drop-down at the view's entry
 
   TemplateDialog& dialog_;
   WindowView& view_;

@@ -1,5 +1,6 @@
 #include "ui/template_controls.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -132,6 +133,7 @@ QWidget* MakeControl(const res::ControlTemplate& control, const DialogUnits& uni
     case res::ControlKind::kStatic: widget = MakeStatic(control, geometry, dialog); break;
     case res::ControlKind::kListView: widget = new QTableWidget(dialog); break;
     case res::ControlKind::kPicture: widget = new DrawingWidget(dialog); break;
+    case res::ControlKind::kDropDown: widget = new QComboBox(dialog); break;  // its entries come from the view
   }
   widget->setProperty(kControlIdProperty, control.id);
   if (control.kind != res::ControlKind::kStatic) {

@@ -63,7 +63,7 @@ void TemplateDialog::Build(const res::DialogTemplate& dialogTemplate, const Dial
   QWidget* previous = nullptr;
   for (const res::ControlTemplate& control : dialogTemplate.controls) {
     QWidget* widget = MakeControl(control, units, this);
-    if (control.kind == res::ControlKind::kEdit) {
+    if (control.kind == res::ControlKind::kEdit || control.kind == res::ControlKind::kDropDown) {
       widget->setAccessibleName(QString::fromStdString(AccessibleName(dialogTemplate, control)));
     }
     ordered_.append(widget);

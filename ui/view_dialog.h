@@ -15,6 +15,7 @@
 #include "ui/follow_view.h"
 #include "ui/template_dialog.h"
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QTableWidget;
@@ -35,6 +36,7 @@ class ViewDialog : public TemplateDialog {
   const WindowView& view() const { return *view_; }
   QTableWidget* list(std::size_t which) const { return follower_.list(which); }
   QLineEdit* input(std::size_t which) const { return follower_.input(which); }
+  QComboBox* choice(std::size_t which) const { return follower_.choice(which); }
   QLabel* note() const { return follower_.note(); }
   DrawingWidget* picture() const;
 

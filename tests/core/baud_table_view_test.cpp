@@ -106,7 +106,7 @@ TEST(BaudTableView, TheBudgetIsSharedWithTheNextWindow) {
     table.SetBudgetText(BudgetInput::kFrame, "9E1");
     table.SetBudgetText(BudgetInput::kPeerError, "1.5");
   }
-  EXPECT_EQ(shared.texts(), (BudgetTexts{"9E1", "0", "1.5"}));
+  EXPECT_EQ(shared.texts(), (BudgetTexts{"9E1", "0", "1.5", "any", "16x3"}));
   const BaudTableView again(11059200, {&shared});
   EXPECT_EQ(again.budgetText(BudgetInput::kFrame), "9E1");
   EXPECT_EQ(again.budget().peerErrorPercent, 1.5);
@@ -135,11 +135,13 @@ TEST(BaudTableView, CopyTakesTheSelectedRowsOrEveryOne) {
   const int selected[] = {10};
   const std::string text = view.CopyRows(selected);
   // The crystal and the inputs the table stands for, then the long form's header and its lines.
-  EXPECT_TRUE(text.starts_with("晶振频率：11059200 Hz\n帧格式\t8N1\n晶振容差 ±ppm\t0\n对端误差 ±%\t0\n\n波特率\t")) << text;
+  EXPECT_TRUE(text.starts_with("晶振频率：11059200 Hz\n帧格式\t8N1\n晶振容差 ±ppm\t0\n对端误差 ±%\t0\n对端\t任意\n"
+                               "对端采样\t16 倍 三取二\n\n波特率\t"))
+      << text;
   EXPECT_NE(text.find("\n115200\t1\t6\t5\t0x05\t115200.00\t+0.00 %\t好\t是\t8N1\t+4.58 %\t可行\n"), std::string::npos);
-  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 5 + 4);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 7 + 4);
   const std::string all = view.CopyRows({});
-  EXPECT_EQ(static_cast<std::size_t>(std::count(all.begin(), all.end(), '\n')), 5 + 1 + 3 * view.rowCount());
+  EXPECT_EQ(static_cast<std::size_t>(std::count(all.begin(), all.end(), '\n')), 7 + 1 + 3 * view.rowCount());
 }
 
 // Each rated error and best cell carries its sign apart, so that the windows can line it up.

@@ -98,14 +98,14 @@ TEST(CrystalPlanView, ARangeTurnedAroundLeavesNothingToUse) {
   EXPECT_EQ(view.UsedCrystal(CrystalPlanView::kRankedList, 0), std::optional<double>(50000000));
   for (const char* typed : {"1", "1M"}) view.SetInputText(PlanInput::kTo, typed);
   EXPECT_TRUE(view.stale());
-  EXPECT_TRUE(view.inputs()[4].rejected);
-  EXPECT_TRUE(view.inputs()[5].rejected);
+  EXPECT_TRUE(view.inputs()[static_cast<std::size_t>(PlanInput::kFrom)].rejected);
+  EXPECT_TRUE(view.inputs()[static_cast<std::size_t>(PlanInput::kTo)].rejected);
   EXPECT_EQ(view.note(), "起始频率不能高于终止频率。\n列表仍按上次可读的输入：频率从 50M，到 50M");
   EXPECT_EQ(view.crystalHz(0), 50000000);
   EXPECT_EQ(view.UsedCrystal(CrystalPlanView::kRankedList, 0), std::nullopt);
   // 复制 copies what is shown, with the inputs it stands for.
   EXPECT_TRUE(view.CopyText().starts_with("波特率\t9600, 115200\n帧格式\t8N1\n晶振容差 ±ppm\t0\n对端误差 ±%\t0\n"
-                                          "频率从\t50M\n到\t50M\n\n"))
+                                          "对端\t任意\n对端采样\t16 倍 三取二\n频率从\t50M\n到\t50M\n\n"))
       << view.CopyText();
 }
 

@@ -21,6 +21,8 @@ TEST(WindowCases, TheViewAfterTheKeysIsWhatWasWorkedOut) {
     for (const ViewInput& input : view->inputs()) {
       const bool named = std::find(c.rejected.begin(), c.rejected.end(), input.key) != c.rejected.end();
       EXPECT_EQ(input.rejected, named) << input.key;
+      const bool off = std::find(c.off.begin(), c.off.end(), input.key) != c.off.end();
+      EXPECT_EQ(input.counts, !off) << input.key;
     }
     if (c.note) {
       EXPECT_EQ(view->note(), *c.note);

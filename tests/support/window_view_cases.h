@@ -22,7 +22,7 @@ namespace tolmira::support {
 
 struct TypedText {
   std::string input;  // the input's name in the page's address: "from", "ppm"
-  std::string text;
+  std::string text;   // typed, or the name of the entry chosen: "cp2102"
 };
 
 struct ExpectedCell {
@@ -41,6 +41,7 @@ struct WindowCase {
   // Worked out by hand.
   bool stale = false;
   std::vector<std::string> rejected;
+  std::vector<std::string> off;  // the inputs that do not count, greyed
   std::optional<std::string> note;
   std::optional<std::size_t> rows, columns;
   std::vector<ExpectedCell> cells;
@@ -61,6 +62,7 @@ inline std::vector<WindowCase> ReadWindowCases() {
     const JsonValue& expect = c["expect"];
     one.stale = expect["stale"].boolean;
     for (const JsonValue& name : expect["rejected"].array) one.rejected.push_back(name.string);
+    for (const JsonValue& name : expect["off"].array) one.off.push_back(name.string);
     if (expect.Has("note")) one.note = expect["note"].string;
     if (expect.Has("rows")) one.rows = static_cast<std::size_t>(expect["rows"].number);
     if (expect.Has("columns")) one.columns = static_cast<std::size_t>(expect["columns"].number);
@@ -101,10 +103,15 @@ inline std::size_t InputNamed(const WindowView& view, const std::string& key) {
   return view.inputs().size();
 }
 
-// The view after the case's typing, a key at a time as a person types over a selected text.
+// The view after the case's typing, a key at a time as a person types over a selected text; an
+// entry of a drop-down chosen.
 inline void TypeCase(WindowView& view, const WindowCase& c) {
   for (const TypedText& typed : c.typed) {
     const std::size_t which = InputNamed(view, typed.input);
+    if (!view.inputs()[which].choices.empty()) {  // an entry chosen, whole
+      view.SetInputText(which, typed.text);
+      continue;
+    }
     if (typed.text.empty()) view.SetInputText(which, "");
     for (std::size_t n = 1; n <= typed.text.size(); ++n) {
       // A character of several bytes is typed whole.

@@ -4,6 +4,7 @@
 // view after the same keys: the note, each rejected box on the colour of a bad rating, the lists
 // greyed while stale, every cell and the ratings worked out by hand; 使用, Enter and a double
 // click taking nothing from stale lists; an exact frequency taken by 使用.
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -68,7 +69,18 @@ void WindowCasesTest::eachCaseAsTheViewHasIt() {
         QVERIFY(dialog != nullptr);
         seen = true;
         for (const support::TypedText& typed : c.typed) {
-          auto* box = qobject_cast<QLineEdit*>(dialog->control(view->inputs()[support::InputNamed(*view, typed.input)].control));
+          const ViewInput& input = view->inputs()[support::InputNamed(*view, typed.input)];
+          if (auto* list = qobject_cast<QComboBox*>(dialog->control(input.control))) {
+            // The first entry, then down to the one named.
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_Home);
+            for (const InputChoice& entry : input.choices) {
+              if (entry.name == typed.text) break;
+              QTest::keyClick(list, Qt::Key_Down);
+            }
+            continue;
+          }
+          auto* box = qobject_cast<QLineEdit*>(dialog->control(input.control));
           box->setFocus();
           box->selectAll();
           if (typed.text.empty()) QTest::keyClick(box, Qt::Key_Backspace);
@@ -93,8 +105,13 @@ void WindowCasesTest::eachCaseAsTheViewHasIt() {
 void WindowCasesTest::Check(ui::TemplateDialog& dialog, const WindowView& view, const support::WindowCase& c) {
   QCOMPARE(qobject_cast<QLabel*>(dialog.control(view.noteControl()))->text(), Q(view.note()));
   for (const ViewInput& input : view.inputs()) {
-    auto* box = qobject_cast<QLineEdit*>(dialog.control(input.control));
-    const bool marked = box->palette().color(QPalette::Base) == Colour(Rating::kBad);
+    QWidget* control = dialog.control(input.control);
+    QVERIFY2(control->isEnabled() == input.counts, input.key.c_str());
+    if (auto* list = qobject_cast<QComboBox*>(control)) {
+      QCOMPARE(list->currentText(), Q(std::string(input.Shown(input.text))));
+      continue;
+    }
+    const bool marked = control->palette().color(QPalette::Base) == Colour(Rating::kBad);
     QVERIFY2(marked == input.rejected, input.key.c_str());
   }
   for (const ViewList& list : view.lists()) {
