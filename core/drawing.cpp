@@ -1,7 +1,12 @@
 #include "core/drawing.h"
 #include "core/rating_marks.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
+
 #include "core/number_writing.h"
+#include "core/utf8.h"
 
 namespace tolmira {
 namespace {
@@ -138,6 +143,35 @@ std::string DrawingSvg(const Drawing& d) {
     }
   }
   return svg + "</svg>\n";
+}
+
+}  // namespace tolmira
+
+namespace tolmira {
+
+DrawBox TextBox(const DrawShape& text) {
+  double width = 0;
+  std::string_view rest = text.text;
+  while (!rest.empty()) {
+    std::uint32_t code = 0;
+    const std::size_t length = std::max<std::size_t>(1, Utf8Sequence(rest, code));
+    // From the CJK radicals on, and the full-width forms, a character is as wide as it is high.
+    width += (code >= 0x2E80 ? 1.0 : 0.6) * text.size;
+    rest.remove_prefix(std::min(length, rest.size()));
+  }
+  const DrawPoint at = text.points.empty() ? DrawPoint{} : text.points[0];
+  const double left = text.anchor == DrawShape::Anchor::kMiddle ? at.x - width / 2
+                      : text.anchor == DrawShape::Anchor::kEnd  ? at.x - width
+                                                                 : at.x;
+  return {left, at.y - text.size, left + width, at.y + text.size / 4};
+}
+
+double SmallestText(const Drawing& drawing) {
+  double smallest = 0;
+  for (const DrawShape& shape : drawing.shapes) {
+    if (shape.kind == DrawShape::Kind::kText && (smallest == 0 || shape.size < smallest)) smallest = shape.size;
+  }
+  return smallest;
 }
 
 }  // namespace tolmira

@@ -45,6 +45,16 @@ struct Drawing {
             DrawShape::Anchor anchor = DrawShape::Anchor::kStart);
 };
 
+// The least room a text takes, as the front ends' fonts draw it: a full-width character as wide
+// as the text is high, any other 0.6 of it; from the height above the baseline to a quarter
+// below it. For checking that no two texts meet and that each lies within the picture.
+struct DrawBox {
+  double left, top, right, bottom;
+};
+DrawBox TextBox(const DrawShape& text);
+// The height of the drawing's smallest text; 0 where it has none.
+double SmallestText(const Drawing& drawing);
+
 struct PaintColour {
   unsigned char red, green, blue;
 };

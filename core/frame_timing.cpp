@@ -18,9 +18,14 @@ namespace {
 // The picture's measures, in logical units.
 constexpr double kBitWidth = 64;
 constexpr double kLeft = 24;
-constexpr double kBandHeight = 118;
+constexpr double kBandHeight = 126;
 constexpr double kTop = 8;
 constexpr double kTimesHeight = 24;  // the line of times under the bands
+constexpr double kMarksBottom = 98;  // of a band's deciding samples' marks, from its top
+// Its texts' heights: every label as high as the dialog's text where the picture is drawn at its
+// readable size (ReadableSize), the bands' titles a little higher.
+constexpr double kLabelText = 12;
+constexpr double kTitleText = 14;
 
 std::string Percent(double value) { return FormatSignedPercent(value) + " %"; }
 
@@ -151,16 +156,16 @@ Drawing DrawFrameTiming(const FrameTiming& timing) {
   for (const FrameBand& band : timing.bands) {
     const std::string text = BandText(timing, band);
     d.parts.push_back(text);
-    d.Text(kLeft, top + 14, text, band.works ? PaintRole::kText : PaintRole::kBad, 13);
-    const double high = top + 26;
-    const double low = top + 46;
+    d.Text(kLeft, top + 16, text, band.works ? PaintRole::kText : PaintRole::kBad, kTitleText);
+    const double high = top + 28;
+    const double low = top + 48;
     const auto x = [&](double bitTime) { return kLeft + bitTime * kBitWidth; };
     // The sender's bits as it puts them on the wire: the start bit low, the stop bits high, the
     // data and parity bits either way; a faint line at every edge.
     for (std::size_t b = 0; b < timing.bitNames.size(); ++b) {
       const double left = x(static_cast<double>(b));
       const double right = x(static_cast<double>(b + 1));
-      d.Line(left, high - 4, left, top + 96, PaintRole::kFaint);
+      d.Line(left, high - 4, left, top + kMarksBottom, PaintRole::kFaint);
       const std::string& name = timing.bitNames[b];
       const double middle = (high + low) / 2;
       const bool stop = name == res::kFrameStopBit;
@@ -175,14 +180,14 @@ Drawing DrawFrameTiming(const FrameTiming& timing) {
         d.Polyline({{left, middle}, {left + 4, high}, {right - 4, high}, {right, middle}}, PaintRole::kText, 1.5);
         d.Polyline({{left, middle}, {left + 4, low}, {right - 4, low}, {right, middle}}, PaintRole::kText, 1.5);
       }
-      d.Text((left + right) / 2, top + 62, name, PaintRole::kText, 11, DrawShape::Anchor::kMiddle);
+      d.Text((left + right) / 2, top + 66, name, PaintRole::kText, kLabelText, DrawShape::Anchor::kMiddle);
     }
-    d.Line(x(bits), high - 4, x(bits), top + 96, PaintRole::kFaint);
+    d.Line(x(bits), high - 4, x(bits), top + kMarksBottom, PaintRole::kFaint);
     // Where the receiver finds the start bit: at once, or a sixteenth of its bit later.
     const double detected = x(band.late ? band.ratio / band.clocks : 0);
-    d.Line(detected, low, detected, top + 96, PaintRole::kText, 1);
-    // Above the samples' marks, beside its line: the row below is the marks' names (超出).
-    d.Text(detected + 2, top + 84, res::kFrameDetection, PaintRole::kText, 9);
+    d.Line(detected, low, detected, top + kMarksBottom, PaintRole::kText, 1);
+    // Beside its line, among the samples' marks: the row below is the marks' names (超出).
+    d.Text(detected + 3, top + 90, res::kFrameDetection, PaintRole::kText, kLabelText);
     for (std::size_t i = 0; i < band.samples.size(); ++i) {
       const FrameSample& sample = band.samples[i];
       const double at = x(sample.at);
@@ -191,17 +196,17 @@ Drawing DrawFrameTiming(const FrameTiming& timing) {
         // A bar under it (clear of its neighbours' marks) and its name, at the picture's edge for a
         // sample so far off that it lies beyond it.
         const double marked = std::clamp(at, kLeft, d.width - kLeft);
-        d.Rect(marked - 6, top + 92, 12, 8, PaintRole::kBad);
-        d.Text(marked, top + 110, res::kFrameOutside, PaintRole::kBad, 9, DrawShape::Anchor::kMiddle);
+        d.Rect(marked - 6, top + kMarksBottom + 2, 12, 8, PaintRole::kBad);
+        d.Text(marked, top + kMarksBottom + 24, res::kFrameOutside, PaintRole::kBad, kLabelText, DrawShape::Anchor::kMiddle);
       }
-      d.Line(at, top + 70, at, top + (sample.deciding ? 96 : 90), role, sample.deciding ? 2.5 : 1.5);
+      d.Line(at, top + 72, at, top + kMarksBottom - (sample.deciding ? 0 : 6), role, sample.deciding ? 2.5 : 1.5);
     }
     top += kBandHeight;
   }
   // The times a protocol needs, under the bands, so that a picture pasted elsewhere keeps them.
   const std::string times = FrameTimesText(timing);
   if (!times.empty()) {
-    d.Text(kLeft, top + 16, times, PaintRole::kText, 12);
+    d.Text(kLeft, top + 16, times, PaintRole::kText, kLabelText);
     d.height += kTimesHeight;
     top += kTimesHeight;
   }
@@ -209,7 +214,7 @@ Drawing DrawFrameTiming(const FrameTiming& timing) {
   if (timing.budget.peer.chip && timing.farEndRate) {
     const std::string farEnd = FarEndRateText(timing.farEndRate, timing.budget);
     d.parts.push_back(farEnd);
-    d.Text(kLeft, top + 16, farEnd, PaintRole::kText, 12);
+    d.Text(kLeft, top + 16, farEnd, PaintRole::kText, kLabelText);
     d.height += kTimesHeight;
   }
   return d;
@@ -224,7 +229,7 @@ Drawing DrawFrameSheet(const FrameTiming& timing) {
   d.title = picture.title;
   d.parts = picture.parts;
   d.Rect(0, 0, d.width, kHeading, PaintRole::kWindow);
-  d.Text(kLeft, 20, picture.title, PaintRole::kText, 13);
+  d.Text(kLeft, 20, picture.title, PaintRole::kText, kTitleText);
   const FarEnd& peer = timing.budget.peer;
   std::string budget =
       peer.chip ? WithArguments(res::kFrameSheetBridgeBudget, {std::string(InfoOf(*peer.chip).label),
@@ -233,20 +238,20 @@ Drawing DrawFrameSheet(const FrameTiming& timing) {
                 : WithArguments(res::kFrameSheetBudget, {FormatReal(timing.budget.peerErrorPercent, 15),
                                                          FormatReal(timing.budget.crystalPpm, 15)});
   if (peer.sampling != Sampling::k16x3) budget += WithArgument(res::kFrameSheetSampling, InfoOf(peer.sampling).name);
-  d.Text(kLeft, 40, budget, PaintRole::kText, 12);
+  d.Text(kLeft, 40, budget, PaintRole::kText, kLabelText);
   // A sample's mark in each colour and its words, spaced by the words' width (all full-width
   // characters, each as wide as the text is high).
   double x = kLeft;
   const auto legend = [&](PaintRole role, std::string_view words) {
     d.Line(x + 4, 50, x + 4, 60, role, 2.5);
-    d.Text(x + 12, 59, std::string(words), PaintRole::kText, 11);
-    x += 12 + 11 * static_cast<double>(words.size()) / 3 + 18;
+    d.Text(x + 12, 60, std::string(words), PaintRole::kText, kLabelText);
+    x += 12 + kLabelText * static_cast<double>(words.size()) / 3 + 18;
   };
   legend(PaintRole::kGood, res::kFrameLegendGood);
   legend(PaintRole::kMarginal, res::kFrameLegendMarginal);
   legend(PaintRole::kBad, res::kFrameLegendBad);
   d.Line(x, 50, x, 60, PaintRole::kText, 2.5);
-  d.Text(x + 6, 59, res::kFrameLegendDeciding, PaintRole::kText, 11);
+  d.Text(x + 6, 60, res::kFrameLegendDeciding, PaintRole::kText, kLabelText);
   for (DrawShape shape : picture.shapes) {
     for (DrawPoint& point : shape.points) point.y += kHeading;
     d.shapes.push_back(std::move(shape));

@@ -1,7 +1,7 @@
 #include "core/link_budget_input.h"
 
+#include <array>
 #include <string>
-#include <vector>
 
 #include "core/baud_table_text.h"
 #include "core/choice_words.h"
@@ -59,22 +59,25 @@ std::optional<std::size_t> ChoiceNamed(std::span<const InputChoice> choices, std
 
 }  // namespace
 
+// Built once, at compile time: any device first, then the bridges; the samplings, ours first.
+constexpr auto kChipChoices = [] {
+  std::array<InputChoice, 1 + std::size(kPeerChips)> list{};
+  list[0] = {kAnyFarEnd, res::kTableChipAny};
+  for (std::size_t i = 0; i < std::size(kPeerChips); ++i) list[i + 1] = {kPeerChips[i].name, kPeerChips[i].label};
+  return list;
+}();
+constexpr std::string_view kSamplingCaptions[] = {res::kTableSampling16x3, res::kTableSampling8x3,
+                                                  res::kTableSampling16x1, res::kTableSampling8x1};
+static_assert(std::size(kSamplingCaptions) == std::size(kSamplings));
+constexpr auto kSamplingChoices = [] {
+  std::array<InputChoice, std::size(kSamplings)> list{};
+  for (std::size_t i = 0; i < list.size(); ++i) list[i] = {kSamplings[i].name, kSamplingCaptions[i]};
+  return list;
+}();
+
 std::span<const InputChoice> BudgetChoices(BudgetInput input) {
-  static const std::vector<InputChoice> chips = [] {
-    std::vector<InputChoice> list{{kAnyFarEnd, res::kTableChipAny}};
-    for (const PeerChipInfo& chip : PeerChips()) list.push_back({chip.name, chip.label});
-    return list;
-  }();
-  // In the order of Samplings(), ours first.
-  static constexpr std::string_view kSamplingCaptions[] = {res::kTableSampling16x3, res::kTableSampling8x3,
-                                                           res::kTableSampling16x1, res::kTableSampling8x1};
-  static const std::vector<InputChoice> samplings = [] {
-    std::vector<InputChoice> list;
-    for (std::size_t i = 0; i < Samplings().size(); ++i) list.push_back({Samplings()[i].name, kSamplingCaptions[i]});
-    return list;
-  }();
-  if (input == BudgetInput::kPeerChip) return chips;
-  if (input == BudgetInput::kPeerSampling) return samplings;
+  if (input == BudgetInput::kPeerChip) return kChipChoices;
+  if (input == BudgetInput::kPeerSampling) return kSamplingChoices;
   return {};
 }
 

@@ -1,10 +1,18 @@
 #include "core/list_layout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdlib>
 
 namespace tolmira {
+
+std::optional<LayoutSize> ReadableSize(const Drawing& drawing, int textPixels) {
+  const double smallest = SmallestText(drawing);
+  if (smallest <= 0 || textPixels <= 0) return std::nullopt;
+  const double scale = textPixels / smallest;
+  return LayoutSize{static_cast<int>(std::ceil(drawing.width * scale)), static_cast<int>(std::ceil(drawing.height * scale))};
+}
 
 WindowLayout LayOutAroundLists(std::span<const LayoutControl> controls, LayoutSize templateClient,
                                std::span<const LayoutSize> wanted, LayoutSize extra) {

@@ -3,12 +3,15 @@
 // controls below a list follow it down, buttons on the right follow its right edge across, lines
 // above that end where the lists end go on ending there, and the inputs stay as the template has
 // them. The window is as large as that, and whatever the user adds by resizing it goes to the
-// first list (its height) and to every list's width.
+// first list (its height) and to every list's width. A picture grows as a list does.
 //   lists at 7..427 wanted 600 wide -> lists 7..607, the buttons below moved 180 to the right
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
+
+#include "core/drawing.h"
 
 namespace tolmira {
 
@@ -36,6 +39,11 @@ struct WindowLayout {
   LayoutSize client;              // the window's client area
   LayoutSize fitted;              // the same without the user's extra: the least it may be
 };
+
+// The size a picture asks for, as a list asks for its columns: the drawing scaled so that its
+// smallest text is `textPixels` high (the dialog's font), so that every text of it is at least
+// as large as the window's own at any DPI. Nothing where the drawing has no text.
+std::optional<LayoutSize> ReadableSize(const Drawing& drawing, int textPixels);
 
 // `controls` as the template has them within a client area of `templateClient`; `wanted` the
 // size each list asks for, in the order the lists come in `controls`; `extra` what the user has

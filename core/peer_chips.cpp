@@ -7,14 +7,6 @@
 namespace tolmira {
 namespace {
 
-constexpr PeerChipInfo kChips[] = {
-    {PeerChip::kFt232r, "ft232r", "FT232R", "FT232R, FT230X, FT231X"},
-    {PeerChip::kFt232h, "ft232h", "FT232H", "FT232H, FT2232H, FT4232H"},
-    {PeerChip::kCp2102, "cp2102", "CP2102", "CP2102, CP2103"},
-    {PeerChip::kCp2104, "cp2104", "CP2104", "CP2104, CP2105 (enhanced port), CP2102N"},
-    {PeerChip::kCh340, "ch340", "CH340", "CH340, CH341"},
-    {PeerChip::kPl2303, "pl2303", "PL2303", "PL2303HX, PL2303HXD"},
-};
 
 // round(a / b), a half up, for b > 0.
 std::uint64_t RoundedQuotient(std::uint64_t a, std::uint64_t b) { return (2 * a + b) / (2 * b); }
@@ -113,14 +105,14 @@ std::optional<ChipRate> Pl2303(std::uint64_t requested) {
 
 }  // namespace
 
-std::span<const PeerChipInfo> PeerChips() { return kChips; }
+std::span<const PeerChipInfo> PeerChips() { return kPeerChips; }
 
 const PeerChipInfo& InfoOf(PeerChip chip) {
-  return *std::find_if(std::begin(kChips), std::end(kChips), [&](const PeerChipInfo& i) { return i.chip == chip; });
+  return *std::find_if(std::begin(kPeerChips), std::end(kPeerChips), [&](const PeerChipInfo& i) { return i.chip == chip; });
 }
 
 std::optional<PeerChip> PeerChipNamed(std::string_view name) {
-  for (const PeerChipInfo& info : kChips) {
+  for (const PeerChipInfo& info : kPeerChips) {
     if (info.name == name) return info.chip;
   }
   return std::nullopt;

@@ -21,6 +21,15 @@ struct PeerChipInfo {
   std::string_view parts;  // the parts that follow the same rule
 };
 
+// In the order the lists and the messages give them.
+inline constexpr PeerChipInfo kPeerChips[] = {
+    {PeerChip::kFt232r, "ft232r", "FT232R", "FT232R, FT230X, FT231X"},
+    {PeerChip::kFt232h, "ft232h", "FT232H", "FT232H, FT2232H, FT4232H"},
+    {PeerChip::kCp2102, "cp2102", "CP2102", "CP2102, CP2103"},
+    {PeerChip::kCp2104, "cp2104", "CP2104", "CP2104, CP2105 (enhanced port), CP2102N"},
+    {PeerChip::kCh340, "ch340", "CH340", "CH340, CH341"},
+    {PeerChip::kPl2303, "pl2303", "PL2303", "PL2303HX, PL2303HXD"},
+};
 std::span<const PeerChipInfo> PeerChips();
 const PeerChipInfo& InfoOf(PeerChip chip);
 // Nothing for a name none has.

@@ -6,12 +6,6 @@
 namespace tolmira {
 namespace {
 
-constexpr SamplingInfo kSamplings[] = {
-    {Sampling::k16x3, "16x3", 16, 8, 9},
-    {Sampling::k8x3, "8x3", 8, 4, 5},
-    {Sampling::k16x1, "16x1", 16, 9, 9},
-    {Sampling::k8x1, "8x1", 8, 5, 5},
-};
 
 }  // namespace
 

@@ -25,6 +25,12 @@ struct SamplingInfo {
   int middle;             // SM
 };
 
+inline constexpr SamplingInfo kSamplings[] = {
+    {Sampling::k16x3, "16x3", 16, 8, 9},  // ours
+    {Sampling::k8x3, "8x3", 8, 4, 5},
+    {Sampling::k16x1, "16x1", 16, 9, 9},
+    {Sampling::k8x1, "8x1", 8, 5, 5},
+};
 std::span<const SamplingInfo> Samplings();  // ours, 16x3, first
 const SamplingInfo& InfoOf(Sampling sampling);
 std::optional<Sampling> SamplingNamed(std::string_view name);

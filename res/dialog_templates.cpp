@@ -106,7 +106,8 @@ constexpr auto kPlannerControls = Controls(
     }});
 
 // The frame's timing: the setting, the link budget's inputs as in the table, the note, and the
-// picture of the four worst cases, scaled to its control.
+// picture of the four worst cases, scaled to its control. The window grows to the picture as the
+// table's grows to its list, until the picture's texts are the dialog's own size.
 constexpr auto kFrameControls = Controls(
     std::array<ControlTemplate, 1>{{{ControlKind::kStatic, IDC_FRAME_SETTING, "", 7, 7, 420, 8, kStaticNoPrefix}}},
     LinkBudgetRows(IDC_FRAME_FRAME, IDC_FRAME_PPM, IDC_FRAME_PEER, IDC_FRAME_CHIP, IDC_FRAME_SAMPLING, 20, kGroup),
@@ -123,7 +124,7 @@ constexpr DialogTemplate kTemplates[] = {
      kDialogVisible | kDialogAppWindow},
     {IDD_BAUD_TABLE, kTableCaption, "宋体", 9, 434, 338, kTableControls, kDialogResizable},
     {IDD_CRYSTAL_PLANNER, kPlannerCaption, "宋体", 9, 434, 387, kPlannerControls, kDialogResizable},
-    {IDD_FRAME_TIMING, kFrameCaption, "宋体", 9, 434, 338, kFrameControls},
+    {IDD_FRAME_TIMING, kFrameCaption, "宋体", 9, 434, 338, kFrameControls, kDialogResizable},
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tolmira::ui {
 namespace {
@@ -55,6 +56,10 @@ QPointF DrawingWidget::Map(const DrawPoint& point) const {
   return {left + point.x * scale, top + point.y * scale};
 }
 
+int DrawingWidget::TextPixels(const DrawShape& text) const {
+  return std::max(6, static_cast<int>(std::lround(text.size * Scale())));
+}
+
 void DrawingWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), Colour(FillColour(PaintRole::kWindow), false));
@@ -76,7 +81,7 @@ void DrawingWidget::paintEvent(QPaintEvent*) {
       }
       case DrawShape::Kind::kText: {
         QFont font = this->font();
-        font.setPixelSize(std::max(6, static_cast<int>(shape.size * scale + 0.5)));
+        font.setPixelSize(TextPixels(shape));
         painter.setFont(font);
         painter.setPen(Colour(StrokeColour(shape.role), greyed_));
         const QString text = Q(shape.text);

@@ -21,6 +21,8 @@ class DrawingWidget : public QWidget {
   bool greyed() const { return greyed_; }
   // Where a point of the drawing's logical units falls in the widget.
   QPointF Map(const DrawPoint& point) const;
+  // The pixel size a text of the drawing is drawn at.
+  int TextPixels(const DrawShape& text) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -49,6 +50,10 @@ LayoutSize WantedSize(const QTableWidget& list, std::size_t rowsShown) {
   const int height = list.horizontalHeader()->sizeHint().height() + static_cast<int>(rowsShown) * rowHeight +
                      2 * list.frameWidth();
   return {width, height};
+}
+
+LayoutSize PictureSize(const Drawing& drawing) {
+  return {static_cast<int>(drawing.width), static_cast<int>(drawing.height)};
 }
 
 }  // namespace
@@ -176,13 +181,20 @@ void ViewFollower::Follow() {
     if (auto* shown = qobject_cast<QAbstractButton*>(dialog_.control(button.control))) shown->setEnabled(button.enabled);
   }
   if (fittedColumns_ != view_.columnsVersion() && dialog_.isVisible()) Fit({});
+  // A picture of another size (a longer frame, a bridge's line) asks for room of its own; what
+  // the user added to the window stays added.
+  if (const Drawing* drawing = view_.drawing(); drawing != nullptr && dialog_.isVisible() && !template_.empty() &&
+                                                 PictureSize(*drawing) != fittedPicture_) {
+    Fit({dialog_.width() - fitted_.width, dialog_.height() - fitted_.height});
+  }
 }
 
 void ViewFollower::Fit(LayoutSize extra) {
   const QList<QWidget*>& controls = dialog_.controlsInOrder();
   if (template_.empty()) {
     for (QWidget* widget : controls) {
-      const LayoutRole role = qobject_cast<QTableWidget*>(widget) != nullptr  ? LayoutRole::kList
+      const bool grows = qobject_cast<QTableWidget*>(widget) != nullptr || qobject_cast<DrawingWidget*>(widget) != nullptr;
+      const LayoutRole role = grows                                           ? LayoutRole::kList
                               : qobject_cast<QPushButton*>(widget) != nullptr ? LayoutRole::kButton
                                                                                : LayoutRole::kOther;
       const QRect r = widget->geometry();
@@ -192,7 +204,22 @@ void ViewFollower::Fit(LayoutSize extra) {
   }
   fittedColumns_ = view_.columnsVersion();
   std::vector<LayoutSize> wanted;
-  for (QWidget* widget : controls) {
+  for (qsizetype i = 0; i < controls.size(); ++i) {
+    QWidget* widget = controls[i];
+    if (qobject_cast<DrawingWidget*>(widget) != nullptr) {
+      // At least as large as the template has it, and large enough for its texts to be the
+      // dialog's own size.
+      const LayoutRect& placed = template_[static_cast<std::size_t>(i)].rect;
+      LayoutSize size{placed.width, placed.height};
+      if (const Drawing* drawing = view_.drawing()) {
+        if (const std::optional<LayoutSize> readable = ReadableSize(*drawing, QFontInfo(dialog_.font()).pixelSize())) {
+          size = {std::max(size.width, readable->width), std::max(size.height, readable->height)};
+        }
+        fittedPicture_ = PictureSize(*drawing);
+      }
+      wanted.push_back(size);
+      continue;
+    }
     auto* table = qobject_cast<QTableWidget*>(widget);
     if (table == nullptr) continue;
     const auto at = std::find_if(view_.lists().begin(), view_.lists().end(),

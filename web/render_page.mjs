@@ -2,8 +2,9 @@
 // windows, at build time: the calculator, the About box and a section for each other window of
 // the list stand in index.html as plain elements, so that the boxes take input as soon as the page is parsed, before the module has
 // loaded; layout.css places each control in dialog units of the page's font; resources.js holds
-// the resource numbers the scripts name things by.
-//   node render_page.mjs tolmira.wasm index.html.in wasi.js core.js OUT_DIR
+// the resource numbers the scripts name things by, the calculator's template and the help contexts.
+// It reads them from the layout module, the page's interface with the templates beside it.
+//   node render_page.mjs tolmira_layout.wasm index.html.in wasi.js core.js OUT_DIR
 import { readFileSync, writeFileSync, renameSync } from 'node:fs';
 import vm from 'node:vm';
 
@@ -93,25 +94,37 @@ function Section(entry) {
   const parts = [];
   const buttons = [];
   let inputs = [];
+  let inputsRow = null;  // the template's row the inputs gathered stand on: a paragraph a row
   const endInputs = () => {
     if (inputs.length) parts.push(`<p class="inputs">\n${inputs.join('\n')}\n</p>`);
     inputs = [];
   };
+  const isInput = (control) => control?.kind === 'edit' || control?.kind === 'dropDown';
   template.controls.forEach((control, index) => {
     const next = template.controls[index + 1];
-    if (control.kind === 'static' && control.id < 0 && next?.kind === 'edit') return;  // its input's label
-    if (control.kind === 'edit') {
+    if (control.kind === 'static' && control.id < 0 && isInput(next)) return;  // its input's label
+    if (isInput(control)) {
+      if (control.y !== inputsRow) endInputs();
+      inputsRow = control.y;
       const label = Caption(template.controls[index - 1].text, false);
-      sectionCss.push(`#${entry.key} input[data-id="${control.id}"] { width: ${across(control.cx)}; }`);
+      const tag = control.kind === 'edit' ? 'input' : 'select';
+      sectionCss.push(`#${entry.key} ${tag}[data-id="${control.id}"] { width: ${across(control.cx)}; }`);
       const input = starting.get(control.id);
       const shared = input.shared ? ' data-shared="true"' : '';
-      inputs.push(`<label><span>${label.html}</span><input type="text" data-id="${control.id}" ` +
-                  `data-key="${input.key}"${shared} value="${escape(input.text)}" maxlength="${view.inputLimit}" ` +
-                  `aria-label="${escape(control.name)}" ` +
-                  `spellcheck="false" autocomplete="off" accesskey="${label.key}"></label>`);
+      const common = `data-id="${control.id}" data-key="${input.key}"${shared} aria-label="${escape(control.name)}" ` +
+                     `accesskey="${label.key}"`;
+      if (control.kind === 'dropDown') {
+        const options = input.choices.map((c) => `<option value="${escape(c.name)}"${c.name === input.text ? ' selected' : ''}>` +
+                                                  `${escape(c.caption)}</option>`);
+        inputs.push(`<label><span>${label.html}</span><select ${common}>${options.join('')}</select></label>`);
+        return;
+      }
+      inputs.push(`<label><span>${label.html}</span><input type="text" ${common} value="${escape(input.text)}" ` +
+                  `maxlength="${view.inputLimit}" spellcheck="false" autocomplete="off"></label>`);
       return;
     }
     endInputs();
+    inputsRow = null;
     if (control.kind === 'static') {
       if (control.id === view.noteControl) {
         parts.push(`<p class="note" id="${entry.key}-note" data-id="${control.id}" role="status" aria-live="polite"></p>`);
@@ -171,8 +184,14 @@ fill('@WINDOWS@', sections.join('\n'));
 const layout = `${[...main.css, ...aboutBox.css, ...sectionCss].join('\n')}\n`;
 // The numbers the scripts name controls and dialogs by, from the module, so that none is written
 // in a script.
+const helpContexts = Object.fromEntries(Object.entries(resources).filter(([name]) => name.startsWith('IDD_'))
+  .map(([, id]) => [id, core.Template(id).help]));
 const numbers = `// Written when the page is built, from the core's resources.\n'use strict';\n` +
-  `(globalThis.Tolmira = globalThis.Tolmira || {}).resources = Object.freeze(${JSON.stringify(resources)});\n`;
+  `(globalThis.Tolmira = globalThis.Tolmira || {}).resources = Object.freeze(${JSON.stringify(resources)});\n` +
+  `// The calculator's template, which the page lays the calculator out by as its width changes, and\n` +
+  `// each template's help context by its number.\n` +
+  `Tolmira.calculatorTemplate = Object.freeze(${JSON.stringify(calculator)});\n` +
+  `Tolmira.helpContexts = Object.freeze(${JSON.stringify(helpContexts)});\n`;
 for (const [name, text] of [['index.html', page], ['layout.css', layout], ['resources.js', numbers]]) {
   writeFileSync(`${outDir}/${name}.tmp`, text);
   renameSync(`${outDir}/${name}.tmp`, `${outDir}/${name}`);

@@ -1,6 +1,7 @@
 #include "win32/follow_view.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "core/rating_marks.h"
 #include "platform/windows/wide_text.h"
@@ -19,6 +20,10 @@ std::wstring TextOf(HWND window) {
   std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
   text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
   return text;
+}
+
+LayoutSize PictureSize(const Drawing& drawing) {
+  return {static_cast<int>(drawing.width), static_cast<int>(drawing.height)};
 }
 
 RECT ChildRect(HWND child) {
@@ -46,6 +51,14 @@ void ViewFollower::Init(HWND dialog) {
     controls_.push_back(child);
   }
   for (const ViewInput& input : view_.inputs()) {
+    if (!input.choices.empty()) {
+      for (const InputChoice& entry : input.choices) {
+        SendDlgItemMessageW(dialog_, input.control, CB_ADDSTRING, 0,
+                            reinterpret_cast<LPARAM>(Wide(std::string(entry.caption)).c_str()));
+      }
+      ShowChoice(input);
+      continue;
+    }
     SetDlgItemTextW(dialog_, input.control, Wide(input.text).c_str());
     SendDlgItemMessageW(dialog_, input.control, EM_LIMITTEXT, kViewInputLimit, 0);
   }
@@ -71,6 +84,14 @@ bool ViewFollower::OnCommand(int id, int notification) {
   }
   for (std::size_t i = 0; i < view_.inputs().size(); ++i) {
     if (id != view_.inputs()[i].control) continue;
+    if (const std::span<const InputChoice> entries = view_.inputs()[i].choices; !entries.empty()) {
+      if (notification != CBN_SELCHANGE) return false;
+      const auto chosen = static_cast<std::size_t>(SendDlgItemMessageW(dialog_, id, CB_GETCURSEL, 0, 0));
+      if (!ready_ || drawing_ || chosen >= entries.size()) return true;
+      view_.SetInputText(i, entries[chosen].name);
+      Follow();
+      return true;
+    }
     if (notification != EN_CHANGE) return false;
     if (!ready_ || drawing_) return true;  // texts the view gave, not typing
     view_.SetInputText(i, platform::WideToUtf8(TextOf(GetDlgItem(dialog_, id))));
@@ -85,6 +106,10 @@ void ViewFollower::Follow() {
     drawnInputs_ = view_.inputsVersion();
     drawing_ = true;
     for (const ViewInput& input : view_.inputs()) {
+      if (!input.choices.empty()) {
+        ShowChoice(input);
+        continue;
+      }
       if (platform::WideToUtf8(TextOf(GetDlgItem(dialog_, input.control))) != input.text) {
         SetDlgItemTextW(dialog_, input.control, Wide(input.text).c_str());
       }
@@ -102,20 +127,39 @@ void ViewFollower::Follow() {
   }
   // Greyed (DrawTableRow), still to be scrolled and read, while they stand for the inputs last read.
   for (HWND list : lists_) InvalidateRect(list, nullptr, FALSE);
-  EnableButtons();
+  EnableControls();
   if (HWND picture = GetDlgItem(dialog_, view_.drawingControl()); picture != nullptr && view_.drawingControl() != 0) {
     SetPicture(picture, view_.drawing(), view_.stale());
   }
   if (fittedColumns_ != view_.columnsVersion()) Fit({});
+  // A picture of another size (a longer frame, a bridge's line) asks for room of its own; what
+  // the user added to the window stays added.
+  if (const Drawing* drawing = view_.drawing(); drawing != nullptr && !template_.empty() &&
+                                                 PictureSize(*drawing) != fittedPicture_) {
+    RECT client{};
+    GetClientRect(dialog_, &client);
+    Fit({client.right - fitted_.width, client.bottom - fitted_.height});
+  }
 }
 
-void ViewFollower::EnableButtons() {
-  for (const ViewButton& button : view_.buttons()) {
-    HWND control = GetDlgItem(dialog_, button.control);
-    // A control disabled with the focus would leave the window without one: the focus moves on first.
-    if (!button.enabled && GetFocus() == control) SendMessageW(dialog_, WM_NEXTDLGCTL, 0, FALSE);
-    EnableWindow(control, button.enabled);
-  }
+void ViewFollower::Enable(int control, bool enabled) {
+  HWND window = GetDlgItem(dialog_, control);
+  // A control disabled with the focus would leave the window without one: the focus moves on first.
+  if (!enabled && GetFocus() == window) SendMessageW(dialog_, WM_NEXTDLGCTL, 0, FALSE);
+  EnableWindow(window, enabled);
+}
+
+void ViewFollower::EnableControls() {
+  for (const ViewButton& button : view_.buttons()) Enable(button.control, button.enabled);
+  for (const ViewInput& input : view_.inputs()) Enable(input.control, input.counts);
+}
+
+void ViewFollower::ShowChoice(const ViewInput& input) {
+  const auto at = std::find_if(input.choices.begin(), input.choices.end(),
+                               [&](const InputChoice& entry) { return entry.name == input.text; });
+  // A name no entry has shows no entry until one is chosen.
+  const WPARAM index = at == input.choices.end() ? static_cast<WPARAM>(-1) : static_cast<WPARAM>(at - input.choices.begin());
+  SendDlgItemMessageW(dialog_, input.control, CB_SETCURSEL, index, 0);
 }
 
 void ViewFollower::Draw(std::size_t which) {
@@ -192,9 +236,11 @@ void ViewFollower::Fit(LayoutSize extra) {
       const RECT r = ChildRect(control);
       wchar_t name[32] = {};
       GetClassNameW(control, name, 32);
-      const LayoutRole role = std::wstring_view(name) == WC_LISTVIEWW ? LayoutRole::kList
-                              : std::wstring_view(name) == L"Button"  ? LayoutRole::kButton
-                                                                      : LayoutRole::kOther;
+      // A picture grows as a list does.
+      const bool grows = std::wstring_view(name) == WC_LISTVIEWW || std::wstring_view(name) == kPictureClass;
+      const LayoutRole role = grows                                  ? LayoutRole::kList
+                              : std::wstring_view(name) == L"Button" ? LayoutRole::kButton
+                                                                     : LayoutRole::kOther;
       template_.push_back({{r.left, r.top, r.right - r.left, r.bottom - r.top}, role});
     }
     RECT client{};
@@ -210,7 +256,26 @@ void ViewFollower::Fit(LayoutSize extra) {
     }
   }
   std::vector<LayoutSize> wanted;
-  for (std::size_t l = 0; l < lists_.size(); ++l) wanted.push_back(WantedSize(l));
+  std::size_t list = 0;
+  for (std::size_t i = 0; i < controls_.size(); ++i) {
+    if (template_[i].role != LayoutRole::kList) continue;
+    if (list < lists_.size() && controls_[i] == lists_[list]) {
+      wanted.push_back(WantedSize(list++));
+      continue;
+    }
+    // The picture: at least as large as the template has it, and large enough for its texts to
+    // be the dialog's own size.
+    LayoutSize size{template_[i].rect.width, template_[i].rect.height};
+    if (const Drawing* drawing = view_.drawing()) {
+      LOGFONTW font{};
+      GetObjectW(reinterpret_cast<HFONT>(SendMessageW(dialog_, WM_GETFONT, 0, 0)), sizeof font, &font);
+      if (const std::optional<LayoutSize> readable = ReadableSize(*drawing, std::abs(font.lfHeight))) {
+        size = {std::max(size.width, readable->width), std::max(size.height, readable->height)};
+      }
+      fittedPicture_ = PictureSize(*drawing);
+    }
+    wanted.push_back(size);
+  }
   const WindowLayout layout = LayOutAroundLists(template_, templateClient_, wanted, extra);
   fitting_ = true;
   for (std::size_t i = 0; i < controls_.size(); ++i) {
@@ -252,7 +317,7 @@ std::optional<INT_PTR> ViewFollower::OnMessage(UINT message, WPARAM wParam, LPAR
         const auto* change = reinterpret_cast<const NMLISTVIEW*>(header);
         if (change->iItem >= 0 && (change->uNewState & LVIS_FOCUSED) != 0) {
           view_.Choose(*which, static_cast<std::size_t>(change->iItem));
-          EnableButtons();  // the row's openers follow the row
+          EnableControls();  // the row's openers follow the row
         }
       }
       if ((header->code == NM_SETFOCUS || header->code == NM_CLICK || header->code == NM_DBLCLK) && focused >= 0) {

@@ -1,5 +1,6 @@
 // A dialog over one of the core's window views on Windows, following it the one way every such
-// window does (core/window_view.h): each text typed into an input handed to the view; the note
+// window does (core/window_view.h): each text typed into an input, or entry chosen from a
+// drop-down, handed to the view; the note
 // below the inputs, each rejected box on the colour of a bad rating; the lists drawn from the
 // view a row at a time, greyed while they stand for the inputs last read, each cell's tip under
 // the pointer; the window grown to its lists (core/list_layout.h) when it opens and whenever
@@ -50,7 +51,9 @@ class ViewFollower {
   };
 
   void Follow();
-  void EnableButtons();
+  void EnableControls();  // the buttons as the view says, and the inputs that count
+  void Enable(int control, bool enabled);
+  void ShowChoice(const ViewInput& input);  // a drop-down at the view's entry
   void Draw(std::size_t which);
   void Fit(LayoutSize extra);
   LayoutSize WantedSize(std::size_t which) const;
@@ -65,6 +68,7 @@ class ViewFollower {
   std::vector<LayoutControl> template_;  // as the dialog manager first placed them
   LayoutSize templateClient_;
   LayoutSize fitted_;
+  LayoutSize fittedPicture_;  // the drawing's size the picture was last fitted to, in its own units
   int margin_ = 0;
   int rowHeight_ = 0;
   unsigned drawnCells_ = ~0U;

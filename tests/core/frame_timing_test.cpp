@@ -2,6 +2,7 @@
 // of bit k taken at tick 16 k + j - 1 + d of the receiver's own bits, d = 0 where the incoming
 // rate is the slower and 1 where it is the faster.
 #include "core/frame_timing.h"
+#include "core/list_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -198,36 +199,19 @@ TEST(FrameTiming, TheSharedCasesAsWorkedByHand) {
   }
 }
 
-// Where a text stands, from its size: a full-width character as wide as the text is high, any
-// other at 0.6 of it (wider than a sans-serif font's digits), from the ascent to a quarter below.
-struct TextBox {
-  double left, top, right, bottom;
-};
-
-TextBox BoxOf(const DrawShape& text) {
-  double width = 0;
-  for (std::size_t i = 0; i < text.text.size();) {
-    const auto lead = static_cast<unsigned char>(text.text[i]);
-    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    width += (length >= 3 ? 1.0 : 0.6) * text.size;
-    i += length;
-  }
-  const double x = text.points[0].x;
-  const double left = text.anchor == DrawShape::Anchor::kStart ? x : text.anchor == DrawShape::Anchor::kMiddle ? x - width / 2 : x - width;
-  return {left, text.points[0].y - text.size, left + width, text.points[0].y + text.size / 4};
-}
-
 void ExpectLabelsApart(const Drawing& drawing) {
   std::vector<const DrawShape*> texts;
   for (const DrawShape& shape : drawing.shapes) {
     if (shape.kind == DrawShape::Kind::kText) texts.push_back(&shape);
   }
   for (std::size_t i = 0; i < texts.size(); ++i) {
-    const TextBox a = BoxOf(*texts[i]);
+    const DrawBox a = TextBox(*texts[i]);
     EXPECT_GE(a.left, 0) << texts[i]->text;
     EXPECT_LE(a.right, drawing.width) << texts[i]->text;
+    EXPECT_GE(a.top, 0) << texts[i]->text;
+    EXPECT_LE(a.bottom, drawing.height) << texts[i]->text;
     for (std::size_t j = i + 1; j < texts.size(); ++j) {
-      const TextBox b = BoxOf(*texts[j]);
+      const DrawBox b = TextBox(*texts[j]);
       const bool apart = a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
       EXPECT_TRUE(apart) << texts[i]->text << " / " << texts[j]->text;
     }
@@ -247,8 +231,38 @@ TEST(FrameTiming, NoTwoLabelsOverlap) {
   }
   const std::optional<FrameTiming> start = TimeFrame(RecordQuality(UartSettings{20000000, 1, 1.0F, 9600}), LinkBudget{});
   ASSERT_TRUE(start.has_value());
-  SCOPED_TRACE("the start values");
-  ExpectLabelsApart(DrawFrameTiming(*start));
+  {
+    SCOPED_TRACE("the start values");
+    ExpectLabelsApart(DrawFrameTiming(*start));
+  }
+  // A bridge's line under the times, and a far end sampling once at 8 clocks a bit.
+  LinkBudget bridge(Frame{9, Parity::kEven, 2});
+  bridge.peer.chip = PeerChip::kCp2102;
+  bridge.peer.sampling = Sampling::k8x1;
+  const std::optional<FrameTiming> far = TimeFrame(RecordQuality(UartSettings{20000000, 1, 40, 31250}), bridge);
+  ASSERT_TRUE(far.has_value());
+  SCOPED_TRACE("a CP2102 sampling once");
+  ExpectLabelsApart(DrawFrameTiming(*far));
+  ExpectLabelsApart(DrawFrameSheet(*far));
+}
+
+// Every text of the picture is at least the dialog's own size where the picture is drawn at its
+// readable size: its smallest text scaled to the font's height.
+TEST(FrameTiming, ItsReadableSizeMakesEveryTextTheDialogsSize) {
+  const std::optional<FrameTiming> start = TimeFrame(RecordQuality(UartSettings{20000000, 1, 1.0F, 9600}), LinkBudget{});
+  ASSERT_TRUE(start.has_value());
+  const Drawing drawing = DrawFrameTiming(*start);
+  for (const int font : {12, 15, 18, 24}) {
+    const std::optional<LayoutSize> size = ReadableSize(drawing, font);
+    ASSERT_TRUE(size.has_value());
+    const double scale = std::min(size->width / drawing.width, size->height / drawing.height);
+    for (const DrawShape& shape : drawing.shapes) {
+      if (shape.kind == DrawShape::Kind::kText) {
+        EXPECT_GE(shape.size * scale, font) << shape.text;
+      }
+    }
+  }
+  EXPECT_EQ(ReadableSize(Drawing{}, 12), std::nullopt);  // nothing to read
 }
 
 // Each band's margin is the link budget's for the same case, to the digit the table shows, over

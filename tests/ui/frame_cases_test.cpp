@@ -6,6 +6,7 @@
 // gets. And the table's 帧时序 button draws its chosen row's best setting.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -118,6 +119,21 @@ void FrameCasesTest::eachCaseAsDrawn() {
           if (shown[i] == PaintRole::kBad) ++outside[marks[i].band];
         }
         QCOMPARE(outside, c.outside);
+        // Every text at least the dialog's own size; a window made larger by its user makes the
+        // picture larger with it.
+        const int font = QFontInfo(dialog->font()).pixelSize();
+        const auto smallest = [&] {
+          int least = 1 << 20;
+          for (const DrawShape& shape : view.drawing()->shapes) {
+            if (shape.kind == DrawShape::Kind::kText) least = std::min(least, picture->TextPixels(shape));
+          }
+          return least;
+        };
+        QVERIFY2(smallest() >= font, std::to_string(smallest()).c_str());
+        const QSize before = picture->size();
+        dialog->resize(dialog->width() + 300, dialog->height() + 200);
+        QTRY_VERIFY(picture->width() >= before.width() + 300 && picture->height() >= before.height() + 200);
+        QVERIFY(smallest() > font);
         QTest::keyClick(dialog, Qt::Key_Escape);
       },
       &f.dialog());

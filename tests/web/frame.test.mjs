@@ -38,7 +38,11 @@ function Drawn(page) {
       if (!bands.has(y)) bands.set(y, { good: 0, marginal: 0, bad: 0 });
       bands.get(y)[rating] += 1;
     }
+    const scale = svg.getBoundingClientRect().width / svg.viewBox.baseVal.width;
     return {
+      // The smallest text as shown, and the page's own text.
+      smallest: Math.min(...[...svg.querySelectorAll('text')].map((t) => Number(t.getAttribute('font-size')) * scale)),
+      font: parseFloat(getComputedStyle(picture).fontSize),
       title: svg.querySelector('title').textContent,
       desc: svg.querySelector('desc').textContent.split('\n'),
       label: picture.getAttribute('aria-label'),
@@ -66,6 +70,7 @@ for (const c of cases) {
     assert.equal(drawn.label, [drawn.title, ...c.expect.bands].join('\n'));
     assert.equal(drawn.bands.length, c.expect.bands.length);
     assert.deepEqual(drawn.bands.map((band) => band.bad), c.expect.outside);
+    assert.ok(drawn.smallest >= drawn.font - 0.01, `its smallest text is ${drawn.smallest} px`);
     assert.deepEqual(site.errors, []);
     await site.close();
   });

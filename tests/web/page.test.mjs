@@ -194,7 +194,7 @@ test('the table shows what tolmira-cli rates, under the budget typed', async () 
   // Copy puts the long form on the clipboard.
   await page.click('#table .copy');
   const copied = await page.evaluate(() => navigator.clipboard.readText());
-  assert.equal(copied.split('\n').filter(Boolean).length, 4 + 1 + 17 * 3);  // the crystal, the inputs, the header, the rows
+  assert.equal(copied.split('\n').filter(Boolean).length, 6 + 1 + 17 * 3);  // the crystal, the inputs, the header, the rows
   await site.close();
 });
 

@@ -73,15 +73,16 @@ test('the planner by keyboard alone: its inputs, the list and its buttons in Tab
   await page.keyboard.press('Enter');
   const focused = () => page.evaluate(() => {
     const at = document.activeElement;
-    return at.closest('#planner .inputs') ? `input ${[...document.querySelectorAll('#planner .inputs input')].indexOf(at)}`
+    return at.closest('#planner .inputs') ? at.dataset.key
       : at.tagName === 'TABLE' ? `list ${[...document.querySelectorAll('#planner table')].indexOf(at)}` : at.textContent;
   });
   const order = [await focused()];
-  for (let i = 0; i < 10; i++) {
+  for (let i = 0; i < 12; i++) {
     await page.keyboard.press('Tab');
     order.push(await focused());
   }
-  assert.deepEqual(order, ['input 0', 'input 1', 'input 2', 'input 3', 'input 4', 'input 5', 'list 0', 'list 1',
+  // The far end's drop-down, then its ± error, then its receiver's: across the budget's second row.
+  assert.deepEqual(order, ['rates', 'frame', 'ppm', 'chip', 'peer', 'sampling', 'from', 'to', 'list 0', 'list 1',
                            '复制', '使用(U)', '关闭']);
   const [help] = await Promise.all([context.waitForEvent('page'), page.keyboard.press('F1')]);
   await help.waitForLoadState();
@@ -93,7 +94,7 @@ test('the planner by keyboard alone: its inputs, the list and its buttons in Tab
   assert.equal(await page.evaluate(() => document.activeElement.dataset.window), 'planner');
   // From the list: the second row by the arrow keys, Enter, and the focus in the crystal box.
   await page.keyboard.press('Enter');
-  for (let i = 0; i < 6; i++) await page.keyboard.press('Tab');
+  for (let i = 0; i < 8; i++) await page.keyboard.press('Tab');
   const grid = page.locator('#planner table').nth(0);
   assert.equal(await focused(), 'list 0');
   await page.keyboard.press('ArrowDown');

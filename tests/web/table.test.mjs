@@ -26,8 +26,10 @@ function Drawn(page) {
     return {
       heading: table.querySelector('.label[data-id]').textContent,
       note: table.querySelector('.note').textContent,
-      budget: [...table.querySelectorAll('.inputs input')].map((input) => input.value),
-      invalid: [...table.querySelectorAll('.inputs input')].map((input) => input.getAttribute('aria-invalid') === 'true'),
+      // The budget's boxes and drop-downs by their names in the address.
+      budget: Object.fromEntries([...table.querySelectorAll('.inputs [data-key]')].map((input) => [input.dataset.key, input.value])),
+      invalid: Object.fromEntries([...table.querySelectorAll('.inputs [data-key]')]
+        .map((input) => [input.dataset.key, input.getAttribute('aria-invalid') === 'true'])),
       greyed: table.querySelector('table').classList.contains('stale'),
       columns: [...table.querySelectorAll('thead th')].map((cell) => ({ caption: cell.textContent, ...style(cell) })),
       rows: [...table.querySelectorAll('tbody tr')].map((row) => ({
@@ -41,8 +43,8 @@ function Drawn(page) {
 function ExpectAsTheView(drawn, view, step) {
   assert.equal(drawn.heading, view.labels[0].text, step);
   assert.equal(drawn.note, view.note, step);
-  assert.deepEqual(drawn.budget, view.inputs.map((input) => input.text), step);
-  assert.deepEqual(drawn.invalid, view.inputs.map((input) => input.rejected), step);
+  assert.deepEqual(drawn.budget, Object.fromEntries(view.inputs.map((input) => [input.key, input.text])), step);
+  assert.deepEqual(drawn.invalid, Object.fromEntries(view.inputs.map((input) => [input.key, input.rejected])), step);
   assert.equal(drawn.greyed, view.stale, step);
   const list = view.lists[0];
   assert.deepEqual(drawn.columns.map((c) => [c.caption, c.align]), list.columns.map((c) => [c.caption, c.align]), step);

@@ -1,6 +1,7 @@
 // The shared cases of how a window follows its inputs (tests/support/window_cases.json, which the
 // core's, the Qt and the Windows suites run too) on the page: the window opened by its button,
-// each text typed over its input's selected text, a key at a time, and then what the page shows
+// each text typed over its input's selected text, a key at a time (a drop-down moved by Home and
+// the arrows to the entry named), and then what the page shows
 // read back against the core's view after the same keys (the site's module under Node): the
 // note, each rejected input marked invalid and on the colour of a bad rating, the lists greyed
 // while stale, every cell and the ratings worked out by hand; 使用, Enter and a double click
@@ -23,8 +24,13 @@ function Drawn(page, key) {
     const section = document.getElementById(key);
     return {
       note: section.querySelector('.note').textContent,
-      invalid: [...section.querySelectorAll('.inputs input')].map((input) => input.getAttribute('aria-invalid') === 'true'),
-      backgrounds: [...section.querySelectorAll('.inputs input')].map((input) => getComputedStyle(input).backgroundColor),
+      // Each input by its name in the address.
+      inputs: Object.fromEntries([...section.querySelectorAll('.inputs [data-key]')].map((input) => [input.dataset.key, {
+        invalid: input.getAttribute('aria-invalid') === 'true',
+        background: getComputedStyle(input).backgroundColor,
+        disabled: input.disabled,
+        value: input.value,
+      }])),
       greyed: [...section.querySelectorAll('table')].map((table) => table.classList.contains('stale')),
       lists: [...section.querySelectorAll('table')].map((table) => [...table.querySelectorAll('tbody tr')].map((row) =>
         [...row.children].map((cell) => ({ text: cell.textContent, rating: cell.dataset.rating })))),
@@ -49,6 +55,19 @@ for (const c of cases) {
     let view = plain(core.WindowOpen(templates[c.window]));
     for (const [key, text] of c.typed) {
       const which = view.inputs.findIndex((input) => input.key === key);
+      const entries = view.inputs[which].choices;
+      if (entries.length) {
+        // The drop-down's first entry, then down to the one named.
+        const list = section.locator(`.inputs select[data-key="${key}"]`);
+        await list.focus();
+        await page.keyboard.press('Home');
+        for (const entry of entries) {
+          if (entry.name === text) break;
+          await page.keyboard.press('ArrowDown');
+        }
+        view = plain(core.WindowInput(which, text));
+        continue;
+      }
       const input = section.locator(`.inputs input[data-key="${key}"]`);
       await input.selectText();
       if (text === '') {
@@ -64,9 +83,14 @@ for (const c of cases) {
     }
     const drawn = await Drawn(page, c.window);
     assert.equal(drawn.note, view.note);
-    assert.deepEqual(drawn.invalid, view.inputs.map((input) => input.rejected));
     const bad = 'rgb(246, 176, 176)';
-    drawn.backgrounds.forEach((background, i) => assert.equal(background === bad, view.inputs[i].rejected, view.inputs[i].key));
+    for (const input of view.inputs) {
+      const shown = drawn.inputs[input.key];
+      assert.equal(shown.invalid, input.rejected, input.key);
+      assert.equal(shown.background === bad, input.rejected, input.key);
+      assert.equal(shown.disabled, !input.counts, input.key);
+      assert.equal(shown.value, input.text, input.key);
+    }
     assert.deepEqual(drawn.greyed, view.lists.map(() => view.stale));
     assert.deepEqual(drawn.columns, view.lists.map((list) => list.columns.length));
     view.lists.forEach((list, l) => assert.deepEqual(drawn.lists[l].map((row) => row.map((cell) => cell.text)),

@@ -209,7 +209,7 @@ TEST(Table, CopyPutsTheLongFormOnTheClipboard) {
   app.SelectListRow(list, 10);
   app.Click(GetDlgItem(table, r::IDC_TABLE_COPY));
   const std::wstring expected = CrLf(Wide(
-      "晶振频率：11059200 Hz\n帧格式\t8N1\n晶振容差 ±ppm\t0\n对端误差 ±%\t0\n\n"
+      "晶振频率：11059200 Hz\n帧格式\t8N1\n晶振容差 ±ppm\t0\n对端误差 ±%\t0\n对端\t任意\n对端采样\t16 倍 三取二\n\n"
       "波特率\t分频\t计数\tU0BRG\t十六进制\t实际波特率\t误差\t评价\t最佳\t帧\t余量\t链路\n"
       "115200\t1\t6\t5\t0x05\t115200.00\t+0.00 %\t好\t是\t8N1\t+4.58 %\t可行\n"
       "115200\t8\t1\t0\t0x00\t86400.00\t-25.00 %\t差\t否\t8N1\t-28.76 %\t不可行\n"

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/baud_table.h"
+#include "core/list_layout.h"
 #include "platform/windows/wide_text.h"
 #include "res/dialog_templates.h"
 #include "res/resource.h"
@@ -78,6 +79,17 @@ TEST_P(FrameCases, AsDrawnOnTheScreen) {
         << GetDlgCtrlID(child) << ": " << at.left << "," << at.top << " " << at.right << "," << at.bottom << " in "
         << client.right << "," << client.bottom;
   }
+  // The user may size it, and it opened large enough for the picture's smallest text to be the
+  // dialog font's height (9 points at the screen's DPI).
+  EXPECT_NE(GetWindowLongPtrW(window, GWL_STYLE) & WS_THICKFRAME, 0);
+  HDC screen = GetDC(nullptr);
+  const int fontPixels = MulDiv(res::FindDialogTemplate(res::IDD_FRAME_TIMING)->fontPointSize,
+                                GetDeviceCaps(screen, LOGPIXELSY), 72);
+  ReleaseDC(nullptr, screen);
+  RECT drawn{};
+  GetClientRect(picture, &drawn);
+  const double scale = std::min(drawn.right / view.drawing()->width, drawn.bottom / view.drawing()->height);
+  EXPECT_GE(scale * SmallestText(*view.drawing()), fontPixels - 0.5) << drawn.right << " x " << drawn.bottom;
   std::wstring read = Wide(view.drawing()->title);
   for (const std::string& band : c.bands) read += L"\n" + Wide(band);
   EXPECT_TRUE(app.WaitFor("the bands' texts", [&] { return app.Text(picture) == read; }))

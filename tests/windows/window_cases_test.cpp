@@ -1,6 +1,7 @@
 // The shared cases of how a window follows its inputs (tests/support/window_cases.json) in
 // Tolmira.exe, driven from another process as a user drives it: the window opened by Alt+Space
-// and its letter, each text typed over its input's selected text, and then what the window shows
+// and its letter, each text typed over its input's selected text (an entry of a drop-down reached
+// by Home and Down), and then what the window shows
 // read back against the core's view after the same keys: the note, each rejected box on the
 // colour of a bad rating, the lists drawn greyed while stale, every cell and the ratings worked
 // out by hand; 使用, Enter and a double click taking nothing from stale lists; an exact frequency
@@ -61,7 +62,14 @@ TEST_P(WindowCases, AsTheViewHasIt) {
   const HWND window = app.WaitForWindow(Wide(std::string(dialog->caption)));
   ASSERT_NE(window, nullptr);
   for (const support::TypedText& typed : c.typed) {
-    const HWND box = GetDlgItem(window, view->inputs()[support::InputNamed(*view, typed.input)].control);
+    const ViewInput& input = view->inputs()[support::InputNamed(*view, typed.input)];
+    const HWND box = GetDlgItem(window, input.control);
+    if (!input.choices.empty()) {
+      const auto entry = std::find_if(input.choices.begin(), input.choices.end(),
+                                      [&](const InputChoice& e) { return e.name == typed.text; });
+      app.ChooseIn(box, static_cast<int>(entry - input.choices.begin()));
+      continue;
+    }
     app.TypeInto(box, typed.text.empty() ? std::wstring(1, L'\b') : Wide(typed.text));
   }
   EXPECT_TRUE(app.WaitFor("the note as the view has it", [&] {
@@ -69,7 +77,13 @@ TEST_P(WindowCases, AsTheViewHasIt) {
   })) << platform::WideToUtf8(app.Text(GetDlgItem(window, view->noteControl())));
   app.Settle(300);  // drawn
   for (const ViewInput& input : view->inputs()) {
-    const bool marked = BoxBackground(app, GetDlgItem(window, input.control)) == Colour(Rating::kBad);
+    const HWND control = GetDlgItem(window, input.control);
+    EXPECT_EQ(IsWindowEnabled(control) != FALSE, input.counts) << input.key;
+    if (!input.choices.empty()) {
+      EXPECT_EQ(app.Text(control), Wide(std::string(input.Shown(input.text)))) << input.key;
+      continue;
+    }
+    const bool marked = BoxBackground(app, control) == Colour(Rating::kBad);
     EXPECT_EQ(marked, input.rejected) << input.key;
   }
   for (const ViewList& list : view->lists()) {

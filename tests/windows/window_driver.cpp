@@ -167,6 +167,13 @@ void WindowDriver::TypeInto(HWND box, const std::wstring& text) const {
   Settle();
 }
 
+void WindowDriver::ChooseIn(HWND list, int index) const {
+  Key(VK_HOME, list);
+  for (int i = 0; i < index; ++i) Key(VK_DOWN, list);
+  WaitFor("the drop-down at its entry", [&] { return SendMessageW(list, CB_GETCURSEL, 0, 0) == index; });
+  Settle();
+}
+
 HWND WindowDriver::ShownWindow(const std::wstring& caption) const {
   Search search{process_.dwProcessId, &caption, calculator_, nullptr};
   EnumWindows(Match, reinterpret_cast<LPARAM>(&search));

@@ -44,6 +44,9 @@ class WindowDriver {
   // Replaces the text of the edit box `box` as a person does: all of it selected, then each
   // character typed.
   void TypeInto(HWND box, const std::wstring& text) const;
+  // Moves the drop-down `list` to its entry `index` as a person does from the keyboard: Home,
+  // then Down until it is there.
+  void ChooseIn(HWND list, int index) const;
 
   // Leaves the program `ms` to handle what was posted to it.
   void Settle(DWORD ms = 200) const;

@@ -54,6 +54,10 @@ std::string ViewJson(const WindowView& v) {
         .Bool("rejected", input.rejected)
         .Bool("shared", input.shared)
         .Text("key", input.key)
+        .Bool("counts", input.counts)
+        .Raw("choices", JsonList(input.choices, [](const InputChoice& entry) {
+          return JsonObject().Text("name", entry.name).Text("caption", entry.caption).Json();
+        }))
         .Json();
   });
   const std::string labels = JsonList(v.labels(), [](const WindowView::LabelText& label) {

@@ -145,13 +145,14 @@ TOLMIRA_EXPORT(tolmira_window_close) const char* tolmira_window_close() {
   return OutBytes(ViewJson(*Front()));
 }
 
-// The link budget the windows share: its three texts as JSON, ["8N1","0","0"] to begin with.
+// The link budget the windows share: its five texts as JSON, ["8N1","0","0","any","16x3"] to
+// begin with.
 TOLMIRA_EXPORT(tolmira_budget) const char* tolmira_budget() {
   return OutBytes(JsonStrings(TheSession().link().texts()));
 }
 
-// One of its texts (0 the frame, 1 the ppm, 2 the other end's error) from the UTF-8 room, as an
-// address gives it; the next window opened starts from it.
+// One of its texts (0 the frame, 1 the ppm, 2 the other end's error, 3 the far end, 4 its
+// sampling) from the UTF-8 room, as an address gives it; the next window opened starts from it.
 TOLMIRA_EXPORT(tolmira_budget_set) void tolmira_budget_set(int which, std::size_t count) {
   if (which < 0 || static_cast<std::size_t>(which) >= kBudgetInputCount) return;
   BudgetTexts texts = TheSession().link().texts();

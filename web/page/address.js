@@ -10,7 +10,7 @@
 
   // Every name an address may hold, in the order it is written.
   function Keys(windowKeys) {
-    const inputs = [...new Set([...document.querySelectorAll('section.window input[data-key]')].map((i) => i.dataset.key))];
+    const inputs = [...new Set([...document.querySelectorAll('section.window [data-key]')].map((i) => i.dataset.key))];
     return [...kBoxes, ...inputs, ...windowKeys];
   }
 

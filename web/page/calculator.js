@@ -22,7 +22,7 @@
       this.core = core;
       this.messages = messages;
       this.onChange = onChange;
-      this.template = core.Template(r.IDD_CALCULATOR_DIALOG);
+      this.template = Tolmira.calculatorTemplate;
       this.layout = Tolmira.Adopt(this.template, surface);
       this.box = (id) => this.layout.elements.get(id);
       for (const id of kNumberBoxes) {

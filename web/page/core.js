@@ -71,9 +71,9 @@
     Accept() { return this.x.tolmira_accept() === 1; }
     HelpPage(context) { return this.Utf8(this.x.tolmira_help_page(context)); }
 
+    // The layout module's (web/module/layout_exports.cpp), for the build: a dialog template, and
+    // the resource numbers by their names in res/resource.h.
     Template(id) { return this.JsonOrNull(this.x.tolmira_template(id)); }
-
-    // The resource numbers by their names in res/resource.h.
     Resources() { return JSON.parse(this.Utf8(this.x.tolmira_resources())); }
     MessageHelpPage() { return this.Utf8(this.x.tolmira_message_help_page()); }
 

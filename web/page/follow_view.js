@@ -18,7 +18,8 @@
       this.template = Number(section.dataset.template);
       this.calculator = calculator;
       this.onChange = onChange;
-      this.inputs = [...section.querySelectorAll('input[data-id]')];
+      // The boxes and drop-downs, in the template's order; the view's order is found by number.
+      this.inputs = [...section.querySelectorAll('input[data-id], select[data-id]')];
       this.grids = [...section.querySelectorAll('table[data-id]')];
       this.chosen = this.grids.map(() => 0);
       this.chosenList = 0;
@@ -29,8 +30,9 @@
       this.openFor = null;
       // Set while this window stands in another's place: what closing it goes back to.
       this.back = null;
-      this.inputs.forEach((input, which) => input.addEventListener('input', () => {
-        if (this.open) this.Draw(this.core.WindowInput(which, input.value));
+      // A drop-down's value is the name of its entry chosen.
+      this.inputs.forEach((input) => input.addEventListener('input', () => {
+        if (this.open) this.Draw(this.core.WindowInput(this.Which(input), input.value));
         this.onChange();
       }));
       this.grids.forEach((grid, list) => {
@@ -75,6 +77,9 @@
     }
 
     get open() { return !this.section.hidden; }
+    // The element of the view's input `which`, and the view's number of an element.
+    Element(which) { return this.section.querySelector(`[data-id="${this.view.inputs[which].control}"]`); }
+    Which(element) { return this.view.inputs.findIndex((input) => input.control === Number(element.dataset.id)); }
     // The texts of the inputs that are this window's own (not the shared budget's), by their
     // names in the address.
     get ownTexts() {
@@ -104,7 +109,7 @@
         return false;
       }
       view.inputs.forEach((input, which) => {
-        const element = this.inputs[which];
+        const element = this.section.querySelector(`[data-id="${input.control}"]`);
         if (input.shared) {
           element.value = input.text;
         } else if (element.value !== input.text) {
@@ -202,11 +207,12 @@
       if (this.drawnInputs !== view.inputsVersion) {
         this.drawnInputs = view.inputsVersion;
         view.inputs.forEach((input, which) => {
-          if (this.inputs[which].value !== input.text) this.inputs[which].value = input.text;
+          if (this.Element(which).value !== input.text) this.Element(which).value = input.text;
         });
       }
       view.inputs.forEach((input, which) => {
-        const element = this.inputs[which];
+        const element = this.Element(which);
+        element.disabled = !input.counts;  // the far end's ± error, for a bridge
         if (input.rejected) {
           element.setAttribute('aria-invalid', 'true');
           element.setAttribute('aria-errormessage', note.id);
@@ -253,6 +259,13 @@
       }
       const svg = new DOMParser().parseFromString(picture.svg, 'image/svg+xml').documentElement;
       svg.setAttribute('aria-hidden', 'true');
+      // Scaled so that its smallest text is the page's own size, as the windows draw it.
+      const smallest = Math.min(...[...svg.querySelectorAll('text')].map((text) => Number(text.getAttribute('font-size'))));
+      const font = parseFloat(getComputedStyle(this.picture).fontSize);
+      if (smallest > 0 && font > smallest) {
+        svg.setAttribute('width', String(Number(svg.getAttribute('width')) * font / smallest));
+        svg.setAttribute('height', String(Number(svg.getAttribute('height')) * font / smallest));
+      }
       this.picture.append(document.importNode(svg, true));
       this.picture.setAttribute('aria-label', [picture.title, ...picture.parts].join('\n'));
     }

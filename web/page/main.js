@@ -44,6 +44,8 @@
     const messages = new Tolmira.Messages($('#message'), $('#status'));
     const r = Tolmira.resources;
     const entries = core.Windows();
+    // The link budget's texts in the address, in the order the core keeps them.
+    const budgetKeys = ['frame', 'ppm', 'peer', 'chip', 'sampling'];
     // Each window of the list with a section: its view followed there.
     const windows = new Map();
     let calculator = null;
@@ -53,7 +55,8 @@
         crystal: calculator.Text(ids.crystal), baud: calculator.Text(ids.baud),
         brg: calculator.Text(ids.brg), divider: calculator.Text(ids.divider),
       };
-      [values.frame, values.ppm, values.peer] = core.Budget();
+      const budget = core.Budget();
+      budgetKeys.forEach((key, which) => { values[key] = budget[which]; });
       for (const [key, win] of windows) {
         Object.assign(values, win.ownTexts);
         if (win.open) values[key] = '1';
@@ -102,7 +105,7 @@
       for (const [key, id] of Object.entries(boxes)) {
         if (address[key] !== undefined) calculator.SetText(id, address[key]);
       }
-      ['frame', 'ppm', 'peer'].forEach((key, which) => {
+      budgetKeys.forEach((key, which) => {
         if (address[key] !== undefined) core.SetBudget(which, address[key]);
       });
       for (const win of windows.values()) win.ownTexts = address;
@@ -137,7 +140,7 @@
       for (const win of windows.values()) {
         if (!$('#about').open && win.open && win.section.contains(document.activeElement)) dialog = win.template;
       }
-      const page = $('#message').open ? core.MessageHelpPage() : core.HelpPage(core.Template(dialog).help);
+      const page = $('#message').open ? core.MessageHelpPage() : core.HelpPage(Tolmira.helpContexts[dialog]);
       open(`help/${page}`, '_blank', 'noopener');
     });
     $('#calculator').removeEventListener('click', keep);

@@ -38,6 +38,9 @@ constexpr unsigned kSsCenter = 0x1, kSsIcon = 0x3, kSsCenterImage = 0x200, kSsSu
 constexpr unsigned kSsNoPrefix = 0x80;
 constexpr unsigned kLvsReport = 0x1, kLvsShowSelAlways = 0x8, kLvsOwnerDrawFixed = 0x400;
 constexpr unsigned kLvsNoSortHeader = 0x8000;
+constexpr unsigned kCbsDropDownList = 0x3;
+// A drop-down's height in a template is that of its list when dropped: room for this many rows.
+constexpr int kDropDownRows = 8;
 
 std::u16string Convert(std::string_view text, const char* from) {
   iconv_t converter = iconv_open("UTF-16LE", from);
@@ -91,6 +94,7 @@ const char* ClassOf(const ControlTemplate& control) {
     case ControlKind::kStatic: return "Static";
     case ControlKind::kListView: return "SysListView32";
     case ControlKind::kPicture: return "TolmiraPicture";  // win32/picture_control
+    case ControlKind::kDropDown: return "ComboBox";
   }
   return "Static";
 }
@@ -126,6 +130,7 @@ unsigned StyleOf(const ControlTemplate& c) {
       style |= kLvsReport | kLvsShowSelAlways | kLvsOwnerDrawFixed | kLvsNoSortHeader;
       break;
     case ControlKind::kPicture: break;
+    case ControlKind::kDropDown: style |= kCbsDropDownList | kWsVScroll; break;
   }
   return style;
 }
@@ -144,7 +149,8 @@ void WriteDialog(std::ostream& rc, const DialogTemplate& d) {
     // An icon control names its icon by number as its text.
     const std::string text = (c.styles & kStaticIcon) != 0 ? std::to_string(c.iconId) : Utf8(c.text);
     rc << "  CONTROL " << text << ", " << c.id << ", \"" << ClassOf(c) << "\", " << Hex(StyleOf(c))
-       << ", " << c.x << ", " << c.y << ", " << c.cx << ", " << c.cy << "\n";
+       << ", " << c.x << ", " << c.y << ", " << c.cx << ", "
+       << (c.kind == ControlKind::kDropDown ? c.cy * kDropDownRows : c.cy) << "\n";
   }
   rc << "END\n\n";
 }

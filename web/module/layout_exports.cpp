@@ -1,6 +1,7 @@
-// The module's C interface to the page's script, for the dialog templates, which the build lays
-// the page out from: each as JSON, its controls' kinds and styles by name and each control's
-// accessible name; and the resource numbers by name, which the build writes for the scripts.
+// What the build lays the page out from, in a module of its own beside the page's (the page's
+// module then carries none of it): each dialog template as JSON, its controls' kinds and styles
+// by name and each control's accessible name; and the resource numbers by name. The build writes
+// them into the page and its scripts (web/render_page.mjs).
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ std::string KindName(res::ControlKind kind) {
     case res::ControlKind::kStatic: return "static";
     case res::ControlKind::kListView: return "listView";
     case res::ControlKind::kPicture: return "picture";
+    case res::ControlKind::kDropDown: return "dropDown";
   }
   return {};
 }
