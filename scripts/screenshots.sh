@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots anew from the real program: the release build under Xvfb with a
 # window manager (jwm), after 波特率 and 输出C程序, the About box, the bit-rate table under a link
-# budget, the crystal planner and the frame's timing; writes docs/*.png. Each step waits for what
+# budget, the crystal planner against a USB-serial bridge and the frame's timing; writes docs/*.png. Each step waits for what
 # the screen shows.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -40,6 +40,16 @@ tolmira_install_missing imagemagick
     tolmira_wait_until 30 tolmira_changed_from "$1" "$before" || { echo "typing $3 changed nothing in 30 s" >&2; exit 1; }
     tolmira_wait_until 30 settled "$1"
   }
+  # choose_in WINDOW KEY DOWNS: the drop-down of that access key at its first entry, then DOWNS
+  # entries further.
+  choose_in() {
+    local before
+    before=$(tolmira_picture "$1")
+    xdotool key "alt+$2" Home
+    for _ in $(seq "$3"); do xdotool key Down; done
+    tolmira_wait_until 30 tolmira_changed_from "$1" "$before" || { echo "choosing changed nothing in 30 s" >&2; exit 1; }
+    tolmira_wait_until 30 settled "$1"
+  }
   # open_window LETTER CAPTION: a window of the window menu, by F10 and its letter.
   open_window() {
     xdotool windowactivate --sync "$calculator"
@@ -59,9 +69,11 @@ tolmira_install_missing imagemagick
   import -window "$opened" -frame "$1/docs/table.png"
   xdotool key Escape
   tolmira_wait_gone "$opened"
-  # The crystal planner for three rates, under the same budget, which the windows share.
+  # The crystal planner for three rates, under the same budget, which the windows share, against
+  # a CH340 at the far end (the sixth entry of 对端).
   open_window p "晶振选择"
   type_into "$opened" b "9600, 115200, 10400"
+  choose_in "$opened" d 5
   import -window "$opened" -frame "$1/docs/planner.png"
   xdotool key Escape
   tolmira_wait_gone "$opened"
