@@ -44,7 +44,7 @@ inline constexpr char kTableListComma[] = "、";
 inline constexpr char kTablePpmRange[] = "晶振容差为 0 到 %1 ppm。";  // %1 the largest tolerance
 inline constexpr char kTablePeerRange[] = "对端误差为 0 到 %1 %。";   // %1 the largest error
 inline constexpr char kTableChipRange[] = "对端为%1。";          // %1 the list's entries: "任意、FT232R ... 或 PL2303"
-inline constexpr char kTableSamplingRange[] = "对端采样为%1。";
+inline constexpr char kTableSamplingRange[] = "对端采样为 %1。";  // a space before the digits
 
 // The long form that Copy gives, one line a bit rate and divider, every field.
 inline constexpr const char* kTableCopyHeaders[] = {"波特率", "分频", "计数", "U0BRG", "十六进制",

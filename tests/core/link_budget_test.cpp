@@ -184,5 +184,27 @@ TEST(LinkBudget, TheInputsAndTheirRanges) {
   EXPECT_EQ(read.budget->peerErrorPercent, 0.5);
 }
 
+// The far end and its receiver, chosen by name: a bridge leaves the ± error unread (whatever it
+// holds), and a name none has is refused with the list of entries.
+TEST(LinkBudget, TheFarEndsChoices) {
+  const BudgetReading bridge = ReadBudget("8N1", "0", "x", "cp2102", "8x1");
+  ASSERT_TRUE(bridge.budget);
+  EXPECT_EQ(bridge.budget->peer.chip, PeerChip::kCp2102);
+  EXPECT_EQ(bridge.budget->peer.sampling, Sampling::k8x1);
+  EXPECT_EQ(bridge.budget->peerErrorPercent, 0);
+  EXPECT_FALSE(BudgetInputCounts({"8N1", "0", "x", "cp2102", "8x1"}, BudgetInput::kPeerError));
+  EXPECT_TRUE(BudgetInputCounts({"8N1", "0", "1", "any", "16x3"}, BudgetInput::kPeerError));
+  const BudgetReading blank = ReadBudget("8N1", "0", "1", "", "");  // the defaults
+  ASSERT_TRUE(blank.budget);
+  EXPECT_EQ(blank.budget->peer.chip, std::nullopt);
+  EXPECT_EQ(blank.budget->peer.sampling, Sampling::k16x3);
+  EXPECT_EQ(blank.budget->peerErrorPercent, 1);
+  const BudgetReading unknown = ReadBudget("8N1", "0", "0", "hal9000", "4x2");
+  EXPECT_FALSE(unknown.budget);
+  EXPECT_EQ(unknown.refused, BudgetInput::kPeerChip);
+  EXPECT_EQ(unknown.messages[3], "对端为任意、FT232R、FT232H、CP2102、CP2104、CH340 或 PL2303。");
+  EXPECT_EQ(unknown.messages[4], "对端采样为 16 倍 三取二、8 倍 三取二、16 倍 单采样 或 8 倍 单采样。");
+}
+
 }  // namespace
 }  // namespace tolmira
