@@ -26,8 +26,11 @@ std::vector<std::string> FrameTimingView::Read() {
   const BudgetReading reading = ReadBudget(LinkTexts());
   if (reading.budget) {
     timing_ = TimeFrame(setting_, *reading.budget);
+    const double width = drawing_.width;
+    const double height = drawing_.height;
     if (timing_) drawing_ = DrawFrameTiming(*timing_);
-    Redrawn();
+    // A picture of another size (a longer frame, a bridge's line) asks the window for room anew.
+    Redrawn(drawing_.width != width || drawing_.height != height);
   }
   return {reading.messages.begin(), reading.messages.end()};
 }

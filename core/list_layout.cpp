@@ -14,6 +14,15 @@ std::optional<LayoutSize> ReadableSize(const Drawing& drawing, int textPixels) {
   return LayoutSize{static_cast<int>(std::ceil(drawing.width * scale)), static_cast<int>(std::ceil(drawing.height * scale))};
 }
 
+LayoutSize PictureWanted(const LayoutRect& placed, const Drawing* drawing, int textPixels) {
+  LayoutSize size{placed.width, placed.height};
+  if (drawing == nullptr) return size;
+  if (const std::optional<LayoutSize> readable = ReadableSize(*drawing, textPixels)) {
+    size = {std::max(size.width, readable->width), std::max(size.height, readable->height)};
+  }
+  return size;
+}
+
 WindowLayout LayOutAroundLists(std::span<const LayoutControl> controls, LayoutSize templateClient,
                                std::span<const LayoutSize> wanted, LayoutSize extra) {
   WindowLayout layout;

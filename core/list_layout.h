@@ -44,6 +44,8 @@ struct WindowLayout {
 // smallest text is `textPixels` high (the dialog's font), so that every text of it is at least
 // as large as the window's own at any DPI. Nothing where the drawing has no text.
 std::optional<LayoutSize> ReadableSize(const Drawing& drawing, int textPixels);
+// What a picture placed at `placed` asks for: at least that, and its drawing's readable size.
+LayoutSize PictureWanted(const LayoutRect& placed, const Drawing* drawing, int textPixels);
 
 // `controls` as the template has them within a client area of `templateClient`; `wanted` the
 // size each list asks for, in the order the lists come in `controls`; `extra` what the user has

@@ -168,8 +168,9 @@ class WindowView {
 
   // The control that has the focus when the window opens: its first input, or (the table) its list.
   virtual int focusControl() const { return inputs_.empty() ? 0 : inputs_.front().control; }
-  // Changes whenever a list's columns change, and only then: a window grows to its lists once
-  // for each such change, never for a text typed that changes only the cells.
+  // Changes whenever a list's columns change or the picture's size does, and only then: a window
+  // grows to its lists and its picture once for each such change, never for a text typed that
+  // changes only the cells.
   unsigned columnsVersion() const { return columnsVersion_; }
   // Changes whenever any list's cells change.
   unsigned cellsVersion() const { return cellsVersion_; }
@@ -214,8 +215,11 @@ class WindowView {
   void Follow();
   // The link budget's texts as the inputs hold them.
   BudgetTexts LinkTexts() const;
-  // The picture changed: counted with the cells.
-  void Redrawn() { ++cellsVersion_; }
+  // The picture changed: counted with the cells, and with the columns where its size changed.
+  void Redrawn(bool resized) {
+    ++cellsVersion_;
+    if (resized) ++columnsVersion_;
+  }
 
  private:
   int templateId_;

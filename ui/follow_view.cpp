@@ -52,10 +52,6 @@ LayoutSize WantedSize(const QTableWidget& list, std::size_t rowsShown) {
   return {width, height};
 }
 
-LayoutSize PictureSize(const Drawing& drawing) {
-  return {static_cast<int>(drawing.width), static_cast<int>(drawing.height)};
-}
-
 }  // namespace
 
 ViewFollower::ViewFollower(TemplateDialog& dialog, WindowView& view)
@@ -181,12 +177,6 @@ void ViewFollower::Follow() {
     if (auto* shown = qobject_cast<QAbstractButton*>(dialog_.control(button.control))) shown->setEnabled(button.enabled);
   }
   if (fittedColumns_ != view_.columnsVersion() && dialog_.isVisible()) Fit({});
-  // A picture of another size (a longer frame, a bridge's line) asks for room of its own; what
-  // the user added to the window stays added.
-  if (const Drawing* drawing = view_.drawing(); drawing != nullptr && dialog_.isVisible() && !template_.empty() &&
-                                                 PictureSize(*drawing) != fittedPicture_) {
-    Fit({dialog_.width() - fitted_.width, dialog_.height() - fitted_.height});
-  }
 }
 
 void ViewFollower::Fit(LayoutSize extra) {
@@ -207,17 +197,8 @@ void ViewFollower::Fit(LayoutSize extra) {
   for (qsizetype i = 0; i < controls.size(); ++i) {
     QWidget* widget = controls[i];
     if (qobject_cast<DrawingWidget*>(widget) != nullptr) {
-      // At least as large as the template has it, and large enough for its texts to be the
-      // dialog's own size.
-      const LayoutRect& placed = template_[static_cast<std::size_t>(i)].rect;
-      LayoutSize size{placed.width, placed.height};
-      if (const Drawing* drawing = view_.drawing()) {
-        if (const std::optional<LayoutSize> readable = ReadableSize(*drawing, QFontInfo(dialog_.font()).pixelSize())) {
-          size = {std::max(size.width, readable->width), std::max(size.height, readable->height)};
-        }
-        fittedPicture_ = PictureSize(*drawing);
-      }
-      wanted.push_back(size);
+      wanted.push_back(PictureWanted(template_[static_cast<std::size_t>(i)].rect, view_.drawing(),
+                                     QFontInfo(dialog_.font()).pixelSize()));
       continue;
     }
     auto* table = qobject_cast<QTableWidget*>(widget);

@@ -69,7 +69,6 @@ class ViewFollower : public QObject {
   std::vector<LayoutControl> template_;  // the controls as first placed
   LayoutSize templateClient_;
   LayoutSize fitted_;
-  LayoutSize fittedPicture_;  // the drawing's size the picture was last fitted to, in its own units
   bool fitting_ = false;
 };
 

@@ -22,10 +22,6 @@ std::wstring TextOf(HWND window) {
   return text;
 }
 
-LayoutSize PictureSize(const Drawing& drawing) {
-  return {static_cast<int>(drawing.width), static_cast<int>(drawing.height)};
-}
-
 RECT ChildRect(HWND child) {
   RECT rect{};
   GetWindowRect(child, &rect);
@@ -132,14 +128,6 @@ void ViewFollower::Follow() {
     SetPicture(picture, view_.drawing(), view_.stale());
   }
   if (fittedColumns_ != view_.columnsVersion()) Fit({});
-  // A picture of another size (a longer frame, a bridge's line) asks for room of its own; what
-  // the user added to the window stays added.
-  if (const Drawing* drawing = view_.drawing(); drawing != nullptr && !template_.empty() &&
-                                                 PictureSize(*drawing) != fittedPicture_) {
-    RECT client{};
-    GetClientRect(dialog_, &client);
-    Fit({client.right - fitted_.width, client.bottom - fitted_.height});
-  }
 }
 
 void ViewFollower::Enable(int control, bool enabled) {
@@ -263,18 +251,10 @@ void ViewFollower::Fit(LayoutSize extra) {
       wanted.push_back(WantedSize(list++));
       continue;
     }
-    // The picture: at least as large as the template has it, and large enough for its texts to
-    // be the dialog's own size.
-    LayoutSize size{template_[i].rect.width, template_[i].rect.height};
-    if (const Drawing* drawing = view_.drawing()) {
-      LOGFONTW font{};
-      GetObjectW(reinterpret_cast<HFONT>(SendMessageW(dialog_, WM_GETFONT, 0, 0)), sizeof font, &font);
-      if (const std::optional<LayoutSize> readable = ReadableSize(*drawing, std::abs(font.lfHeight))) {
-        size = {std::max(size.width, readable->width), std::max(size.height, readable->height)};
-      }
-      fittedPicture_ = PictureSize(*drawing);
-    }
-    wanted.push_back(size);
+    // The picture, its texts the dialog font's height.
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(dialog_, WM_GETFONT, 0, 0)), sizeof font, &font);
+    wanted.push_back(PictureWanted(template_[i].rect, view_.drawing(), std::abs(font.lfHeight)));
   }
   const WindowLayout layout = LayOutAroundLists(template_, templateClient_, wanted, extra);
   fitting_ = true;

@@ -68,7 +68,6 @@ class ViewFollower {
   std::vector<LayoutControl> template_;  // as the dialog manager first placed them
   LayoutSize templateClient_;
   LayoutSize fitted_;
-  LayoutSize fittedPicture_;  // the drawing's size the picture was last fitted to, in its own units
   int margin_ = 0;
   int rowHeight_ = 0;
   unsigned drawnCells_ = ~0U;

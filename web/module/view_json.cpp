@@ -98,6 +98,7 @@ std::string ViewJson(const WindowView& v) {
                   .Number("control", v.drawingControl())
                   .Text("svg", DrawingSvg(*drawing))
                   .Text("title", drawing->title)
+                  .Raw("smallestText", FormatReal(SmallestText(*drawing), 15))
                   .Raw("parts", JsonStrings(drawing->parts))
                   .Json();
   }

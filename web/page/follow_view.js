@@ -260,7 +260,7 @@
       const svg = new DOMParser().parseFromString(picture.svg, 'image/svg+xml').documentElement;
       svg.setAttribute('aria-hidden', 'true');
       // Scaled so that its smallest text is the page's own size, as the windows draw it.
-      const smallest = Math.min(...[...svg.querySelectorAll('text')].map((text) => Number(text.getAttribute('font-size'))));
+      const smallest = picture.smallestText;
       const font = parseFloat(getComputedStyle(this.picture).fontSize);
       if (smallest > 0 && font > smallest) {
         svg.setAttribute('width', String(Number(svg.getAttribute('width')) * font / smallest));
