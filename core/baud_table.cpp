@@ -141,31 +141,32 @@ Rating RateSetting(const BaudQuality& quality, const LinkVerdict& verdict, const
   return Worse(byError, byMargin);
 }
 
-std::vector<BaudTableRow> BaudTable(double crystalHz, std::span<const double> baudRates,
-                                    std::span<const std::int32_t> dividers, const LinkBudget& budget) {
+void RateRows(double crystalHz, double baud, std::span<const std::int32_t> dividers, const LinkBudget& budget,
+              std::span<BaudTableRow> rows) {
   const bool given = BudgetGiven(budget);
   // Whether `a` suits the link better than `b`; on an exact tie the first (smaller divider) stays.
   const auto better = [given](const BaudTableRow& a, const BaudTableRow& b) {
     if (given) return CompareVerdictMargins(a.link, b.link) > 0;
     return CompareMargins(*a.link.ratios, a.link.errorSize, *b.link.ratios, b.link.errorSize) < 0;
   };
-  std::vector<BaudTableRow> rows;
-  rows.reserve(baudRates.size() * dividers.size());
-  for (double baud : baudRates) {
-    const std::size_t first = rows.size();
-    for (std::int32_t divider : dividers) {
-      BaudTableRow row;
-      row.quality = RateQuality(crystalHz, divider, baud);
-      row.link = JudgeLink(row.quality, budget);
-      row.rating = RateSetting(row.quality, row.link, budget);
-      rows.push_back(std::move(row));
-    }
-    BaudTableRow* best = nullptr;
-    for (std::size_t i = first; i < rows.size(); ++i) {
-      if (rows[i].quality.reach != Reach::kReachable) continue;
-      if (best == nullptr || better(rows[i], *best)) best = &rows[i];
-    }
-    if (best != nullptr) best->best = true;
+  BaudTableRow* best = nullptr;
+  for (std::size_t i = 0; i < dividers.size() && i < rows.size(); ++i) {
+    BaudTableRow& row = rows[i];
+    row.quality = RateQuality(crystalHz, dividers[i], baud);
+    row.best = false;
+    row.link = JudgeLink(row.quality, budget);
+    row.rating = RateSetting(row.quality, row.link, budget);
+    if (row.quality.reach != Reach::kReachable) continue;
+    if (best == nullptr || better(row, *best)) best = &row;
+  }
+  if (best != nullptr) best->best = true;
+}
+
+std::vector<BaudTableRow> BaudTable(double crystalHz, std::span<const double> baudRates,
+                                    std::span<const std::int32_t> dividers, const LinkBudget& budget) {
+  std::vector<BaudTableRow> rows(baudRates.size() * dividers.size());
+  for (std::size_t r = 0; r < baudRates.size(); ++r) {
+    RateRows(crystalHz, baudRates[r], dividers, budget, std::span(rows).subspan(r * dividers.size(), dividers.size()));
   }
   return rows;
 }

@@ -109,6 +109,11 @@ std::vector<BaudTableRow> BaudTable(double crystalHz, std::span<const double> ba
                                     std::span<const std::int32_t> dividers = kClockDividers,
                                     const LinkBudget& budget = {});
 
+// One bit rate's rows, a divider each, rated and marked as above, written over `rows` (as many
+// as the dividers): what a caller that keeps only a rate's best setting needs, without a table.
+void RateRows(double crystalHz, double baud, std::span<const std::int32_t> dividers, const LinkBudget& budget,
+              std::span<BaudTableRow> rows);
+
 // The rows of one crystal and one bit rate, marked as above; the best one, or nullptr.
 const BaudTableRow* BestRow(std::span<const BaudTableRow> rowsOfOneRate);
 

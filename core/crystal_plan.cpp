@@ -1,6 +1,7 @@
 #include "core/crystal_plan.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -46,19 +47,17 @@ PlannedCrystal PlanOne(double hz, const PlanRequest& request) {
   crystal.hz = hz;
   crystal.allWork = true;
   crystal.rates.reserve(request.bauds.size());
-  // One table of every rate, as the crystal's own table would be rated; each rate's rows in turn.
-  std::vector<BaudTableRow> rows = BaudTable(hz, request.bauds, kClockDividers, request.budget);
-  constexpr std::size_t kDividers = std::size(kClockDividers);
-  for (std::size_t r = 0; r < request.bauds.size(); ++r) {
-    const auto first = rows.begin() + static_cast<std::ptrdiff_t>(r * kDividers);
-    const auto end = first + static_cast<std::ptrdiff_t>(kDividers);
-    const auto best = std::find_if(first, end, [](const BaudTableRow& row) { return row.best; });
-    PlannedRate rate{std::move(best != end ? *best : *first), false};
+  // Each rate's rows as the crystal's own table rates them, one rate at a time: only its best
+  // is kept, so no table of them all is made.
+  std::array<BaudTableRow, std::size(kClockDividers)> rows;
+  for (const double baud : request.bauds) {
+    RateRows(hz, baud, kClockDividers, request.budget, rows);
+    const auto best = std::find_if(rows.begin(), rows.end(), [](const BaudTableRow& row) { return row.best; });
+    PlannedRate& rate = crystal.rates.emplace_back(std::move(best != rows.end() ? *best : rows.front()), false);
     const LinkVerdict& link = rate.setting.link;
     rate.works = rate.setting.best && link.works &&
                  (!request.minMarginPercent || CompareMargin(*link.ratios, link.worst, *request.minMarginPercent) >= 0);
     crystal.allWork = crystal.allWork && rate.works;
-    crystal.rates.push_back(std::move(rate));
   }
   for (std::size_t i = 1; i < crystal.rates.size(); ++i) {
     const PlannedRate& candidate = crystal.rates[i];

@@ -168,6 +168,33 @@ const WideFraction* LinkRatios::Narrow(LinkCase which) const {
 #endif
 }
 
+bool LinkRatios::SameAs(const LinkRatios& other) const {
+#if defined(TOLMIRA_EXACT_BY_FRACTIONS_ONLY)
+  static_cast<void>(other);
+  return false;
+#else
+  const RatioInputs& a = in_;
+  const RatioInputs& b = other.in_;
+  const auto sameTyped = [](const TypedDecimal& x, const TypedDecimal& y) {
+    return x.value == y.value && x.decimal == y.decimal && x.digits == y.digits && x.exponent == y.exponent;
+  };
+  if (a.farEndNumerator != 0 || b.farEndNumerator != 0) return false;
+  if (a.crystalPpm != b.crystalPpm || a.farEndTolerance != b.farEndTolerance || a.farEndInPpm != b.farEndInPpm ||
+      !sameTyped(a.typedCrystalPpm, b.typedCrystalPpm) || !sameTyped(a.typedFarEndTolerance, b.typedFarEndTolerance)) {
+    return false;
+  }
+  // Whole numbers below 2^53 and clocks below 2^20: the cross products stay below 2^126.
+  constexpr double kWholeBound = 9007199254740992.0;  // 2^53
+  const auto whole = [](double x) { return x >= 1 && x < kWholeBound && x == std::floor(x); };
+  if (!whole(a.crystalHz) || !whole(b.crystalHz) || !whole(a.wantedBaud) || !whole(b.wantedBaud) ||
+      a.clocksPerBit >= (1U << 20) || b.clocksPerBit >= (1U << 20)) {
+    return false;
+  }
+  const auto per = [](const RatioInputs& x) { return Wide{x.clocksPerBit} * static_cast<std::uint64_t>(x.wantedBaud); };
+  return static_cast<std::uint64_t>(a.crystalHz) * per(b) == static_cast<std::uint64_t>(b.crystalHz) * per(a);
+#endif
+}
+
 int LinkRatios::Compare(LinkCase which, const RatioPoint& point) const {
   const double ratio = Of(which);
   const double at = point.Value();
@@ -243,6 +270,7 @@ int CompareMargins(const LinkRatios& a, const RatioMargin& ma, const LinkRatios&
   const bool sameLimit = ma.below == mb.below && ma.limit.numerator == mb.limit.numerator &&
                          ma.limit.denominator == mb.limit.denominator && ma.limit.percent == mb.limit.percent;
   if (sameLimit) {
+    if (ma.which == mb.which && a.SameAs(b)) return 0;
     const Small* ra = a.Narrow(ma.which);
     const Small* rb = b.Narrow(mb.which);
     if (ra && rb) {

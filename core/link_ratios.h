@@ -65,6 +65,10 @@ class LinkRatios {
   const RatioInputs& inputs() const { return in_; }
   // The case's ratio in 128-bit terms where they fit, worked out once when first asked for.
   const WideFraction* Narrow(LinkCase which) const;
+  // Whether every case's ratio is the other's, told from the inputs alone: the same tolerances,
+  // each far end the wanted rate, and crystal / (clocks x rate) the same fraction of whole
+  // numbers. False where that would take the fractions; a plan meets such ties by the hundred.
+  bool SameAs(const LinkRatios& other) const;
 
  private:
   RatioInputs in_;

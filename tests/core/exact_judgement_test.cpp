@@ -11,6 +11,7 @@
 #include "core/frame_timing.h"
 #include "core/link_budget.h"
 #include "core/link_budget_input.h"
+#include "core/link_ratios.h"
 #include "core/typed_decimal.h"
 
 namespace tolmira {
@@ -134,6 +135,44 @@ TEST(ExactJudgement, ARatioOfExactlyOneFollowsItsBand) {
   const FrameBand& theySlow = timing->bands[3];
   EXPECT_DOUBLE_EQ(theySlow.ratio, 1.0);
   EXPECT_FALSE(theySlow.late);
+}
+
+// Two settings whose margins are the same fraction compare equal, whether the inputs show it
+// (the same ratio of whole numbers) or only the fractions do (a tolerance typed otherwise, a
+// bridge's rate); two a hair apart, closer than the doubles can tell, keep their order. Each
+// answer is the one the general fractions give.
+TEST(ExactJudgement, TiedMarginsCompareEqualAndNearOnesDoNot) {
+  struct Setting {
+    double crystal;
+    std::int32_t divider;
+    double baud;
+    const char* peer;
+    const char* chip;
+  };
+  struct Case {
+    Setting a, b;
+    int sign;
+  };
+  const Case cases[] = {
+      {{7372800, 1, 9600, "1.5", ""}, {7372800, 8, 9600, "1.5", ""}, 0},      // counts 48 and 6
+      {{7372800, 1, 9600, "1.5", ""}, {14745600, 1, 19200, "1.5", ""}, 0},    // both exact
+      {{20000000, 1, 9600, "1.5", ""}, {10000000, 1, 4800, "1.5", ""}, 0},    // count 130, +0.16 %
+      {{20000000, 1, 9600, "1.5", ""}, {20000000, 1, 9600, "1.50", ""}, 0},   // typed otherwise
+      {{20000000, 1, 9600, "", "cp2102"}, {10000000, 1, 9600, "", "cp2102"}, 0},  // counts 130, 65
+      {{4000000000001, 1, 976562500, "1.5", ""}, {4000000000000, 1, 976562500, "1.5", ""}, -1},
+      {{4000000000000, 1, 976562500, "1.5", ""}, {4000000000001, 1, 976562500, "1.5", ""}, 1},
+  };
+  for (const Case& c : cases) {
+    const auto verdict = [](const Setting& s) {
+      const BudgetReading budget = ReadBudget("9E1", "100", s.peer, s.chip);
+      return JudgeLink(RateQuality(s.crystal, s.divider, s.baud), *budget.budget);
+    };
+    const LinkVerdict a = verdict(c.a);
+    const LinkVerdict b = verdict(c.b);
+    ASSERT_TRUE(a.ratios && b.ratios) << c.a.crystal << " " << c.b.crystal;
+    EXPECT_EQ(CompareVerdictMargins(a, b), c.sign) << c.a.crystal << " against " << c.b.crystal;
+    EXPECT_EQ(Compare(ExactMargin(*a.ratios, a.worst), ExactMargin(*b.ratios, b.worst)), c.sign);
+  }
 }
 
 }  // namespace
