@@ -53,7 +53,8 @@ PlannedCrystal PlanOne(double hz, const PlanRequest& request) {
   for (const double baud : request.bauds) {
     RateRows(hz, baud, kClockDividers, request.budget, rows);
     const auto best = std::find_if(rows.begin(), rows.end(), [](const BaudTableRow& row) { return row.best; });
-    PlannedRate& rate = crystal.rates.emplace_back(std::move(best != rows.end() ? *best : rows.front()), false);
+    PlannedRate& rate = crystal.rates.emplace_back();
+    rate.setting = std::move(best != rows.end() ? *best : rows.front());
     const LinkVerdict& link = rate.setting.link;
     rate.works = rate.setting.best && link.works &&
                  (!request.minMarginPercent || CompareMargin(*link.ratios, link.worst, *request.minMarginPercent) >= 0);
