@@ -42,6 +42,7 @@ struct Arguments {
   OutputFormat format = OutputFormat::kText;
   std::optional<double> maxErrorPercent;
   std::optional<std::uint32_t> selfCheckBp;  // code: the error its build-time check allows
+  bool selfCheckLink = false;                // code: its build-time check checks the link instead
   LinkBudget budget;  // --frame, --crystal-ppm, --peer-error, --peer-chip, --peer-ppm, --peer-sampling
   bool peerErrorGiven = false;
   bool peerPpmGiven = false;

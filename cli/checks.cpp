@@ -63,8 +63,28 @@ std::optional<std::string> CheckSelfCheck(const SelfCheckSetting& s) {
     case SelfCheckStop::kTooFar:
       // The figures only print: the block's own arithmetic has decided.
       return ErrorText(RateQuality(s.crystalHz, s.clockDivider, s.baud), limit);
+    case SelfCheckStop::kLinkSlow:
+    case SelfCheckStop::kLinkFast:
+    case SelfCheckStop::kLinkNever: break;  // the block with a link says these
   }
   return std::nullopt;
+}
+
+std::optional<std::string> CheckSelfCheck(const SelfCheckSetting& s, const SelfCheckLink& link) {
+  const SelfCheckVerdict verdict = JudgeSelfCheck(s, link);
+  switch (verdict.stop) {
+    case SelfCheckStop::kNone: return std::nullopt;
+    case SelfCheckStop::kTooFast:
+    case SelfCheckStop::kNoFit: return CountText(static_cast<std::int64_t>(verdict.count)) + " " + LimitText(link.minMarginPercent);
+    case SelfCheckStop::kTooFar:
+    case SelfCheckStop::kLinkSlow:
+    case SelfCheckStop::kLinkFast:
+    case SelfCheckStop::kLinkNever: break;
+  }
+  const BaudQuality q = RateQuality(s.crystalHz, s.clockDivider, s.baud);
+  if (auto why = CheckMargin(q, link.budget, link.minMarginPercent)) return why;
+  // Not reached where the block and the link's verdict agree, as their tests show.
+  return "the link does not work for " + std::to_string(s.baud) + " bit/s";
 }
 
 std::optional<std::string> CheckMargin(const BaudQuality& q, const LinkBudget& budget,

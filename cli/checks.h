@@ -29,6 +29,10 @@ std::optional<std::string> CheckMargin(const BaudQuality& quality, const LinkBud
 // Why the self-checking code for `setting` would stop its own build, or nullopt where it builds:
 //   "the register value 10 gives 113636.36 bit/s, -1.36 % from 115200 (limit 1 %)"
 std::optional<std::string> CheckSelfCheck(const SelfCheckSetting& setting);
+// The same for the block that checks the link: where the link stops it, what --min-margin would
+// say of the setting (the same verdict):
+//   "8N1 against ±4.5 % at the other end, crystal ±0 ppm fails by 0.13 %"
+std::optional<std::string> CheckSelfCheck(const SelfCheckSetting& setting, const SelfCheckLink& link);
 
 // What --divider auto says on standard error when even the best divider for `rate` is rated bad;
 // the code is written all the same:

@@ -170,23 +170,25 @@ Outcome RunCode(const Arguments& args) {
   if (args.baudGiven) SolveBrgCount(settings);  // as the U0BRG button solves it
   if (auto failed = Check(args, settings)) return *failed;
   std::string code;
-  if (args.selfCheckBp) {
+  if (args.selfCheckBp || args.selfCheckLink) {
     // The wanted bit rate is what the block checks.
     if (!args.baudGiven) return Refused(kUsageError, "--self-check checks the bit rate of --baud, which is not given");
     const BaudQuality quality = RecordQuality(settings);
     if (quality.reach == Reach::kNoSuchDivider) return Refused(kCheckFailed, "check failed: " + *WhyUnreached(quality));
-    const std::optional<SelfCheckSetting> checked = SelfCheckFor(
-        settings.crystalHz, static_cast<double>(settings.baudRate), settings.clockDivider, *args.selfCheckBp);
+    const std::optional<SelfCheckSetting> checked =
+        SelfCheckFor(settings.crystalHz, static_cast<double>(settings.baudRate), settings.clockDivider,
+                     args.selfCheckBp.value_or(0));
     if (!checked) {
       return Refused(kUsageError, "--self-check needs a crystal of whole hertz from 1 to " +
                                       QuantityText(kMostSelfCheckHz) +
                                       " Hz, a whole bit rate and a divider of 1, 8 or 32");
     }
+    const SelfCheckLink link{args.budget, args.minMarginPercent.value_or(0)};
     // Code that would stop its own build is no code to hand over.
-    if (auto stops = CheckSelfCheck(*checked)) {
+    if (auto stops = args.selfCheckLink ? CheckSelfCheck(*checked, link) : CheckSelfCheck(*checked)) {
       return Refused(kCheckFailed, "check failed: the self-checking code would stop its build: " + *stops);
     }
-    code = SelfCheckingCode(*checked);
+    code = args.selfCheckLink ? SelfCheckingCode(*checked, link) : SelfCheckingCode(*checked);
   } else {
     code = GenerateUartInitCode(settings);
   }

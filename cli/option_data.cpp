@@ -219,9 +219,10 @@ bit rate its register value really gives is further off than
 .IR percent .
 For table, each listed rate needs one divider within the limit.)",
      {}, false, 0, MaxError},
-    {"self-check", '\0', "PERCENT", kCode,
-     "code: precede it with a check at build time that fails where the bit rate misses --baud by more",
-     "check the bit rate at build time",
+    {"self-check", '\0', "PERCENT|link", kCode,
+     "code: precede it with a check at build time that fails where the bit rate misses --baud by more, "
+     "or (link) where the link would not work",
+     "check the bit rate or the link at build time",
      R"(With code and
 .BR \-\-baud :
 the same initialisation code, preceded by a block of plain preprocessor C that defines the
@@ -240,8 +241,25 @@ The arithmetic holds where the preprocessor computes in 32 bits.
 The crystal and the bit rate must be whole numbers of hertz, the crystal up to )" +
          Whole(kMostSelfCheckHz) + " Hz, and the divider " + DividerWords("or") + " (or auto); " + "from 0 to " +
          Whole(kMostSelfCheckBp / 100.0) + R"( percent, with at most two decimals.
+With
+.BR link ,
+the block checks the link instead of an error allowed: the frame, our crystal's tolerance, the
+far end
+.RB ( \-\-peer\-error
+or
+.BR \-\-peer\-chip ,
+.BR \-\-peer\-ppm ,
+.BR \-\-peer\-sampling )
+and
+.BR \-\-min\-margin ,
+judged exactly as the link is judged everywhere else, for the crystal and the divider the
+build gives. The window the real bit rate must lie in is worked out when the code is written, for
+the far end's rate for
+.BR \-\-baud ;
+the block stops the build where the rate is too slow or too fast for it, naming the receiver's
+limit it misses, and where UART0_BAUD is changed.
 Where the block would stop the build for the values it is written with, nothing is written and
-the check fails with status 3, naming the error and the tolerance.)",
+the check fails with status 3, naming the error and the tolerance, or what the link lacks.)",
      {}, false, 0, SelfCheck},
     {"from", '\0', "HZ", kCrystals, "crystals: the lowest frequency to consider (default " + HzWithUnit(PlanRequest{}.fromHz) + ")",
      "lowest frequency, e.g. 1M",

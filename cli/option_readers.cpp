@@ -123,8 +123,14 @@ std::string MaxError(Arguments& a, Command, const std::string& value) {
 }
 
 std::string SelfCheck(Arguments& a, Command, const std::string& value) {
+  if (value == "link") {
+    a.selfCheckLink = true;
+    a.selfCheckBp.reset();
+    return {};
+  }
+  a.selfCheckLink = false;
   std::optional<double> percent;
-  const std::string refusal = "--self-check takes a percentage from 0 to " + Whole(kMostSelfCheckBp / 100.0) +
+  const std::string refusal = "--self-check takes link or a percentage from 0 to " + Whole(kMostSelfCheckBp / 100.0) +
                               " with at most two decimals";
   if (std::string error = Percentage(percent, value, kMostSelfCheckBp / 100.0, refusal); !error.empty()) return error;
   a.selfCheckBp = ToleranceBp(*percent);

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "core/baud_table.h"
+#include "core/baud_table_text.h"
+#include "core/link_budget_input.h"
+#include "core/link_window.h"
 #include "core/choice_words.h"
 #include "core/ieee.h"
 #include "core/number_writing.h"
@@ -22,6 +25,30 @@ constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kHead =
     "/* Tolmira 自检：编译时按所用的晶振检查 UART0 的波特率。编译命令中可改写下面四个宏，如 "
     "-DUART0_XTAL_HZ=18432000UL。 */";
+constexpr std::string_view kLinkHead =
+    "/* Tolmira 自检：编译时按所用的晶振检查 UART0 的链路能否工作。编译命令中可改写下面三个宏，如 "
+    "-DUART0_XTAL_HZ=18432000UL。 */";
+// %1 the link, %2 and %3 the window's ends in bit/s
+constexpr std::string_view kLinkNote =
+    "/* 链路：%1。本方的实际波特率 UART0_XTAL_HZ / (16 x 分频 x 计数) 须在 %2 到 %3 bit/s 之间；"
+    "下面按所用的分频和计数把两端换成晶振频率的界限，整数运算，与 Tolmira 的链路判断相同 */";
+constexpr std::string_view kLinkBaudError = "链路是按 UART0_BAUD = %1 检查的；改了波特率，须重新生成这段代码";
+constexpr std::string_view kLinkNeverError = "UART0_BAUD（生成时 %1）的链路无法工作：%2";
+constexpr std::string_view kLinkSlow = "下的实际波特率低于链路允许的 %1 bit/s：%2";
+constexpr std::string_view kLinkFast = "下的实际波特率高于链路允许的 %1 bit/s：%2";
+// %1 the receiver's sampling, %2 its limit in per cent
+constexpr std::string_view kWeSlowRule = "本方偏慢发出的帧，对端的接收（%1）至少要 Rslow %2 %";
+constexpr std::string_view kTheyFastRule = "对端偏快发来的帧，本方的接收（%1）至多容 Rfast %2 %";
+constexpr std::string_view kWeFastRule = "本方偏快发出的帧，对端的接收（%1）至多容 Rfast %2 %";
+constexpr std::string_view kTheySlowRule = "对端偏慢发来的帧，本方的接收（%1）至少要 Rslow %2 %";
+constexpr std::string_view kMarginRule = "，再留 %1 % 的余量";
+constexpr std::string_view kNoRate = "对端无法产生这个波特率";
+constexpr std::string_view kNoWindow = "对端的容差已用尽接收的限度";
+// %1 the frame, %2 our ppm, %3 the far end
+constexpr std::string_view kLinkSummary = "%1，本方晶振 ±%2 ppm，%3";
+constexpr std::string_view kAnyFarEnd = "对端 ±%1 %，采样 %2";
+constexpr std::string_view kChipFarEnd = "对端 %1 ±%2 ppm，采样 %3";
+constexpr std::string_view kMarginSummary = "，余量至少 %1 %";
 constexpr std::string_view kCrystalNote = "/* 晶振频率，Hz */";
 constexpr std::string_view kBaudNote = "/* 要求的波特率 */";
 constexpr std::string_view kListComma = "、";
@@ -84,6 +111,20 @@ std::string TooFarError(const SelfCheckSetting& s) {
   return Setting(s) + std::string(kTooFar) + std::string(kGenerated) + Percent(s.maxErrorBp) + std::string(kClose);
 }
 
+// The count as the block works it out, or the stop before it.
+SelfCheckVerdict CountVerdict(const SelfCheckSetting& s) {
+  // In 64 bits, where the block keeps to 32 by splitting its products: the same whole numbers.
+  const auto divider = static_cast<std::uint64_t>(s.clockDivider);
+  if (s.baud > 0xFFFFFFFFULL / 16 / divider) return {SelfCheckStop::kTooFast, 0};
+  const std::uint64_t perCount = 16 * divider * s.baud;
+  const std::uint64_t rest = s.crystalHz % perCount;
+  const std::uint64_t count = s.crystalHz / perCount + (rest >= perCount - rest ? 1 : 0);
+  if (count < static_cast<std::uint64_t>(kLeastCount) || count > static_cast<std::uint64_t>(kMostCount)) {
+    return {SelfCheckStop::kNoFit, count};
+  }
+  return {SelfCheckStop::kNone, count};
+}
+
 }  // namespace
 
 std::optional<std::uint32_t> ToleranceBp(double percent) {
@@ -109,16 +150,10 @@ std::optional<SelfCheckSetting> SelfCheckFor(double crystalHz, double baud, std:
 }
 
 SelfCheckVerdict JudgeSelfCheck(const SelfCheckSetting& s) {
-  // In 64 bits, where the block keeps to 32 by splitting its products: the same whole numbers.
-  const auto divider = static_cast<std::uint64_t>(s.clockDivider);
-  if (s.baud > 0xFFFFFFFFULL / 16 / divider) return {SelfCheckStop::kTooFast, 0};
-  const std::uint64_t perCount = 16 * divider * s.baud;
-  const std::uint64_t rest = s.crystalHz % perCount;
-  const std::uint64_t count = s.crystalHz / perCount + (rest >= perCount - rest ? 1 : 0);
-  if (count < static_cast<std::uint64_t>(kLeastCount) || count > static_cast<std::uint64_t>(kMostCount)) {
-    return {SelfCheckStop::kNoFit, count};
-  }
-  const std::uint64_t exact = count * perCount;
+  const SelfCheckVerdict counted = CountVerdict(s);
+  if (counted.stop != SelfCheckStop::kNone) return counted;
+  const std::uint64_t count = counted.count;
+  const std::uint64_t exact = count * 16 * static_cast<std::uint64_t>(s.clockDivider) * s.baud;
   const std::uint64_t off = s.crystalHz > exact ? s.crystalHz - exact : exact - s.crystalHz;
   // off / exact > bp / 10000, in whole numbers.
   if (off * 10000 > std::uint64_t{s.maxErrorBp} * exact) return {SelfCheckStop::kTooFar, count};
@@ -134,6 +169,9 @@ std::string SelfCheckStopText(const SelfCheckSetting& s, const SelfCheckVerdict&
       const BaudQuality q = RateQuality(s.crystalHz, s.clockDivider, s.baud);  // the figure only prints
       return TooFarError(s) + WithArgument(kActualError, FormatSignedPercent(q.errorPercent) + " %");
     }
+    case SelfCheckStop::kLinkSlow:
+    case SelfCheckStop::kLinkFast:
+    case SelfCheckStop::kLinkNever: return {};  // a link's stops need the link
   }
   return {};
 }
@@ -142,9 +180,13 @@ std::string SelfCheckSettingMessage() {
   return WithArgument(res::StringResource(res::IDS_SELF_CHECK_SETTING), std::to_string(kMostSelfCheckHz), Dividers());
 }
 
-std::string SelfCheckBlock(const SelfCheckSetting& s) {
-  const std::string lines[] = {
-      std::string(kHead),
+namespace {
+
+// The macros, their checks and the count: what both blocks begin with. With a link the error
+// allowed is not among the macros.
+std::vector<std::string> CountLines(const SelfCheckSetting& s, bool tolerance) {
+  std::vector<std::string> lines = {
+      std::string(tolerance ? kHead : kLinkHead),
       "#ifndef UART0_XTAL_HZ",
       "#define UART0_XTAL_HZ " + Unsigned(s.crystalHz) + " " + std::string(kCrystalNote),
       "#endif",
@@ -155,18 +197,31 @@ std::string SelfCheckBlock(const SelfCheckSetting& s) {
       "#define UART0_CLOCK_DIVIDER " + Unsigned(static_cast<std::uint32_t>(s.clockDivider)) + " " +
           WithArgument(kDividerNote, Dividers()),
       "#endif",
-      "#ifndef UART0_MAX_ERROR_BP",
-      "#define UART0_MAX_ERROR_BP " + Unsigned(s.maxErrorBp) + " " + std::string(kToleranceNote),
-      "#endif",
+  };
+  if (tolerance) {
+    lines.insert(lines.end(), {
+        "#ifndef UART0_MAX_ERROR_BP",
+        "#define UART0_MAX_ERROR_BP " + Unsigned(s.maxErrorBp) + " " + std::string(kToleranceNote),
+        "#endif",
+    });
+  }
+  lines.insert(lines.end(), {
       "#if " + NoDivider(),
       "#error \"" + WithArgument(kDividerError, Dividers()) + "\"",
       "#endif",
       "#if UART0_XTAL_HZ < 1UL || UART0_XTAL_HZ > " + Unsigned(kMostSelfCheckHz) + " || UART0_BAUD < 1UL",
       "#error \"" + WithArgument(kRangeError, std::to_string(kMostSelfCheckHz)) + "\"",
       "#endif",
-      "#if UART0_MAX_ERROR_BP > " + Unsigned(kMostSelfCheckBp),
-      "#error \"" + WithArgument(kToleranceError, std::to_string(kMostSelfCheckBp), std::to_string(kMostSelfCheckBp / 100)) + "\"",
-      "#endif",
+  });
+  if (tolerance) {
+    lines.insert(lines.end(), {
+        "#if UART0_MAX_ERROR_BP > " + Unsigned(kMostSelfCheckBp),
+        "#error \"" +
+            WithArgument(kToleranceError, std::to_string(kMostSelfCheckBp), std::to_string(kMostSelfCheckBp / 100)) + "\"",
+        "#endif",
+    });
+  }
+  lines.insert(lines.end(), {
       // 16 x divider x bit rate must itself fit in 32 bits; beyond, the count is below 1 anyway.
       "#if UART0_BAUD > 0xFFFFFFFFUL / 16UL / UART0_CLOCK_DIVIDER",
       "#error \"" + TooFastError(s) + "\"",
@@ -178,6 +233,21 @@ std::string SelfCheckBlock(const SelfCheckSetting& s) {
       "#if UART0_COUNT < " + Unsigned(kLeastCount) + " || UART0_COUNT > " + Unsigned(kMostCount),
       "#error \"" + NoFitError(s) + "\"",
       "#endif",
+  });
+  return lines;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + std::string(kLineEnd);
+  return text;
+}
+
+}  // namespace
+
+std::string SelfCheckBlock(const SelfCheckSetting& s) {
+  std::vector<std::string> lines = CountLines(s, true);
+  lines.insert(lines.end(), {
       std::string(kExactNote),
       "#define UART0_EXACT_HZ (UART0_COUNT * UART0_HZ_PER_COUNT)",
       "#define UART0_OFF_HZ (UART0_XTAL_HZ > UART0_EXACT_HZ ? UART0_XTAL_HZ - UART0_EXACT_HZ : \\",
@@ -189,13 +259,13 @@ std::string SelfCheckBlock(const SelfCheckSetting& s) {
       "   UART0_MAX_ERROR_BP * (UART0_EXACT_HZ % 10000UL))",
       "#error \"" + TooFarError(s) + "\"",
       "#endif",
-  };
-  std::string text;
-  for (const std::string& line : lines) text += line + std::string(kLineEnd);
-  return text;
+  });
+  return Joined(lines);
 }
 
-std::string SelfCheckingCode(const SelfCheckSetting& s) {
+namespace {
+
+std::string CheckingCode(const SelfCheckSetting& s, const std::string& block) {
   // The window's own code for the generated values, then its count-source line and its u0brg
   // line replaced by the macros'.
   UartSettings settings{static_cast<double>(s.crystalHz), s.clockDivider, 0.0F,
@@ -216,9 +286,131 @@ std::string SelfCheckingCode(const SelfCheckSetting& s) {
                             "\r\n#else\r\n   clk0_u0c0 = 0; clk1_u0c0 = 1; " + std::string(kSystemDivision) +
                             "\r\n#endif";
   lines[kCountLine] = "   u0brg = (unsigned char)(UART0_COUNT - 1UL); " + std::string(kDividerComment);
-  std::string text = SelfCheckBlock(s);
-  for (const std::string& line : lines) text += line + std::string(kLineEnd);
+  return block + Joined(lines);
+}
+
+std::string SamplingCaption(Sampling sampling) {
+  for (const InputChoice& choice : BudgetChoices(BudgetInput::kPeerSampling)) {
+    if (choice.name == InfoOf(sampling).name) return std::string(choice.caption);
+  }
+  return std::string(InfoOf(sampling).name);
+}
+
+std::string LinkSummary(const SelfCheckSetting& s, const SelfCheckLink& link) {
+  const LinkBudget& b = link.budget;
+  const std::string sampling = SamplingCaption(b.peer.sampling);
+  const std::string farEnd =
+      b.peer.chip ? WithArguments(kChipFarEnd, {FarEndRateText(FarEndRate(b, s.baud), b), FormatReal(b.peer.chipPpm, 15), sampling})
+                  : WithArgument(kAnyFarEnd, FormatReal(b.peerErrorPercent, 15), sampling);
+  std::string text = WithArguments(kLinkSummary, {FrameName(b.frame), FormatReal(b.crystalPpm, 15), farEnd});
+  if (link.minMarginPercent > 0) text += WithArgument(kMarginSummary, FormatReal(link.minMarginPercent, 15));
   return text;
+}
+
+// The rule a bound of the window comes from: for the slowest, the far end's Rslow (we send) or
+// our Rfast (they send); for the fastest, the far end's Rfast or our Rslow.
+std::string Rule(const RateBound& bound, bool slowest, const SelfCheckLink& link) {
+  const LinkBudget& b = link.budget;
+  const bool weSend = bound.binding == LinkCase::kWeFast || bound.binding == LinkCase::kWeSlow;
+  const Sampling sampling = weSend ? b.peer.sampling : Sampling::k16x3;
+  const int bits = BitsToLastSample(b.frame);
+  const bool againstFastest = slowest != weSend;
+  const RatioLimit limit = againstFastest ? FastestLimit(bits, sampling) : SlowestLimit(bits, sampling);
+  const std::string_view rule = slowest ? (weSend ? kWeSlowRule : kTheyFastRule) : (weSend ? kWeFastRule : kTheySlowRule);
+  std::string text = WithArgument(rule, SamplingCaption(sampling), FormatFixed(limit.Value() * 100, 2));
+  if (link.minMarginPercent > 0) text += WithArgument(kMarginRule, FormatReal(link.minMarginPercent, 15));
+  return text;
+}
+
+std::string Select(const std::uint32_t (&values)[3]) {
+  if (values[0] == values[1] && values[1] == values[2]) return Unsigned(values[0]);
+  return "(UART0_CLOCK_DIVIDER == 1UL ? " + Unsigned(values[0]) + " : UART0_CLOCK_DIVIDER == 8UL ? " +
+         Unsigned(values[1]) + " : " + Unsigned(values[2]) + ")";
+}
+
+// "#define UART0_SLOWEST_WHOLE ..." and "#define UART0_SLOWEST_PART ...", each divider's figures
+// chosen by the divider the build gives.
+std::vector<std::string> BoundMacros(const std::string& name, const RateBound& bound, bool slowest) {
+  CrystalBound bounds[3];
+  for (std::size_t i = 0; i < 3; ++i) {
+    bounds[i] = slowest ? SlowestCrystal(bound, kClockDividers[i]) : FastestCrystal(bound, kClockDividers[i]);
+  }
+  const auto field = [&](std::uint32_t CrystalBound::*member) {
+    const std::uint32_t values[3] = {bounds[0].*member, bounds[1].*member, bounds[2].*member};
+    return Select(values);
+  };
+  return {
+      "#define " + name + "_WHOLE " + field(&CrystalBound::whole),
+      "#define " + name + "_PART ((UART0_COUNT * " + field(&CrystalBound::times) + " + " + field(&CrystalBound::plus) +
+          ") / " + field(&CrystalBound::over) + " + " + field(&CrystalBound::extra) + ")",
+  };
+}
+
+}  // namespace
+
+std::string SelfCheckingCode(const SelfCheckSetting& s) { return CheckingCode(s, SelfCheckBlock(s)); }
+
+std::string SelfCheckingCode(const SelfCheckSetting& s, const SelfCheckLink& link) {
+  return CheckingCode(s, SelfCheckBlock(s, link));
+}
+
+SelfCheckVerdict JudgeSelfCheck(const SelfCheckSetting& s, const SelfCheckLink& link) {
+  const SelfCheckVerdict counted = CountVerdict(s);
+  if (counted.stop != SelfCheckStop::kNone) return counted;
+  const std::optional<RateWindow> window = LinkRateWindow(s.baud, link.budget, link.minMarginPercent);
+  if (!window || window->empty) return {SelfCheckStop::kLinkNever, counted.count};
+  // The crystal against the window's ends for this count, as the block's #if lines test it.
+  const std::size_t at = static_cast<std::size_t>(std::find(std::begin(kClockDividers), std::end(kClockDividers), s.clockDivider) -
+                                                  std::begin(kClockDividers));
+  const CrystalBound slowest = SlowestCrystal(window->slowest, kClockDividers[at]);
+  const CrystalBound fastest = FastestCrystal(window->fastest, kClockDividers[at]);
+  const std::uint64_t n = counted.count;
+  if (s.crystalHz < std::uint64_t{slowest.whole} * n + PartFor(slowest, n)) return {SelfCheckStop::kLinkSlow, n};
+  if (s.crystalHz >= std::uint64_t{fastest.whole} * n + PartFor(fastest, n)) return {SelfCheckStop::kLinkFast, n};
+  return {SelfCheckStop::kNone, n};
+}
+
+std::string SelfCheckStopText(const SelfCheckSetting& s, const SelfCheckLink& link, const SelfCheckVerdict& verdict) {
+  const std::optional<RateWindow> window = LinkRateWindow(s.baud, link.budget, link.minMarginPercent);
+  switch (verdict.stop) {
+    case SelfCheckStop::kLinkNever:
+      return WithArgument(kLinkNeverError, std::to_string(s.baud), !window ? kNoRate : kNoWindow);
+    case SelfCheckStop::kLinkSlow:
+      return Setting(s) + WithArgument(kLinkSlow, FormatFixed(window->slowest.value, 2), Rule(window->slowest, true, link));
+    case SelfCheckStop::kLinkFast:
+      return Setting(s) + WithArgument(kLinkFast, FormatFixed(window->fastest.value, 2), Rule(window->fastest, false, link));
+    default: return SelfCheckStopText(s, verdict);
+  }
+}
+
+std::string SelfCheckBlock(const SelfCheckSetting& s, const SelfCheckLink& link) {
+  std::vector<std::string> lines = CountLines(s, false);
+  const std::optional<RateWindow> window = LinkRateWindow(s.baud, link.budget, link.minMarginPercent);
+  const bool works = window && !window->empty;
+  lines.insert(lines.end(), {
+      WithArguments(kLinkNote, {LinkSummary(s, link), works ? FormatFixed(window->slowest.value, 2) : "-",
+                                works ? FormatFixed(window->fastest.value, 2) : "-"}),
+      "#if UART0_BAUD != " + Unsigned(s.baud),
+      "#error \"" + WithArgument(kLinkBaudError, std::to_string(s.baud)) + "\"",
+      "#endif",
+  });
+  if (!works) {
+    lines.push_back("#error \"" + SelfCheckStopText(s, link, {SelfCheckStop::kLinkNever, 0}) + "\"");
+    return Joined(lines);
+  }
+  for (const std::string& line : BoundMacros("UART0_SLOWEST", window->slowest, true)) lines.push_back(line);
+  for (const std::string& line : BoundMacros("UART0_FASTEST", window->fastest, false)) lines.push_back(line);
+  lines.insert(lines.end(), {
+      "#if UART0_XTAL_HZ < UART0_SLOWEST_PART || \\",
+      "  (UART0_XTAL_HZ - UART0_SLOWEST_PART) / UART0_COUNT < UART0_SLOWEST_WHOLE",
+      "#error \"" + Setting(s) + WithArgument(kLinkSlow, FormatFixed(window->slowest.value, 2), Rule(window->slowest, true, link)) + "\"",
+      "#endif",
+      "#if UART0_XTAL_HZ >= UART0_FASTEST_PART && \\",
+      "  (UART0_XTAL_HZ - UART0_FASTEST_PART) / UART0_COUNT >= UART0_FASTEST_WHOLE",
+      "#error \"" + Setting(s) + WithArgument(kLinkFast, FormatFixed(window->fastest.value, 2), Rule(window->fastest, false, link)) + "\"",
+      "#endif",
+  });
+  return Joined(lines);
 }
 
 }  // namespace tolmira

@@ -17,6 +17,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/link_budget.h"
+
 namespace tolmira {
 
 inline constexpr std::uint32_t kMostSelfCheckHz = 2147483648U;  // 2^31
@@ -45,7 +47,11 @@ std::optional<SelfCheckSetting> SelfCheckFor(double crystalHz, double baud, std:
 //   20000000 Hz, 115200, divider 1, 1 %  -> count 11, too far (-1.36 %)
 //   20000000 Hz, 9600, divider 1, 2 %    -> count 130, passes
 //   20000000 Hz, 300, divider 1, 2 %     -> count 4167, does not fit
-enum class SelfCheckStop { kNone, kTooFast, kNoFit, kTooFar };
+enum class SelfCheckStop {
+  kNone, kTooFast, kNoFit, kTooFar,
+  kLinkSlow, kLinkFast,  // our real rate below or above the link's window
+  kLinkNever,            // no rate of ours works: the far end makes none, or its tolerance spends the limits
+};
 struct SelfCheckVerdict {
   SelfCheckStop stop = SelfCheckStop::kNone;
   std::uint64_t count = 0;  // the nearest whole count, a half rounded up; 0 where too fast
@@ -65,6 +71,21 @@ std::string SelfCheckSettingMessage();
 
 // The block of preprocessor C alone, its lines ended by "\r\n".
 std::string SelfCheckBlock(const SelfCheckSetting& setting);
+
+// The link a block may check in place of an error allowed: the frame, our crystal's tolerance,
+// the far end and its sampling, and a margin to spare in every case. The block stops the build
+// where the link would not work, as JudgeLink decides it, for the crystal and the divider given
+// to the compiler; the far end's rate is the one for the generated bit rate, so the block also
+// stops where the bit rate is changed. `maxErrorBp` is then unused.
+struct SelfCheckLink {
+  LinkBudget budget;
+  double minMarginPercent = 0;
+};
+SelfCheckVerdict JudgeSelfCheck(const SelfCheckSetting& setting, const SelfCheckLink& link);
+std::string SelfCheckStopText(const SelfCheckSetting& setting, const SelfCheckLink& link,
+                              const SelfCheckVerdict& verdict);
+std::string SelfCheckBlock(const SelfCheckSetting& setting, const SelfCheckLink& link);
+std::string SelfCheckingCode(const SelfCheckSetting& setting, const SelfCheckLink& link);
 
 // The block, then the initialisation code with its count-source lines and its u0brg line taken
 // from the block's macros; lines ended by "\r\n".

@@ -8,11 +8,18 @@
 // tolerance, 2^31 Hz. Then each #if of the block evaluated here once in 64 bits and once in
 // 32-bit wrap-around, which must agree with no operation that counts wrapping; and a few whole
 // fragments compiled with the crystal given on the command line.
+//
+// The block that checks the link, likewise: for settings of every kind of far end (a device
+// off by a percentage, bridges, receivers that sample 8 times or once, a minimum margin, the
+// exact boundaries of the budget's own tests), the crystals of the grid and those a hertz either
+// side of each end of the link's window for a range of counts, with each divider given to the
+// compiler: the build stops exactly where the link budget's verdict says the link does not work.
 #include <stdlib.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -24,6 +31,8 @@
 #include <vector>
 
 #include "core/baud_table.h"
+#include "core/link_budget_input.h"
+#include "core/link_window.h"
 #include "core/self_check_code.h"
 #include "platform/text_encoding.h"
 #include "res/standard_crystals.h"
@@ -136,29 +145,49 @@ std::set<std::size_t> FailedCases(const std::string& said, const std::vector<int
   return failed;
 }
 
-void ExpectBuildsAsWorkedOut(const std::vector<std::string>& compiler, const std::string& name) {
-  const std::vector<Case> grid = Grid();
-  std::vector<int> firstLines;
+// The cases a compiler stops at, from one run over a file of them all.
+std::optional<std::set<std::size_t>> StoppedCases(const std::vector<std::string>& compiler, const std::string& file,
+                                                  const std::vector<int>& firstLines) {
   const std::filesystem::path dir = Scratch();
-  Write(dir / "cases.c", CasesFile(grid, firstLines));
+  Write(dir / "cases.c", file);
   std::vector<std::string> args(compiler.begin() + 1, compiler.end());
   args.push_back((dir / "cases.c").string());
   const support::ProcessRun run = support::RunProgram(compiler.front(), args);
-  // A compiler cut short says nothing of the cases it did not reach.
-  ASSERT_NE(run.status, -1) << name << " did not finish: " << run.err;
-  const std::set<std::size_t> failed = FailedCases(run.out + run.err, firstLines);
-  std::size_t stopped = 0;
-  for (std::size_t i = 0; i < grid.size(); ++i) {
-    const Case& c = grid[i];
-    const bool builds = Expect(c).builds;
-    stopped += builds ? 0 : 1;
-    EXPECT_EQ(failed.count(i) == 0, builds) << name << ": " << c.crystal << " Hz, " << c.baud << " bit/s, divider "
-                                             << c.divider << ", " << c.bp << " bp";
-  }
-  // Both outcomes are well represented.
-  EXPECT_GT(stopped, grid.size() / 10);
-  EXPECT_LT(stopped, grid.size() - grid.size() / 10);
   std::filesystem::remove_all(dir);
+  // A compiler cut short says nothing of the cases it did not reach.
+  if (run.status == -1) {
+    ADD_FAILURE() << compiler.front() << " did not finish: " << run.err;
+    return std::nullopt;
+  }
+  return FailedCases(run.out + run.err, firstLines);
+}
+
+// That the build stopped at exactly the cases that must not build, both outcomes well represented.
+template <typename Builds, typename Name>
+void ExpectStoppedWhere(const std::set<std::size_t>& failed, std::size_t cases, Builds builds, Name name) {
+  std::size_t stopped = 0;
+  for (std::size_t i = 0; i < cases; ++i) {
+    const bool buildsHere = builds(i);
+    stopped += buildsHere ? 0 : 1;
+    EXPECT_EQ(failed.count(i) == 0, buildsHere) << name(i);
+  }
+  EXPECT_GT(stopped, cases / 10);
+  EXPECT_LT(stopped, cases - cases / 10);
+}
+
+void ExpectBuildsAsWorkedOut(const std::vector<std::string>& compiler, const std::string& name) {
+  const std::vector<Case> grid = Grid();
+  std::vector<int> firstLines;
+  const std::string file = CasesFile(grid, firstLines);
+  const std::optional<std::set<std::size_t>> failed = StoppedCases(compiler, file, firstLines);
+  if (!failed) return;
+  ExpectStoppedWhere(
+      *failed, grid.size(), [&](std::size_t i) { return Expect(grid[i]).builds; },
+      [&](std::size_t i) {
+        const Case& c = grid[i];
+        return name + ": " + std::to_string(c.crystal) + " Hz, " + std::to_string(c.baud) + " bit/s, divider " +
+               std::to_string(c.divider) + ", " + std::to_string(c.bp) + " bp";
+      });
 }
 
 TEST(SelfCheckBuild, GccStopsExactlyWhereTheCoreSays) {
@@ -232,6 +261,198 @@ TEST(SelfCheckBuild, TheCoreForeseesEveryStop) {
   }
 }
 
+// A link for the block to check, as the windows' texts and the command line give it.
+struct LinkSetting {
+  const char* frame;
+  const char* ppm;
+  const char* peer;
+  const char* chip;
+  const char* sampling;
+  const char* chipPpm;
+  double minMargin;
+  std::uint32_t baud;
+};
+
+const LinkSetting kLinks[] = {
+    {"8N1", "0", "0", "", "16x3", "", 0, 115200},
+    {"8E1", "100", "1.5", "", "16x3", "", 0, 9600},
+    {"8O1", "0", "1", "", "16x3", "", 0, 4225},        // 3902976 Hz by 8 is exactly Rfast
+    {"9E2", "1000", "0", "", "16x3", "", 0, 52},       // 4.096 MHz by 32: a ratio of exactly 1
+    {"8N1", "20", "0", "cp2102", "16x3", "", 0, 31250},  // the bridge runs at 38400
+    {"8N1", "0", "0", "ch340", "8x3", "", 0, 250000},
+    {"7E2", "50", "2", "", "16x1", "", 0.5, 57600},
+    {"9O1", "0", "0", "ft232r", "8x1", "30", 1.25, 115200},
+    {"8N1", "0", "20", "", "16x3", "", 0, 9600},       // the far end's error alone spends the limits
+};
+
+SelfCheckLink LinkOf(const LinkSetting& l) {
+  SelfCheckLink link{*ReadBudget(l.frame, l.ppm, l.peer, l.chip, l.sampling).budget, l.minMargin};
+  if (*l.chipPpm != '\0') {
+    const std::optional<TypedDecimal> ppm = ReadCrystalPpm(l.chipPpm);
+    link.budget.peer.chipPpm = ppm->value;
+    link.budget.peer.typedChipPpm = *ppm;
+  }
+  return link;
+}
+
+struct LinkCase {
+  std::size_t link;
+  std::uint32_t crystal;
+  std::int32_t divider;
+};
+
+// What the link budget says of the setting the build is given: it builds where the count fits
+// and the link works with the margin to spare.
+bool LinkBuilds(const LinkCase& c) {
+  const SelfCheckLink link = LinkOf(kLinks[c.link]);
+  const BaudQuality q = RateQuality(c.crystal, c.divider, kLinks[c.link].baud);
+  if (q.reach != Reach::kReachable) return false;
+  const LinkVerdict verdict = JudgeLink(q, link.budget);
+  if (!verdict.ratios || !verdict.works) return false;
+  return CompareMargin(*verdict.ratios, verdict.worst, link.minMarginPercent) >= 0;
+}
+
+std::vector<LinkCase> LinkGrid() {
+  std::vector<LinkCase> grid;
+  for (std::size_t l = 0; l < std::size(kLinks); ++l) {
+    const SelfCheckLink link = LinkOf(kLinks[l]);
+    const std::optional<RateWindow> window = LinkRateWindow(kLinks[l].baud, link.budget, link.minMarginPercent);
+    for (const std::int32_t divider : {1, 8, 32}) {
+      std::set<std::uint32_t> crystals = {32768, 3902976, 4096000};
+      for (const double hz : res::kStandardCrystals) crystals.insert(static_cast<std::uint32_t>(hz));
+      if (window && !window->empty) {
+        for (const double rate : {window->slowest.value, window->fastest.value}) {
+          for (const std::uint64_t count : {1U, 2U, 3U, 7U, 13U, 64U, 154U, 255U, 256U}) {
+            const double hz = std::floor(rate * 16 * divider * static_cast<double>(count));
+            for (double near = hz - 1; near <= hz + 2; ++near) {
+              if (near >= 1 && near <= 2147483648.0) crystals.insert(static_cast<std::uint32_t>(near));
+            }
+          }
+        }
+      }
+      for (const std::uint32_t crystal : crystals) grid.push_back({l, crystal, divider});
+    }
+  }
+  return grid;
+}
+
+// Every case's macros as a build sets them, then the block its link was written as (for 20 MHz
+// and divider 1, which the case's macros override); the blocks' own macros undone between them.
+std::string LinkCasesFile(const std::vector<LinkCase>& cases, std::vector<int>& firstLines) {
+  std::vector<std::string> blocks;
+  for (const LinkSetting& l : kLinks) blocks.push_back(SelfCheckBlock({20000000, l.baud, 1, 0}, LinkOf(l)));
+  std::string text;
+  int line = 1;
+  for (const LinkCase& c : cases) {
+    firstLines.push_back(line);
+    std::string head;
+    for (const char* name : {"UART0_XTAL_HZ", "UART0_BAUD", "UART0_CLOCK_DIVIDER", "UART0_SLOWEST_WHOLE",
+                             "UART0_SLOWEST_PART", "UART0_FASTEST_WHOLE", "UART0_FASTEST_PART"}) {
+      head += std::string("#undef ") + name + "\n";
+    }
+    head += "#define UART0_XTAL_HZ " + std::to_string(c.crystal) + "UL\n#define UART0_CLOCK_DIVIDER " +
+            std::to_string(c.divider) + "UL\n";
+    const std::string& block = blocks[c.link];
+    text += head + block;
+    line += static_cast<int>(std::count(head.begin(), head.end(), '\n') + std::count(block.begin(), block.end(), '\n'));
+  }
+  return text;
+}
+
+std::string LinkCaseName(const LinkCase& c) {
+  const LinkSetting& l = kLinks[c.link];
+  return std::string(l.frame) + " ±" + l.ppm + " ppm, far end " + (*l.chip ? l.chip : l.peer) + " " + l.sampling + ", " +
+         std::to_string(l.baud) + " bit/s: " + std::to_string(c.crystal) + " Hz by " + std::to_string(c.divider);
+}
+
+void ExpectLinkBuildsAsJudged(const std::vector<std::string>& compiler, const std::string& name) {
+  const std::vector<LinkCase> grid = LinkGrid();
+  std::vector<int> firstLines;
+  const std::string file = LinkCasesFile(grid, firstLines);
+  const std::optional<std::set<std::size_t>> failed = StoppedCases(compiler, file, firstLines);
+  if (!failed) return;
+  ExpectStoppedWhere(
+      *failed, grid.size(), [&](std::size_t i) { return LinkBuilds(grid[i]); },
+      [&](std::size_t i) { return name + ": " + LinkCaseName(grid[i]); });
+}
+
+TEST(LinkCheckBuild, GccStopsExactlyWhereTheLinkFails) {
+  ExpectLinkBuildsAsJudged({"gcc", "-std=c99", "-pedantic-errors", "-fno-diagnostics-show-caret", "-E", "-o", "/dev/null"}, "gcc");
+}
+
+TEST(LinkCheckBuild, ClangStopsExactlyWhereTheLinkFails) {
+  ExpectLinkBuildsAsJudged({"clang", "-std=c99", "-pedantic-errors", "-ferror-limit=0", "-fno-caret-diagnostics", "-E", "-o",
+                            "/dev/null"}, "clang");
+}
+
+TEST(LinkCheckBuild, SdccFor8051StopsExactlyWhereTheLinkFails) { ExpectLinkBuildsAsJudged({"sdcc", "-mmcs51", "-E"}, "sdcc"); }
+
+// tcc stops at the first #error: one run a case, over every eighth case.
+TEST(LinkCheckBuild, TccStopsExactlyWhereTheLinkFails) {
+  const std::vector<LinkCase> grid = LinkGrid();
+  const std::filesystem::path dir = Scratch();
+  for (std::size_t i = 0; i < grid.size(); i += 8) {
+    std::vector<int> lines;
+    Write(dir / "cases.c", LinkCasesFile({grid[i]}, lines));
+    const support::ProcessRun run = support::RunProgram("tcc", {"-E", "-o", "/dev/null", (dir / "cases.c").string()});
+    ASSERT_NE(run.status, -1) << "tcc did not finish: " << run.err;
+    EXPECT_EQ(run.status == 0, LinkBuilds(grid[i])) << LinkCaseName(grid[i]) << ": " << run.err;
+  }
+  std::filesystem::remove_all(dir);
+}
+
+// What the core foresees for the values it writes the block with is the link budget's verdict,
+// over the same grid; and where it stops, it says why in the build's words.
+TEST(LinkCheckBuild, TheCoreForeseesEveryStop) {
+  for (const LinkCase& c : LinkGrid()) {
+    const SelfCheckSetting setting{c.crystal, kLinks[c.link].baud, c.divider, 0};
+    const SelfCheckLink link = LinkOf(kLinks[c.link]);
+    const SelfCheckVerdict verdict = JudgeSelfCheck(setting, link);
+    EXPECT_EQ(verdict.stop == SelfCheckStop::kNone, LinkBuilds(c)) << LinkCaseName(c);
+    if (verdict.stop == SelfCheckStop::kLinkSlow) {
+      EXPECT_NE(SelfCheckStopText(setting, link, verdict).find("低于链路允许的"), std::string::npos);
+    } else if (verdict.stop == SelfCheckStop::kLinkFast) {
+      EXPECT_NE(SelfCheckStopText(setting, link, verdict).find("高于链路允许的"), std::string::npos);
+    }
+  }
+}
+
+// The whole fragment with its link, compiled with the crystal and the bit rate given on the
+// command line: 18.432 MHz builds, 16 MHz (115200 at -3.5 %) stops as too slow, and a changed
+// bit rate stops as a link no longer checked.
+TEST(LinkCheckBuild, TheCrystalGivenToTheCompiler) {
+  const std::filesystem::path dir = Scratch();
+  const SelfCheckLink link{*ReadBudget("8N1", "100", "1.5").budget, 0};
+  Write(dir / "uart0.c", kRegisters + SelfCheckingCode({18432000, 115200, 1, 0}, link));
+  const std::vector<std::vector<std::string>> compilers = {
+      {"gcc", "-std=c99", "-pedantic-errors", "-c"}, {"clang", "-std=c99", "-pedantic-errors", "-c"},
+      {"tcc", "-c"}, {"sdcc", "-mmcs51", "-c"}};
+  const struct {
+    std::vector<std::string> defines;
+    const char* says;  // nothing where it builds
+  } runs[] = {
+      {{"-DUART0_XTAL_HZ=18432000UL"}, nullptr},
+      {{"-DUART0_XTAL_HZ=11059200UL"}, nullptr},
+      {{"-DUART0_XTAL_HZ=16000000UL"}, "低于链路允许的"},
+      {{"-DUART0_BAUD=57600UL"}, "链路是按 UART0_BAUD = 115200 检查的"},
+  };
+  for (const auto& compiler : compilers) {
+    for (const auto& r : runs) {
+      std::vector<std::string> args(compiler.begin() + 1, compiler.end());
+      const std::string out = compiler.front() == "sdcc" ? (dir.string() + "/") : (dir / "uart0.o").string();
+      args.insert(args.end(), r.defines.begin(), r.defines.end());
+      args.insert(args.end(), {"-o", out, (dir / "uart0.c").string()});
+      const support::ProcessRun run = support::RunProgram(compiler.front(), args);
+      ASSERT_NE(run.status, -1) << compiler.front() << " did not finish: " << run.err;
+      EXPECT_EQ(run.status == 0, r.says == nullptr) << compiler.front() << " " << r.defines[0] << ": " << run.err;
+      if (r.says != nullptr) {
+        EXPECT_NE((run.out + run.err).find(r.says), std::string::npos) << compiler.front() << run.err;
+      }
+    }
+  }
+  std::filesystem::remove_all(dir);
+}
+
 // The option as the command line takes it: what it refuses with status 2, and the code it
 // writes, the block first; --divider auto fixes the divider it picks.
 TEST(SelfCheckOption, RefusalsAndTheCodeItWrites) {
@@ -243,10 +464,12 @@ TEST(SelfCheckOption, RefusalsAndTheCodeItWrites) {
       {{"code", "--crystal", "20000000.5", "--baud", "9600", "--self-check", "2"}, "a crystal of whole hertz"},
       {{"code", "--crystal", "20M", "--baud", "9600.5", "--self-check", "2"}, "a whole bit rate"},
       {{"code", "--crystal", "3000M", "--baud", "9600", "--self-check", "2"}, "from 1 to 2147483648 Hz"},
-      {{"code", "--baud", "9600", "--self-check", "1.255"}, "--self-check takes a percentage from 0 to 50 with at most two decimals, not '1.255'"},
+      {{"code", "--baud", "9600", "--self-check", "1.255"}, "--self-check takes link or a percentage from 0 to 50 with at most two decimals, not '1.255'"},
       {{"code", "--baud", "9600", "--self-check", "51"}, "not '51'"},
       {{"code", "--baud", "9600", "--self-check", "-1"}, "not '-1'"},
       {{"table", "--self-check", "2"}, "--self-check"},
+      {{"code", "--baud", "9600", "--self-check", "lnk"}, "--self-check takes link or a percentage"},
+      {{"code", "--crystal", "20M", "--self-check", "link"}, "--self-check checks the bit rate of --baud, which is not given"},
   };
   for (const auto& c : refused) {
     const support::ProcessRun run = support::RunCli(c.args);
@@ -267,6 +490,11 @@ TEST(SelfCheckOption, RefusalsAndTheCodeItWrites) {
        "would stop its build: the count 4167 does not fit the register (1 to 256)"},
       {{"code", "--crystal", "20M", "--baud", "9600", "--divider", "16", "--self-check", "2"},
        "tolmira-cli: check failed: divider 16 cannot be set: the count source takes 1, 8 or 32\n"},
+      // A link that would stop it: the link's verdict in the words of --min-margin.
+      {{"code", "--crystal", "20M", "--baud", "115200", "--peer-error", "4.5", "--self-check", "link"},
+       "would stop its build: 8N1 against ±4.5 % at the other end, crystal ±0 ppm fails by 1.36 %"},
+      {{"code", "--crystal", "20M", "--baud", "9600", "--peer-error", "20", "--self-check", "link"},
+       "would stop its build: 8N1 against ±20 % at the other end"},
   };
   for (const auto& c : failed) {
     const support::ProcessRun run = support::RunCli(c.args);
@@ -283,6 +511,15 @@ TEST(SelfCheckOption, RefusalsAndTheCodeItWrites) {
       support::RunCli({"code", "--crystal", "20M", "--baud", "115200", "--divider", "auto", "--self-check", "1.5"});
   EXPECT_EQ(automatic.status, 0);
   EXPECT_EQ(automatic.out, SelfCheckingCode({20000000, 115200, 1, 150}));
+  // The link as the budget's options give it, a bridge and a margin among them.
+  const support::ProcessRun link = support::RunCli({"code", "--crystal", "18.432M", "--baud", "115200", "--frame", "8E1",
+                                                    "--crystal-ppm", "50", "--peer-chip", "ft232r", "--peer-sampling",
+                                                    "8x3", "--min-margin", "0.5", "--self-check", "link"});
+  EXPECT_EQ(link.status, 0) << link.err;
+  SelfCheckLink expected{*ReadBudget("8E1", "50", "0", "ft232r", "8x3").budget, 0.5};
+  EXPECT_EQ(link.out, SelfCheckingCode({18432000, 115200, 1, 0}, expected));
+  EXPECT_NE(link.out.find("对端 FT232R 实际 115384.6154 bit/s ±0 ppm，采样 8 倍 三取二，余量至少 0.5 %"), std::string::npos)
+      << link.out;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/link_budget_input.h"
 #include "core/uart_init_code.h"
 #include "core/uart_settings.h"
 
@@ -208,34 +209,59 @@ std::vector<std::string> Expanded(const std::string& text, const std::map<std::s
   return tokens;
 }
 
+// Each #if of a block, up to the first that stops the build, in 64 and in 32 bits alike.
+void ExpectEveryIfIn32Bits(const std::string& block, const std::string& name) {
+  std::map<std::string, std::string> macros;
+  for (const std::string& line : LogicalLines(block)) {
+    if (line.starts_with("#define ")) {
+      const std::size_t at = line.find(' ', 8);
+      std::string body = line.substr(at + 1);
+      body = body.substr(0, body.find("/*"));
+      macros[line.substr(8, at - 8)] = body;
+    } else if (line.starts_with("#if ")) {
+      SCOPED_TRACE(name + ": " + line);
+      const Both result = Evaluator(Expanded(line.substr(4), macros)).Run();
+      EXPECT_FALSE(result.beyond) << "beyond 32 bits on the way";
+      if (result.wide != 0) return;  // the build stops here
+    }
+  }
+}
+
 TEST(SelfCheckCode, EveryIfOfTheBlockHoldsIn32Bits) {
   int cases = 0;
   for (const std::uint32_t crystal : {32768U, 1843200U, 11059200U, 20000000U, 50000000U, 2147483648U, 1U}) {
     for (const std::uint32_t baud : {300U, 9600U, 115200U, 1000000U, 2147483648U, 1U}) {
       for (const std::int32_t divider : {1, 8, 32}) {
         for (const std::uint32_t bp : {0U, 200U, 5000U}) {
-          const std::string block = SelfCheckBlock({crystal, baud, divider, bp});
-          std::map<std::string, std::string> macros;
-          for (const std::string& line : LogicalLines(block)) {
-            if (line.starts_with("#define ")) {
-              const std::size_t name = line.find(' ', 8);
-              std::string body = line.substr(name + 1);
-              body = body.substr(0, body.find("/*"));
-              macros[line.substr(8, name - 8)] = body;
-            } else if (line.starts_with("#if ")) {
-              SCOPED_TRACE(std::to_string(crystal) + " Hz, " + std::to_string(baud) + " bit/s, divider " +
-                           std::to_string(divider) + ", " + std::to_string(bp) + " bp: " + line);
-              const Both result = Evaluator(Expanded(line.substr(4), macros)).Run();
-              EXPECT_FALSE(result.beyond) << "beyond 32 bits on the way";
-              if (result.wide != 0) break;  // the build stops here
-            }
-          }
+          ExpectEveryIfIn32Bits(SelfCheckBlock({crystal, baud, divider, bp}),
+                                std::to_string(crystal) + " Hz, " + std::to_string(baud) + " bit/s, divider " +
+                                    std::to_string(divider) + ", " + std::to_string(bp) + " bp");
           ++cases;
         }
       }
     }
   }
   EXPECT_EQ(cases, 7 * 6 * 3 * 3);
+}
+
+// The block that checks the link, over the same crystals and rates, a device's error and a
+// bridge's rate, with and without a margin.
+TEST(SelfCheckCode, EveryIfOfTheLinkBlockHoldsIn32Bits) {
+  const SelfCheckLink links[] = {
+      {*ReadBudget("8N1", "100", "1.5").budget, 0},
+      {*ReadBudget("9E2", "0", "0", "ch340", "8x1").budget, 0.75},
+  };
+  for (const SelfCheckLink& link : links) {
+    for (const std::uint32_t crystal : {32768U, 1843200U, 11059200U, 20000000U, 50000000U, 2147483648U, 1U}) {
+      for (const std::uint32_t baud : {300U, 9600U, 115200U, 1000000U, 2147483648U, 1U}) {
+        for (const std::int32_t divider : {1, 8, 32}) {
+          ExpectEveryIfIn32Bits(SelfCheckBlock({crystal, baud, divider, 0}, link),
+                                FrameName(link.budget.frame) + " " + std::to_string(crystal) + " Hz, " +
+                                    std::to_string(baud) + " bit/s, divider " + std::to_string(divider));
+        }
+      }
+    }
+  }
 }
 
 // Without a check, the code is the window's; with one, every line but the count source's and
