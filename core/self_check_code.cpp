@@ -182,59 +182,51 @@ std::string SelfCheckSettingMessage() {
 
 namespace {
 
-// The macros, their checks and the count: what both blocks begin with. With a link the error
-// allowed is not among the macros.
-std::vector<std::string> CountLines(const SelfCheckSetting& s, bool tolerance) {
-  std::vector<std::string> lines = {
-      std::string(tolerance ? kHead : kLinkHead),
-      "#ifndef UART0_XTAL_HZ",
-      "#define UART0_XTAL_HZ " + Unsigned(s.crystalHz) + " " + std::string(kCrystalNote),
-      "#endif",
-      "#ifndef UART0_BAUD",
-      "#define UART0_BAUD " + Unsigned(s.baud) + " " + std::string(kBaudNote),
-      "#endif",
-      "#ifndef UART0_CLOCK_DIVIDER",
-      "#define UART0_CLOCK_DIVIDER " + Unsigned(static_cast<std::uint32_t>(s.clockDivider)) + " " +
-          WithArgument(kDividerNote, Dividers()),
-      "#endif",
-  };
+// The macros, their checks and the count: what both blocks begin with, each line ended. With a
+// link the error allowed is not among the macros.
+std::string CountLines(const SelfCheckSetting& s, std::string_view head, bool tolerance) {
+  std::string text;
+  const auto line = [&text](const std::string& l) { text += l + std::string(kLineEnd); };
+  line(std::string(head));
+  line("#ifndef UART0_XTAL_HZ");
+  line("#define UART0_XTAL_HZ " + Unsigned(s.crystalHz) + " " + std::string(kCrystalNote));
+  line("#endif");
+  line("#ifndef UART0_BAUD");
+  line("#define UART0_BAUD " + Unsigned(s.baud) + " " + std::string(kBaudNote));
+  line("#endif");
+  line("#ifndef UART0_CLOCK_DIVIDER");
+  line("#define UART0_CLOCK_DIVIDER " + Unsigned(static_cast<std::uint32_t>(s.clockDivider)) + " " +
+       WithArgument(kDividerNote, Dividers()));
+  line("#endif");
   if (tolerance) {
-    lines.insert(lines.end(), {
-        "#ifndef UART0_MAX_ERROR_BP",
-        "#define UART0_MAX_ERROR_BP " + Unsigned(s.maxErrorBp) + " " + std::string(kToleranceNote),
-        "#endif",
-    });
+    line("#ifndef UART0_MAX_ERROR_BP");
+    line("#define UART0_MAX_ERROR_BP " + Unsigned(s.maxErrorBp) + " " + std::string(kToleranceNote));
+    line("#endif");
   }
-  lines.insert(lines.end(), {
-      "#if " + NoDivider(),
-      "#error \"" + WithArgument(kDividerError, Dividers()) + "\"",
-      "#endif",
-      "#if UART0_XTAL_HZ < 1UL || UART0_XTAL_HZ > " + Unsigned(kMostSelfCheckHz) + " || UART0_BAUD < 1UL",
-      "#error \"" + WithArgument(kRangeError, std::to_string(kMostSelfCheckHz)) + "\"",
-      "#endif",
-  });
+  line("#if " + NoDivider());
+  line("#error \"" + WithArgument(kDividerError, Dividers()) + "\"");
+  line("#endif");
+  line("#if UART0_XTAL_HZ < 1UL || UART0_XTAL_HZ > " + Unsigned(kMostSelfCheckHz) + " || UART0_BAUD < 1UL");
+  line("#error \"" + WithArgument(kRangeError, std::to_string(kMostSelfCheckHz)) + "\"");
+  line("#endif");
   if (tolerance) {
-    lines.insert(lines.end(), {
-        "#if UART0_MAX_ERROR_BP > " + Unsigned(kMostSelfCheckBp),
-        "#error \"" +
-            WithArgument(kToleranceError, std::to_string(kMostSelfCheckBp), std::to_string(kMostSelfCheckBp / 100)) + "\"",
-        "#endif",
-    });
+    line("#if UART0_MAX_ERROR_BP > " + Unsigned(kMostSelfCheckBp));
+    line("#error \"" +
+         WithArgument(kToleranceError, std::to_string(kMostSelfCheckBp), std::to_string(kMostSelfCheckBp / 100)) + "\"");
+    line("#endif");
   }
-  lines.insert(lines.end(), {
-      // 16 x divider x bit rate must itself fit in 32 bits; beyond, the count is below 1 anyway.
-      "#if UART0_BAUD > 0xFFFFFFFFUL / 16UL / UART0_CLOCK_DIVIDER",
-      "#error \"" + TooFastError(s) + "\"",
-      "#endif",
-      std::string(kCountNote),
-      "#define UART0_HZ_PER_COUNT (16UL * UART0_CLOCK_DIVIDER * UART0_BAUD)",
-      "#define UART0_COUNT (UART0_XTAL_HZ / UART0_HZ_PER_COUNT + \\",
-      "  (UART0_XTAL_HZ % UART0_HZ_PER_COUNT >= UART0_HZ_PER_COUNT - UART0_XTAL_HZ % UART0_HZ_PER_COUNT ? 1UL : 0UL))",
-      "#if UART0_COUNT < " + Unsigned(kLeastCount) + " || UART0_COUNT > " + Unsigned(kMostCount),
-      "#error \"" + NoFitError(s) + "\"",
-      "#endif",
-  });
-  return lines;
+  // 16 x divider x bit rate must itself fit in 32 bits; beyond, the count is below 1 anyway.
+  line("#if UART0_BAUD > 0xFFFFFFFFUL / 16UL / UART0_CLOCK_DIVIDER");
+  line("#error \"" + TooFastError(s) + "\"");
+  line("#endif");
+  line(std::string(kCountNote));
+  line("#define UART0_HZ_PER_COUNT (16UL * UART0_CLOCK_DIVIDER * UART0_BAUD)");
+  line("#define UART0_COUNT (UART0_XTAL_HZ / UART0_HZ_PER_COUNT + \\");
+  line("  (UART0_XTAL_HZ % UART0_HZ_PER_COUNT >= UART0_HZ_PER_COUNT - UART0_XTAL_HZ % UART0_HZ_PER_COUNT ? 1UL : 0UL))");
+  line("#if UART0_COUNT < " + Unsigned(kLeastCount) + " || UART0_COUNT > " + Unsigned(kMostCount));
+  line("#error \"" + NoFitError(s) + "\"");
+  line("#endif");
+  return text;
 }
 
 std::string Joined(const std::vector<std::string>& lines) {
@@ -246,8 +238,7 @@ std::string Joined(const std::vector<std::string>& lines) {
 }  // namespace
 
 std::string SelfCheckBlock(const SelfCheckSetting& s) {
-  std::vector<std::string> lines = CountLines(s, true);
-  lines.insert(lines.end(), {
+  const std::string lines[] = {
       std::string(kExactNote),
       "#define UART0_EXACT_HZ (UART0_COUNT * UART0_HZ_PER_COUNT)",
       "#define UART0_OFF_HZ (UART0_XTAL_HZ > UART0_EXACT_HZ ? UART0_XTAL_HZ - UART0_EXACT_HZ : \\",
@@ -259,8 +250,10 @@ std::string SelfCheckBlock(const SelfCheckSetting& s) {
       "   UART0_MAX_ERROR_BP * (UART0_EXACT_HZ % 10000UL))",
       "#error \"" + TooFarError(s) + "\"",
       "#endif",
-  });
-  return Joined(lines);
+  };
+  std::string text = CountLines(s, kHead, true);
+  for (const std::string& line : lines) text += line + std::string(kLineEnd);
+  return text;
 }
 
 namespace {
@@ -384,7 +377,7 @@ std::string SelfCheckStopText(const SelfCheckSetting& s, const SelfCheckLink& li
 }
 
 std::string SelfCheckBlock(const SelfCheckSetting& s, const SelfCheckLink& link) {
-  std::vector<std::string> lines = CountLines(s, false);
+  std::vector<std::string> lines;
   const std::optional<RateWindow> window = LinkRateWindow(s.baud, link.budget, link.minMarginPercent);
   const bool works = window && !window->empty;
   lines.insert(lines.end(), {
@@ -396,7 +389,7 @@ std::string SelfCheckBlock(const SelfCheckSetting& s, const SelfCheckLink& link)
   });
   if (!works) {
     lines.push_back("#error \"" + SelfCheckStopText(s, link, {SelfCheckStop::kLinkNever, 0}) + "\"");
-    return Joined(lines);
+    return CountLines(s, kLinkHead, false) + Joined(lines);
   }
   for (const std::string& line : BoundMacros("UART0_SLOWEST", window->slowest, true)) lines.push_back(line);
   for (const std::string& line : BoundMacros("UART0_FASTEST", window->fastest, false)) lines.push_back(line);
@@ -410,7 +403,7 @@ std::string SelfCheckBlock(const SelfCheckSetting& s, const SelfCheckLink& link)
       "#error \"" + Setting(s) + WithArgument(kLinkFast, FormatFixed(window->fastest.value, 2), Rule(window->fastest, false, link)) + "\"",
       "#endif",
   });
-  return Joined(lines);
+  return CountLines(s, kLinkHead, false) + Joined(lines);
 }
 
 }  // namespace tolmira
