@@ -49,23 +49,40 @@ std::optional<BaudQuality> Calculator::ReadFrameSetting() {
   return RecordQuality(settings_);
 }
 
+namespace {
+
+// The setting the boxes hold for the block, or nothing with its message shown.
+std::optional<SelfCheckSetting> SelfCheckSettingOf(const UartSettings& settings, FieldHost& host, std::uint32_t bp) {
+  const std::optional<SelfCheckSetting> setting =
+      SelfCheckFor(settings.crystalHz, static_cast<double>(settings.baudRate), settings.clockDivider, bp);
+  if (!setting) host.ShowMessage({res::IDS_SELF_CHECK_SETTING, SelfCheckSettingMessage()});
+  return setting;
+}
+
+// Code that would stop its build is still the code for these boxes; the user is told first.
+void TellWhereItStops(FieldHost& host, SelfCheckStop stop, const std::string& text) {
+  if (stop == SelfCheckStop::kNone) return;
+  host.ShowMessage({res::IDS_SELF_CHECK_STOPS, WithArgument(res::StringResource(res::IDS_SELF_CHECK_STOPS), text)});
+}
+
+}  // namespace
+
 std::optional<std::string> Calculator::SelfCheckCode() {
   if (!Accept()) return std::nullopt;
-  const std::optional<SelfCheckSetting> setting =
-      SelfCheckFor(settings_.crystalHz, static_cast<double>(settings_.baudRate), settings_.clockDivider,
-                   *ToleranceBp(kSelfCheckCopyPercent));
-  if (!setting) {
-    const std::string why = SelfCheckSettingMessage();
-    host_.ShowMessage({res::IDS_SELF_CHECK_SETTING, why});
-    return std::nullopt;
-  }
-  // Code that would stop its build is still the code for these boxes; the user is told first.
+  const std::optional<SelfCheckSetting> setting = SelfCheckSettingOf(settings_, host_, *ToleranceBp(kSelfCheckCopyPercent));
+  if (!setting) return std::nullopt;
   const SelfCheckVerdict verdict = JudgeSelfCheck(*setting);
-  if (verdict.stop != SelfCheckStop::kNone) {
-    const std::string why = WithArgument(res::StringResource(res::IDS_SELF_CHECK_STOPS), SelfCheckStopText(*setting, verdict));
-    host_.ShowMessage({res::IDS_SELF_CHECK_STOPS, why});
-  }
+  TellWhereItStops(host_, verdict.stop, SelfCheckStopText(*setting, verdict));
   return SelfCheckingCode(*setting);
+}
+
+std::optional<std::string> Calculator::SelfCheckCode(const SelfCheckLink& link) {
+  if (!Accept()) return std::nullopt;
+  const std::optional<SelfCheckSetting> setting = SelfCheckSettingOf(settings_, host_, 0);
+  if (!setting) return std::nullopt;
+  const SelfCheckVerdict verdict = JudgeSelfCheck(*setting, link);
+  TellWhereItStops(host_, verdict.stop, SelfCheckStopText(*setting, link, verdict));
+  return SelfCheckingCode(*setting, link);
 }
 
 void Calculator::ConfirmCopy() {

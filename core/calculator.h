@@ -10,6 +10,7 @@
 #include "core/baud_table.h"
 #include "core/field_host.h"
 #include "core/link_budget_input.h"
+#include "core/self_check_code.h"
 #include "core/uart_settings.h"
 
 namespace tolmira {
@@ -51,6 +52,8 @@ class Calculator {
   // fraction of a hertz, a divider other than 1, 8 or 32), its message shown.
   // Where the code would stop its own build, the message says so (and why) before it is returned.
   std::optional<std::string> SelfCheckCode();
+  // The same with a block that checks `link` instead of the error (SelfCheckBlock with a link).
+  std::optional<std::string> SelfCheckCode(const SelfCheckLink& link);
   // 已复制。 once the code is on the clipboard, where the window has no line of its own for it.
   void ConfirmCopy();
 

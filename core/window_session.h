@@ -24,6 +24,11 @@ class WindowSession {
   const Calculator& calculator() const { return calculator_; }
   SharedLink& link() { return link_; }
 
+  // 复制自检代码: the calculator's self-checking code, checking the link the windows share
+  // where it reads as a budget that says something (a tolerance, a bridge, a receiver other than
+  // ours), else the error within 2 %.
+  std::optional<std::string> SelfCheckCode();
+
   // The view of window `templateId` opened over the calculator: the table for the crystal its
   // box holds, the frame for its setting, the planner as it was left. Nothing for a window
   // without a view (About), or where the calculator's boxes hold nothing to open it for; their

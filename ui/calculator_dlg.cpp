@@ -70,7 +70,7 @@ void CCalculatorDlg::OnSysCommand(unsigned id) {
 
 void CCalculatorDlg::RunMenuCommand(const res::MenuCommand& command) {
   if (command.command == res::IDM_COPY_SELF_CHECK) {
-    if (const std::optional<std::string> code = session_.calculator().SelfCheckCode()) {
+    if (const std::optional<std::string> code = session_.SelfCheckCode()) {
       QGuiApplication::clipboard()->setText(FromCore(*code));
       session_.calculator().ConfirmCopy();
     }

@@ -67,7 +67,7 @@ bool CCalculatorDlg::OnSysCommand(WPARAM id) {
   if (const res::MenuCommand* command = res::MenuCommandFor(static_cast<unsigned>(id))) {
     if (command->command == res::IDM_COPY_SELF_CHECK) {
       // 已复制。 only once the clipboard has taken it.
-      if (const std::optional<std::string> code = session_.calculator().SelfCheckCode()) {
+      if (const std::optional<std::string> code = session_.SelfCheckCode()) {
         if (CopyToClipboard(window(), platform::CoreToWide(*code))) session_.calculator().ConfirmCopy();
       }
     }

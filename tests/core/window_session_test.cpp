@@ -1,6 +1,7 @@
 // The session the front ends open their windows through: the chosen row kept through the link's
 // edits and a nested window's return, the row's openers disabled while an input is rejected,
-// the planner's own inputs kept between openings, and 使用 handed back to the calculator.
+// the planner's own inputs kept between openings, 使用 handed back to the calculator, and the
+// calculator's 复制自检代码 checking the link the windows share.
 #include "core/window_session.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "core/baud_table_view.h"
 #include "core/crystal_plan_view.h"
 #include "core/memory_host.h"
+#include "core/self_check_code.h"
 #include "res/resource.h"
 
 namespace tolmira {
@@ -137,6 +139,33 @@ TEST_F(WindowSessionTest, NothingOpensOverARejectedCrystal) {
   EXPECT_EQ(session.Open(res::IDD_FRAME_TIMING), nullptr);
   EXPECT_FALSE(host.message.empty());
   EXPECT_EQ(session.Open(res::IDD_ABOUTBOX), nullptr);
+}
+
+// 复制自检代码 checks the error within 2 % until a window's budget says something; then the link
+// as typed there, and a link that would stop the build is said before the code is handed over.
+// A budget that does not read leaves the error's check.
+TEST_F(WindowSessionTest, TheSelfCheckingCodeChecksTheSharedLink) {
+  EXPECT_EQ(session.SelfCheckCode(), SelfCheckingCode({20000000, 115200, 1, 200}));
+  std::unique_ptr<WindowView> table = session.Open(res::IDD_BAUD_TABLE);
+  ASSERT_NE(table, nullptr);
+  table->SetInputText(static_cast<std::size_t>(BudgetInput::kCrystalPpm), "100");
+  table->SetInputText(static_cast<std::size_t>(BudgetInput::kPeerError), "1.5");
+  session.Close(*table, false);
+  host.message.clear();
+  const SelfCheckLink link{*ReadBudget("8N1", "100", "1.5").budget, 0};
+  EXPECT_EQ(session.SelfCheckCode(), SelfCheckingCode({20000000, 115200, 1, 0}, link));
+  EXPECT_TRUE(host.message.empty()) << host.message;
+
+  table = session.Open(res::IDD_BAUD_TABLE);
+  table->SetInputText(static_cast<std::size_t>(BudgetInput::kPeerError), "4");
+  const std::optional<std::string> failing = session.SelfCheckCode();
+  ASSERT_TRUE(failing.has_value());
+  EXPECT_NE(failing->find("链路：8N1，本方晶振 ±100 ppm，对端 ±4 %"), std::string::npos);
+  EXPECT_NE(host.message.find("低于链路允许的"), std::string::npos) << host.message;
+
+  table->SetInputText(static_cast<std::size_t>(BudgetInput::kPeerError), "x");
+  EXPECT_EQ(session.SelfCheckCode(), SelfCheckingCode({20000000, 115200, 1, 200}));
+  session.Close(*table, false);
 }
 
 }  // namespace

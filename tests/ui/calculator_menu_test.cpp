@@ -15,6 +15,7 @@
 #include "ui/view_dialog.h"
 #include "ui/view_list.h"
 #include "ui/core_text.h"
+#include "core/link_budget_input.h"
 #include "core/self_check_code.h"
 #include "res/window_list.h"
 
@@ -38,6 +39,7 @@ class CalculatorMenuTest : public QObject {
   void tableFollowsTheLinkBudget();
   void bitRateTableNeedsAValidCrystal();
   void copySelfCheckingCodeTakesTheBoxes();
+  void copySelfCheckingCodeChecksTheTablesLink();
 
  private:
   void withTable(const QString& crystal, const std::function<void(ui::ViewDialog&)>& inspect);
@@ -292,6 +294,30 @@ void CalculatorMenuTest::copySelfCheckingCodeTakesTheBoxes() {
   const SeenMessage seen = f_.expectMessage([&] { f_.pressInWindowMenu('k'); });
   QCOMPARE(seen.text, QStringLiteral("自检代码需要整数赫兹的晶振频率（1 到 2147483648 Hz）、整数的波特率和 1、8 或 32 的时钟分频。"));
   QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
+}
+
+// A budget typed in the table reaches 复制自检代码 through the link the windows share: the code
+// then checks the link, and without a budget again the error within 2 %.
+void CalculatorMenuTest::copySelfCheckingCodeChecksTheTablesLink() {
+  f_.type(res::IDC_BAUD, QStringLiteral("115200"));
+  f_.type(res::IDC_CLKDIV, QStringLiteral("1"));
+  const auto typeBudget = [&](const QString& ppm) {
+    withTable(QStringLiteral("18432000"), [&](ui::ViewDialog& dialog) {
+      QTest::keyClick(&dialog, Qt::Key_E, Qt::AltModifier);
+      dialog.input(support::At(BudgetInput::kPeerError))->selectAll();
+      QTest::keyClicks(dialog.input(support::At(BudgetInput::kPeerError)), ppm);
+    });
+  };
+  typeBudget(QStringLiteral("1.5"));
+  const SeenMessage copied = f_.expectMessage([&] { f_.pressInWindowMenu('k'); });
+  QCOMPARE(copied.text, QStringLiteral("已复制。"));
+  const SelfCheckLink link{*ReadBudget("8N1", "0", "1.5").budget, 0};
+  QCOMPARE(QApplication::clipboard()->text(), ui::FromCore(SelfCheckingCode({18432000, 115200, 1, 0}, link)));
+  QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("链路：8N1，本方晶振 ±0 ppm，对端 ±1.5 %")));
+
+  typeBudget(QStringLiteral("0"));
+  f_.expectMessage([&] { f_.pressInWindowMenu('k'); });
+  QCOMPARE(QApplication::clipboard()->text(), ui::FromCore(SelfCheckingCode({18432000, 115200, 1, 200})));
 }
 
 TOLMIRA_UI_TEST_MAIN(CalculatorMenuTest)
