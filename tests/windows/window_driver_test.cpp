@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/link_budget_input.h"
 #include "core/self_check_code.h"
 #include "platform/windows/wide_text.h"
 #include "res/resource.h"
@@ -168,6 +169,29 @@ TEST(Window, CopySelfCheckingCodeTakesTheBoxes) {
   dismiss(L"\u590D\u5236\u7684\u81EA\u68C0\u4EE3\u7801\u4F1A\u4F7F\u7F16\u8BD1\u505C\u6B62");  // 复制的自检代码会使编译停止
   dismiss(copied);
   EXPECT_EQ(support::ClipboardText(), platform::CoreToWide(SelfCheckingCode({18432000, 115200, 8, 200})));
+}
+
+// A budget typed in the table (Alt+Space, T) reaches 复制自检代码 through the link the windows
+// share: the code on the clipboard checks the link.
+TEST(Window, CopySelfCheckingCodeChecksTheTablesLink) {
+  WindowDriver app(kProgram);
+  app.SetText(r::IDC_CRYSTAL, L"18432000");
+  app.SetText(r::IDC_BAUD, L"115200");
+  app.SetText(r::IDC_CLKDIV, L"1");
+  app.PressChord(VK_MENU, VK_SPACE, 'T');
+  HWND table = app.WaitForWindow(L"\u6CE2\u7279\u7387\u8BEF\u5DEE\u8868");  // 波特率误差表
+  ASSERT_NE(table, nullptr);
+  app.TypeInto(GetDlgItem(table, r::IDC_TABLE_PEER), L"1.5");
+  app.Key(VK_ESCAPE);
+  ASSERT_TRUE(app.WaitUntilClosed(table));
+  app.PressChord(VK_MENU, VK_SPACE, 'K');
+  HWND box = app.WaitForWindow(L"Tolmira");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(app.MessageText(box).substr(0, 4), L"\u5DF2\u590D\u5236\u3002");  // 已复制。
+  app.Key(VK_RETURN, GetDlgItem(box, IDOK));
+  EXPECT_TRUE(app.WaitUntilClosed(box));
+  const SelfCheckLink link{*ReadBudget("8N1", "0", "1.5").budget, 0};
+  EXPECT_EQ(support::ClipboardText(), platform::CoreToWide(SelfCheckingCode({18432000, 115200, 1, 0}, link)));
 }
 
 // What the system menu draws its entries in, read back from the menus' own font: every Chinese
