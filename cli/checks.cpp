@@ -25,8 +25,22 @@ std::string ErrorText(const BaudQuality& q, const std::string& limit) {
 
 // Why a setting that does not reach its bit rate fails any limit, or nullopt where it reaches.
 std::optional<std::string> Unreached(const BaudQuality& q, const std::string& limit) {
-  if (auto why = WhyUnreached(q)) return *why + " " + limit;
+  if (auto why = WhyUnreached(q)) return *why + (limit.empty() ? "" : " " + limit);
   return std::nullopt;
+}
+
+// CheckMargin's words, ended by `limit` where it is not empty.
+std::optional<std::string> MarginWords(const BaudQuality& q, const LinkBudget& budget, double minMarginPercent,
+                                       const std::string& limit) {
+  const std::string after = limit.empty() ? "" : " " + limit;
+  if (auto unreached = Unreached(q, limit)) return unreached;
+  const LinkVerdict verdict = JudgeLink(q, budget);
+  if (!verdict.ratios) return FarEndRateWords(std::nullopt, budget, q.wantedBaud) + after;
+  if (verdict.works && CompareMargin(*verdict.ratios, verdict.worst, minMarginPercent) >= 0) return std::nullopt;
+  return BudgetText(budget) + (verdict.works ? " leaves a margin of " : " fails by ") +
+         (verdict.works ? FormatBesideLimit(verdict.marginPercent, minMarginPercent)
+                        : FormatMarginPercent(verdict.marginPercent).substr(1)) +
+         " %" + after;
 }
 
 }  // namespace
@@ -75,29 +89,23 @@ std::optional<std::string> CheckSelfCheck(const SelfCheckSetting& s, const SelfC
   switch (verdict.stop) {
     case SelfCheckStop::kNone: return std::nullopt;
     case SelfCheckStop::kTooFast:
-    case SelfCheckStop::kNoFit: return CountText(static_cast<std::int64_t>(verdict.count)) + " " + LimitText(link.minMarginPercent);
+    case SelfCheckStop::kNoFit: return CountText(static_cast<std::int64_t>(verdict.count));
     case SelfCheckStop::kTooFar:
     case SelfCheckStop::kLinkSlow:
     case SelfCheckStop::kLinkFast:
     case SelfCheckStop::kLinkNever: break;
   }
+  // A limit only where a margin is asked for: without one the link must merely work.
   const BaudQuality q = RateQuality(s.crystalHz, s.clockDivider, s.baud);
-  if (auto why = CheckMargin(q, link.budget, link.minMarginPercent)) return why;
+  const std::string limit = link.minMarginPercent > 0 ? LimitText(link.minMarginPercent) : "";
+  if (auto why = MarginWords(q, link.budget, link.minMarginPercent, limit)) return why;
   // Not reached where the block and the link's verdict agree, as their tests show.
   return "the link does not work for " + std::to_string(s.baud) + " bit/s";
 }
 
 std::optional<std::string> CheckMargin(const BaudQuality& q, const LinkBudget& budget,
                                        double minMarginPercent) {
-  const std::string limit = LimitText(minMarginPercent);
-  if (auto unreached = Unreached(q, limit)) return unreached;
-  const LinkVerdict verdict = JudgeLink(q, budget);
-  if (!verdict.ratios) return FarEndRateWords(std::nullopt, budget, q.wantedBaud) + " " + limit;
-  if (verdict.works && CompareMargin(*verdict.ratios, verdict.worst, minMarginPercent) >= 0) return std::nullopt;
-  return BudgetText(budget) + (verdict.works ? " leaves a margin of " : " fails by ") +
-         (verdict.works ? FormatBesideLimit(verdict.marginPercent, minMarginPercent)
-                        : FormatMarginPercent(verdict.marginPercent).substr(1)) +
-         " % " + limit;
+  return MarginWords(q, budget, minMarginPercent, LimitText(minMarginPercent));
 }
 
 std::string BadPickWarning(const BaudTableRow& best, const std::string& rate, const LinkBudget& budget) {

@@ -492,7 +492,9 @@ TEST(SelfCheckOption, RefusalsAndTheCodeItWrites) {
        "tolmira-cli: check failed: divider 16 cannot be set: the count source takes 1, 8 or 32\n"},
       // A link that would stop it: the link's verdict in the words of --min-margin.
       {{"code", "--crystal", "20M", "--baud", "115200", "--peer-error", "4.5", "--self-check", "link"},
-       "would stop its build: 8N1 against ±4.5 % at the other end, crystal ±0 ppm fails by 1.36 %"},
+       "would stop its build: 8N1 against ±4.5 % at the other end, crystal ±0 ppm fails by 1.36 %\n"},
+      {{"code", "--crystal", "1", "--baud", "1", "--self-check", "link"},
+       "would stop its build: the count 0 does not fit the register (1 to 256)\n"},
       {{"code", "--crystal", "20M", "--baud", "9600", "--peer-error", "20", "--self-check", "link"},
        "would stop its build: 8N1 against ±20 % at the other end"},
   };
