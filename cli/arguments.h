@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/field_exchange.h"
@@ -13,7 +14,7 @@
 
 namespace tolmira::cli {
 
-enum class Command { kSolve, kCode, kTable, kCrystals, kFrame, kTiming, kPeer, kHelp, kVersion };
+enum class Command { kSolve, kCode, kTable, kCrystals, kFrame, kTiming, kPeer, kBoard, kCheck, kHelp, kVersion };
 enum class SolveTarget { kCrystal, kBaud, kBrg };
 enum class OutputFormat { kText, kCsv, kJson, kSvg };
 
@@ -50,6 +51,9 @@ struct Arguments {
   std::optional<ExactMicroseconds> breakLength;  // timing: the break to make by sending 0x00
   std::optional<PeerChip> chip;                  // peer: the bridge
   std::optional<std::uint64_t> peerBaud;         // peer: the rate asked of it
+  std::optional<std::string> boardFile;          // check: the board's record
+  // Every option as given, its long name and its value as typed: what a board's record keeps.
+  std::vector<std::pair<std::string, std::string>> typed;
 };
 
 }  // namespace tolmira::cli

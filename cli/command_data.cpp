@@ -5,6 +5,7 @@
 #include "cli/commands.h"
 #include "cli/option_readers.h"
 #include "cli/option_table.h"
+#include "core/board_file.h"
 #include "core/baud_table.h"
 #include "core/crystal_plan.h"
 #include "core/field_exchange.h"
@@ -122,6 +123,39 @@ by the divisor rule its maker documents, and its error against the rate asked fo
 that takes its rate from a fixed table (CP2102, and PL2303 for the rates of its driver's list)
 gives the table's value as it stands: the output marks it nominal. A rate the chip cannot make
 fails with status 3.)"},
+    {"board", Command::kBoard, RunBoard, "", "", "write a board's record",
+     "Writes the board's record: the crystal, the divider (or auto), every rate the board uses\n"
+     "(--baud once for each), the link budget, --min-margin and --self-check (link by default),\n"
+     "each as typed, as one JSON document.\n",
+     "baud",
+     R"(Writes a board's record, one JSON document a board: the crystal, the divider (or
+.BR auto ),
+every UART0 rate the board uses
+.RB ( \-\-baud
+once for each, the boot loader's and the application's, 1 to )" + std::to_string(kMostBoardRates) + R"(), the frame, both
+tolerances, the far end and its sampling,
+.B \-\-min\-margin
+and
+.B \-\-self\-check
+.RB ( link
+unless another is given), each kept as it was typed, with its format version. Every text is first
+read as code reads it for each rate: one it refuses is refused here, with status 2.
+With
+.BR \-o ,
+the file is replaced whole or not at all.)"},
+    {"check", Command::kCheck, RunCheck, "", "", "check every rate of a board's record",
+     "Checks every rate of the board's record --board: each must reach its rate, its link must\n"
+     "work with the record's margin, and its self-checking code must build; exits 3 naming each\n"
+     "rate that fails and why.\n",
+     "board",
+     R"(Checks every rate of the board's record
+.B \-\-board
+as code checks one: each rate's count must fit the register, its link must work with the record's
+minimum margin, and the self-checking code the record asks for must build for it. Exits 0 and says
+so when every rate passes; exits 3, naming each rate that fails and why, on standard error,
+otherwise: a gate for a build or CI. A file that is not a board's record (not JSON, a newer
+format, a member of the wrong kind, more rates than )" + std::to_string(kMostBoardRates) + R"(, a text code refuses, or larger
+than )" + std::to_string(kMostBoardBytes) + R"( bytes) is refused with status 2, naming where and what was expected.)"},
 };
   return commands;
 }

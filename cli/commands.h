@@ -22,5 +22,7 @@ Outcome RunCrystals(const Arguments& args);
 Outcome RunFrame(const Arguments& args);
 Outcome RunTiming(const Arguments& args);
 Outcome RunPeer(const Arguments& args);
+Outcome RunBoard(const Arguments& args);
+Outcome RunCheck(const Arguments& args);
 
 }  // namespace tolmira::cli

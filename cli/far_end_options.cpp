@@ -36,13 +36,13 @@ std::string SamplingNames() { return Names(Samplings()); }
 std::span<const Choices> ChipChoices(unsigned commands) {
   static const std::string words = Words(PeerChips());
   static const Choices forPeer[] = {{kPeer, words}};
-  static const Choices forLinks[] = {{kLinkCommands, words}};
+  static const Choices forLinks[] = {{kLinkCommands | kBoard, words}};
   return commands == kPeer ? std::span<const Choices>(forPeer) : std::span<const Choices>(forLinks);
 }
 
 std::span<const Choices> SamplingChoices() {
   static const std::string words = Words(Samplings());
-  static const Choices choices[] = {{kLinkCommands, words}};
+  static const Choices choices[] = {{kLinkCommands | kBoard, words}};
   return choices;
 }
 
@@ -69,7 +69,7 @@ Option ChipOption() {
 }
 
 Option PeerChipOption() {
-  return {"peer-chip", '\0', "NAME", kLinkCommands,
+  return {"peer-chip", '\0', "NAME", kLinkCommands | kBoard,
           "the far end is a USB-serial bridge at the rate its divisor rule makes: " + ChipNames() +
               " (instead of --peer-error)",
           "the far end's USB-serial bridge",
@@ -85,7 +85,7 @@ Option PeerChipOption() {
 
 Option PeerPpmOption() {
   const std::string range = "from 0 (the default) to " + FormatReal(kMaxCrystalPpm, 15) + " ppm";
-  return {"peer-ppm", '\0', "PPM", kLinkCommands, "with --peer-chip: the bridge's own clock tolerance, " + range,
+  return {"peer-ppm", '\0', "PPM", kLinkCommands | kBoard, "with --peer-chip: the bridge's own clock tolerance, " + range,
           "the bridge's clock tolerance (ppm)",
           "With\n.BR \\-\\-peer\\-chip :\nthe bridge's own clock tolerance, plus or minus, " + range + ".",
           {}, false, 0, [](Arguments& a, Command, const std::string& value) {
@@ -102,7 +102,7 @@ Option PeerPpmOption() {
 }
 
 Option PeerSamplingOption() {
-  return {"peer-sampling", '\0', "RECEIVER", kLinkCommands,
+  return {"peer-sampling", '\0', "RECEIVER", kLinkCommands | kBoard,
           "how the far end's receiver samples a bit: " + SamplingNames() +
               " (clocks a bit x samples; 16x3, ours, by default)",
           "how the far end samples",

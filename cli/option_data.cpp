@@ -2,6 +2,7 @@
 // the manual page and the shells, and the reader of its value (cli/option_readers.h).
 #include "cli/option_readers.h"
 #include "cli/option_table.h"
+#include "core/board_file.h"
 #include "cli/output_formats.h"
 #include "cli/far_end_options.h"
 
@@ -68,12 +69,12 @@ const std::string kDividerLists = [] {
 
 const Choices kDividerChoices[] = {{kSolve | kFrame, kDividers}, {kCode, kCodeDividers}, {kTable, kDividerLists}};
 const Choices kEncodingChoices[] = {{kCode, "utf8 gbk"}};
-const Choices kFrameChoices[] = {{kLinkCommands | kTiming, kFrames}};
+const Choices kFrameChoices[] = {{kLinkCommands | kTiming | kBoard, kFrames}};
 
 
 // Every option, in the order the help and the manual list them.
 const Option kOptions[] = {
-    {"crystal", '\0', "HZ", kSolve | kCode | kTable | kFrame | kTiming,
+    {"crystal", '\0', "HZ", kSolve | kCode | kTable | kFrame | kTiming | kBoard,
      "crystal frequency, as the 晶振频率 box reads it, or with a unit: 20M, 11.0592MHz, 32.768k",
      "crystal frequency, e.g. 20M",
      R"(The crystal frequency (solve, code, table).
@@ -84,7 +85,7 @@ A unit may follow the number: k or M in either case, with an optional Hz
        a.crystalGiven = true;
        return Quantity(a.crystal, v);
      }},
-    {"divider", '\0', "N", kSolve | kCode | kTable | kFrame | kTiming,
+    {"divider", '\0', "N", kSolve | kCode | kTable | kFrame | kTiming | kBoard,
      "clock divider, as the U0C0_CLK box reads it; code: auto picks the best for --baud; "
      "table: a list such as 1,8",
      "clock divider",
@@ -108,7 +109,7 @@ With table, a comma-separated list of the dividers to show, such as
        a.brgGiven = true;
        return a.brg = v, std::string();
      }},
-    {"baud", '\0', "BPS", kSolve | kCode | kTable | kCrystals | kFrame | kTiming | kPeer,
+    {"baud", '\0', "BPS", kSolve | kCode | kTable | kCrystals | kFrame | kTiming | kPeer | kBoard,
      "bit rate, as the 波特率 box reads it, or with a unit: 115.2k; code and frame: solve the count "
      "for it instead of --brg; table: once for each rate to list, up to " + std::to_string(kMostTableRates) +
          "; crystals: once for each rate the board needs, 1 to " + std::to_string(kMostPlannedRates) +
@@ -120,7 +121,7 @@ With table, a comma-separated list of the dividers to show, such as
 With table, once for each rate to list, up to )" + std::to_string(kMostTableRates) + R"( rates.
 With crystals, once for each rate the board needs, a whole number, from one to )" +
          std::to_string(kMostPlannedRates) + " rates. With peer, the whole rate asked of the bridge.",
-     {}, false, kTable | kCrystals,
+     {}, false, kTable | kCrystals | kBoard,
      [](Arguments& a, Command command, const std::string& v) {
        if (command == Command::kCrystals || command == Command::kPeer) {
          std::optional<double> rate;
@@ -166,7 +167,16 @@ case.)",
        a.gbk = name == "gbk";
        return std::string();
      }},
-    {"output", 'o', "FILE", kCode | kFrame | kTiming | kPeer, "write to FILE, replaced whole or not at all; - is standard output",
+    {"board", '\0', "FILE", kCheck, "check: the board's record to check, as board writes it", "board's record",
+     R"(With check: the board's record to check, a JSON file as board writes it, read only where it
+is a plain file of at most )" + std::to_string(kMostBoardBytes) + R"( bytes.)",
+     {}, true, 0,
+     [](Arguments& a, Command, const std::string& v) {
+       if (v.empty()) return std::string("--board needs a file name");
+       a.boardFile = v;
+       return std::string();
+     }},
+    {"output", 'o', "FILE", kCode | kFrame | kTiming | kPeer | kBoard, "write to FILE, replaced whole or not at all; - is standard output",
      "output file",
      R"(With code, frame and timing: write to
 .I file
@@ -219,7 +229,7 @@ bit rate its register value really gives is further off than
 .IR percent .
 For table, each listed rate needs one divider within the limit.)",
      {}, false, 0, MaxError},
-    {"self-check", '\0', "PERCENT|link", kCode,
+    {"self-check", '\0', "PERCENT|link", kCode | kBoard,
      "code: precede it with a check at build time that fails where the bit rate misses --baud by more, "
      "or (link) where the link would not work",
      "check the bit rate or the link at build time",
@@ -274,7 +284,7 @@ the check fails with status 3, naming the error and the tolerance, or what the l
 .BR \-\-from .)",
      {}, false, 0,
      [](Arguments& a, Command, const std::string& v) { return Number(a.toHz, v, "--to takes " + HzRange()); }},
-    {"frame", '\0', "FRAME", kLinkCommands | kTiming,
+    {"frame", '\0', "FRAME", kLinkCommands | kTiming | kBoard,
      "the frame the link carries: data bits, parity and stop bits, such as 8N1 (the default), "
      "7E1, 9O2",
      "frame of the link",
@@ -286,10 +296,10 @@ the check fails with status 3, naming the error and the tolerance, or what the l
 or
 .BR 9O2 .)",
      kFrameChoices, false, 0, FrameOption},
-    {"crystal-ppm", '\0', "PPM", kLinkCommands,
+    {"crystal-ppm", '\0', "PPM", kLinkCommands | kBoard,
      "our crystal's tolerance, plus or minus, " + PpmRange(), "our crystal's tolerance (ppm)",
      "Our crystal's tolerance, plus or minus, " + PpmRange() + ".", {}, false, 0, CrystalPpm},
-    {"peer-error", '\0', "PERCENT", kLinkCommands,
+    {"peer-error", '\0', "PERCENT", kLinkCommands | kBoard,
      "the other end's bit-rate error, plus or minus, " + PeerRange() + "; with it or "
      "--crystal-ppm the ratings follow the link's margin",
      "the other end's bit-rate error (%)",
@@ -314,7 +324,7 @@ follow the error alone.)",
     PeerChipOption(),
     PeerPpmOption(),
     PeerSamplingOption(),
-    {"min-margin", '\0', "PERCENT", kLinkCommands,
+    {"min-margin", '\0', "PERCENT", kLinkCommands | kBoard,
      "exit with status 3 when the link's margin is smaller, or the link does not work",
      "fail with status 3 below this margin",
      R"(Checks the link for a build: the command fails with status 3, writes nothing and names the

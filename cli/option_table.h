@@ -21,6 +21,8 @@ constexpr unsigned kCrystals = Bit(Command::kCrystals);
 constexpr unsigned kFrame = Bit(Command::kFrame);
 constexpr unsigned kTiming = Bit(Command::kTiming);
 constexpr unsigned kPeer = Bit(Command::kPeer);
+constexpr unsigned kBoard = Bit(Command::kBoard);
+constexpr unsigned kCheck = Bit(Command::kCheck);
 // The commands that judge a link, and so take its budget.
 constexpr unsigned kLinkCommands = kSolve | kCode | kTable | kCrystals | kFrame;
 constexpr unsigned kEveryCommand = kLinkCommands | kTiming | kPeer;

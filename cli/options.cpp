@@ -53,6 +53,7 @@ std::string ReadWords(const CommandInfo& info, const std::vector<std::string>& w
     if (std::string refused = option->apply(a, info.command, value); !refused.empty()) {
       return refused;
     }
+    a.typed.emplace_back(option->name, value);
   }
 
   std::size_t wanted = info.command == Command::kSolve ? 1 : 0;

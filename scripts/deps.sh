@@ -21,6 +21,8 @@ TOLMIRA_PACKAGES=(
   zsh fish
   # for the self-checking code's build: three more C compilers, one for a 16-bit-int target
   clang tcc sdcc
+  # the board's record is JSON, read with this header-only library
+  nlohmann-json3-dev
 )
 
 # Runs a command as root: directly when we are root, through sudo otherwise.

@@ -10,6 +10,7 @@
 //   @LIMIT:least-count@ "1" and @LIMIT:most-count@ "256"    @LIMIT:most-exact@ "10"
 //   @LIMIT:dividers-and@ "1、8 和 32"    @LIMIT:good-error@ "0.5"    @LIMIT:usable-error@ "2"
 //   @LIMIT:good-margin@ "1"    @LIMIT:copy-self-check@ "2"    @LIMIT:most-self-check@ "50"
+//   @LIMIT:most-board-rates@ "8"    @LIMIT:most-board-bytes@ "65536"
 // and in the help project file (tolmira.hhp) @BOOK_TITLE@, the title the programs show.
 // Built and run on the build machine during every build.
 //   make_book SOURCE_DIR OUT_DIR PAGE...
@@ -24,6 +25,7 @@
 #include <vector>
 
 #include "core/baud_table.h"
+#include "core/board_file.h"
 #include "core/choice_words.h"
 #include "core/crystal_plan.h"
 #include "core/self_check_code.h"
@@ -96,6 +98,8 @@ std::string Limit(std::string_view name) {
   if (name == "copy-self-check") return Number(kSelfCheckCopyPercent);
   if (name == "most-self-check") return Number(kMostSelfCheckBp / 100.0);
   if (name == "most-rates") return std::to_string(kMostPlannedRates);
+  if (name == "most-board-rates") return std::to_string(kMostBoardRates);
+  if (name == "most-board-bytes") return std::to_string(kMostBoardBytes);
   if (name == "highest-hz") return Whole(kHighestPlannedHz);
   if (name == "plan-from-mhz") return Whole(PlanRequest{}.fromHz / 1e6);
   if (name == "plan-to-mhz") return Whole(PlanRequest{}.toHz / 1e6);

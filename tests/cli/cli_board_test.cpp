@@ -1,0 +1,144 @@
+// A board's record from the command line: board writes the options as typed, and check takes
+// every rate of one through code's checks, passing, failing by rate, or refusing a file that is
+// no record with where and what was expected. Each test's files in a folder of its own.
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/board_file.h"
+#include "tests/support/process.h"
+
+namespace tolmira {
+namespace {
+
+namespace fs = std::filesystem;
+using support::RunCli;
+
+class CliBoard : public ::testing::Test {
+ protected:
+  CliBoard() {
+    std::string pattern = (fs::temp_directory_path() / "tolmira-board-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "cannot make a folder from " << pattern;
+    dir_ = pattern;
+  }
+  ~CliBoard() override { fs::remove_all(dir_); }
+
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+  std::string Write(const std::string& name, const std::string& bytes) const {
+    std::ofstream(Path(name), std::ios::binary) << bytes;
+    return Path(name);
+  }
+  std::string Read(const std::string& name) const {
+    std::ifstream file(Path(name), std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  }
+
+  fs::path dir_;
+};
+
+// Every text as typed, the far end's unread member as a new board has it; -o writes the same.
+TEST_F(CliBoard, BoardWritesTheTextsAsTyped) {
+  const std::vector<std::string> args = {"board", "--crystal", "18.432M", "--divider", "auto", "--baud", "115.2k",
+                                         "--baud", "9600", "--frame", "8e1", "--crystal-ppm", "100",
+                                         "--peer-chip", "cp2102", "--peer-ppm", "20", "--min-margin", "0.5"};
+  const support::ProcessRun run = RunCli(args);
+  ASSERT_EQ(run.status, 0) << run.err;
+  BoardTexts expected;
+  expected.crystal = "18.432M";
+  expected.divider = "auto";
+  expected.rates = {"115.2k", "9600"};
+  expected.frame = "8e1";
+  expected.crystalPpm = "100";
+  expected.peerChip = "cp2102";
+  expected.peerPpm = "20";
+  expected.minMargin = "0.5";
+  EXPECT_EQ(run.out, WriteBoard(expected));
+  std::vector<std::string> toFile = args;
+  toFile.insert(toFile.end(), {"-o", Path("board.json")});
+  EXPECT_EQ(RunCli(toFile).status, 0);
+  EXPECT_EQ(Read("board.json"), run.out);
+
+  const struct {
+    std::vector<std::string> args;
+    const char* err;
+  } refused[] = {
+      {{"board", "--crystal", "20M"}, "board needs --baud once for each rate the board uses, 1 to 8 of them"},
+      {{"board", "--baud", "1", "--baud", "2", "--baud", "3", "--baud", "4", "--baud", "5", "--baud", "6", "--baud", "7",
+        "--baud", "8", "--baud", "9"},
+       "1 to 8 of them"},
+      {{"board", "--baud", "9600", "--frame", "8X1"}, "--frame takes the data bits"},
+      {{"board", "--baud", "9600", "--peer-chip", "cp2102", "--peer-error", "1"}, "--peer-chip and --peer-error are alternatives"},
+  };
+  for (const auto& c : refused) {
+    std::vector<std::string> withFile = c.args;
+    withFile.insert(withFile.end(), {"-o", Path("refused.json")});
+    const support::ProcessRun no = RunCli(withFile);
+    EXPECT_EQ(no.status, 2) << c.err;
+    EXPECT_NE(no.err.find(c.err), std::string::npos) << no.err;
+    EXPECT_FALSE(fs::exists(Path("refused.json"))) << c.err;
+  }
+}
+
+// A record whose every rate works passes; one whose rates fail names each of them and why.
+TEST_F(CliBoard, CheckPassesOrNamesEachRateThatFails) {
+  ASSERT_EQ(RunCli({"board", "--crystal", "18.432M", "--baud", "115200", "--baud", "9600", "--crystal-ppm", "100",
+                    "--peer-error", "1.5", "-o", Path("good.json")})
+                .status,
+            0);
+  const support::ProcessRun good = RunCli({"check", "--board", Path("good.json")});
+  EXPECT_EQ(good.status, 0) << good.err;
+  EXPECT_EQ(good.out, "every rate of " + Path("good.json") + " works: 115200, 9600\n");
+
+  // 20 MHz: 115200 is 1.36 % slow, 57600 as well, 9600 is fine.
+  ASSERT_EQ(RunCli({"board", "--crystal", "20M", "--divider", "1", "--baud", "115200", "--baud", "9600", "--baud", "57600",
+                    "--peer-error", "4", "-o", Path("bad.json")})
+                .status,
+            0);
+  const support::ProcessRun bad = RunCli({"check", "--board", Path("bad.json")});
+  EXPECT_EQ(bad.status, 3);
+  EXPECT_EQ(bad.out, "");
+  EXPECT_NE(bad.err.find("tolmira-cli: check failed: 115200: 8N1 against ±4 % at the other end"), std::string::npos) << bad.err;
+  EXPECT_NE(bad.err.find("tolmira-cli: check failed: 57600: "), std::string::npos) << bad.err;
+  EXPECT_EQ(bad.err.find("9600:"), std::string::npos) << bad.err;
+
+  // The self-check the record asks for must build too: 2 % against 115200's -1.36 % does, 1 % not.
+  Write("tolerance.json", R"({"formatVersion": 1, "crystal": "20M", "divider": "1", "rates": ["115200"], "selfCheck": "1"})");
+  const support::ProcessRun tolerance = RunCli({"check", "--board", Path("tolerance.json")});
+  EXPECT_EQ(tolerance.status, 3);
+  EXPECT_NE(tolerance.err.find("115200: the self-checking code would stop its build"), std::string::npos) << tolerance.err;
+}
+
+// What is no record is refused with status 2 and where it went wrong, and never hangs.
+TEST_F(CliBoard, CheckRefusesWhatIsNoRecord) {
+  ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0600), 0);
+  fs::create_directory(Path("folder"));
+  const struct {
+    std::string path;
+    std::string err;
+  } refused[] = {
+      {Write("text.json", "crystal = 20M\n"), "text.json: the file: expected a JSON document"},
+      {Write("newer.json", R"({"formatVersion": 2, "rates": ["9600"]})"), "formatVersion: expected at most 1, not 2"},
+      {Write("kind.json", R"({"formatVersion": 1, "rates": [9600]})"), "rates[0]: expected a text, in double quotes"},
+      {Write("unread.json", R"({"formatVersion": 1, "rates": ["9600"], "crystalPpm": "-1"})"), "rates[0] 9600: crystalPpm takes a tolerance from 0 to 100000 ppm, not '-1'"},
+      {Write("large.json", std::string(70000, ' ')), "larger than 65536 bytes"},
+      {Path("missing.json"), "cannot read " + Path("missing.json") + ": No such file or directory"},
+      {Path("fifo"), "not a plain file"},
+      {Path("folder"), "not a plain file"},
+  };
+  for (const auto& c : refused) {
+    const support::ProcessRun run = RunCli({"check", "--board", c.path});
+    EXPECT_EQ(run.status, 2) << c.path;
+    EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+  }
+  EXPECT_EQ(RunCli({"check"}).status, 2);
+}
+
+}  // namespace
+}  // namespace tolmira
