@@ -1,9 +1,12 @@
 // board and check: a board's record written from the options, and every rate of one checked as
 // code --self-check checks one rate, so that a board reads its texts exactly as the commands do.
+#include <initializer_list>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "cli/board_words.h"
 #include "cli/commands.h"
 #include "cli/options.h"
 #include "core/board_file.h"
@@ -50,27 +53,11 @@ BoardTexts BoardFrom(const Arguments& args) {
   return board;
 }
 
-// One rate of the board as code takes it, each value after its option's '=' so that none reads
-// as an option; the link must work with the margin asked for, 0 at least.
+// One rate of the board as code takes it; the link must work with the margin asked for, 0 at
+// least.
 std::vector<std::string> CodeWords(const BoardTexts& b, const std::string& rate) {
-  std::vector<std::string> words = {"code"};
-  const auto add = [&words](const char* option, const std::string& value) {
-    words.push_back("--" + std::string(option) + "=" + value);
-  };
-  add("crystal", b.crystal);
-  add("divider", b.divider);
-  add("baud", rate);
-  add("frame", b.frame);
-  add("crystal-ppm", b.crystalPpm);
-  if (b.peerChip == kAnyDevice) {
-    add("peer-error", b.peerError);
-  } else {
-    add("peer-chip", b.peerChip);
-    add("peer-ppm", b.peerPpm);
-  }
-  add("peer-sampling", b.peerSampling);
-  add("min-margin", b.minMargin);
-  add("self-check", b.selfCheck);
+  std::vector<std::string> words = {"code", "--baud=" + rate};
+  for (std::string& word : BoardWords(b, Command::kCode, {"baud"})) words.push_back(std::move(word));
   return words;
 }
 
@@ -95,6 +82,55 @@ std::string Unreadable(const BoardTexts& board) {
 }
 
 }  // namespace
+
+std::vector<std::string> BoardWords(const BoardTexts& b, Command command, const std::set<std::string>& given) {
+  const unsigned bit = 1U << static_cast<unsigned>(command);
+  const auto in = [bit](std::initializer_list<Command> commands) {
+    unsigned mask = 0;
+    for (const Command c : commands) mask |= 1U << static_cast<unsigned>(c);
+    return (mask & bit) != 0;
+  };
+  const bool link = in({Command::kSolve, Command::kCode, Command::kTable, Command::kCrystals, Command::kFrame});
+  const bool farEndGiven = given.count("peer-error") + given.count("peer-chip") + given.count("peer-ppm") != 0;
+  std::vector<std::string> words;
+  const auto add = [&](const char* option, const std::string& value) {
+    if (given.count(option) == 0) words.push_back("--" + std::string(option) + "=" + value);
+  };
+  if (!in({Command::kCrystals})) add("crystal", b.crystal);
+  // Only code picks the divider itself; the others then keep the calculator's.
+  if (command == Command::kCode || b.divider != "auto") add("divider", b.divider);
+  if (given.count("baud") == 0 && !b.rates.empty()) {
+    if (in({Command::kTable, Command::kCrystals})) {
+      for (const std::string& rate : b.rates) words.push_back("--baud=" + rate);
+    } else {
+      words.push_back("--baud=" + b.rates.front());
+    }
+  }
+  if (link || command == Command::kTiming) add("frame", b.frame);
+  if (link) {
+    add("crystal-ppm", b.crystalPpm);
+    if (!farEndGiven) {
+      if (b.peerChip == kAnyDevice) {
+        add("peer-error", b.peerError);
+      } else {
+        add("peer-chip", b.peerChip);
+        add("peer-ppm", b.peerPpm);
+      }
+    }
+    add("peer-sampling", b.peerSampling);
+    add("min-margin", b.minMargin);
+  }
+  if (command == Command::kCode) add("self-check", b.selfCheck);
+  return words;
+}
+
+BoardExpansion ReadBoardWords(const std::string& path, Command command, const std::set<std::string>& given) {
+  const platform::FileReading file = platform::ReadPlainFile(path, kMostBoardBytes);
+  if (!file.bytes) return {{}, file.error};
+  const BoardReading read = ReadBoard(*file.bytes);
+  if (!read.board) return {{}, path + ": " + read.problem.where + ": expected " + read.problem.expected};
+  return {BoardWords(*read.board, command, given), {}};
+}
 
 Outcome RunBoard(const Arguments& args) {
   BoardTexts board = BoardFrom(args);

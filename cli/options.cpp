@@ -1,8 +1,11 @@
 #include "cli/options.h"
 
 #include <algorithm>
+#include <optional>
+#include <set>
 #include <string_view>
 
+#include "cli/board_words.h"
 #include "cli/far_end_options.h"
 #include "cli/option_table.h"
 #include "core/quoted_text.h"
@@ -82,6 +85,28 @@ std::string ReadWords(const CommandInfo& info, const std::vector<std::string>& w
   return {};
 }
 
+// --board FILE: the record's words put before the words typed, so that every option typed
+// overrides the record's; check reads the record itself. Returns why the record does not read.
+std::string WithBoard(Command command, std::vector<std::string>& words) {
+  if (command == Command::kCheck) return {};
+  std::optional<std::string> board;
+  std::set<std::string> given;
+  for (std::size_t i = 0; i < words.size() && words[i] != "--"; ++i) {
+    const std::string& word = words[i];
+    if (!word.starts_with("--")) continue;
+    const std::size_t equals = word.find('=');
+    const std::string name = word.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
+    given.insert(name);
+    if (name == "board" && equals != std::string::npos) board = word.substr(equals + 1);
+    if (name == "board" && equals == std::string::npos && i + 1 < words.size()) board = words[i + 1];
+  }
+  if (!board || board->empty()) return {};
+  BoardExpansion expansion = ReadBoardWords(*board, command, given);
+  if (!expansion.error.empty()) return expansion.error;
+  words.insert(words.begin(), expansion.words.begin(), expansion.words.end());
+  return {};
+}
+
 }  // namespace
 
 ParseOutcome ParseArguments(const std::vector<std::string>& args) {
@@ -114,7 +139,9 @@ ParseOutcome ParseArguments(const std::vector<std::string>& args) {
     return {parsed, ""};
   }
   parsed.command = info->command;
-  if (std::string refused = ReadWords(*info, words, parsed); !refused.empty()) {
+  std::vector<std::string> read = words;
+  if (std::string refused = WithBoard(info->command, read); !refused.empty()) return {std::nullopt, std::move(refused)};
+  if (std::string refused = ReadWords(*info, read, parsed); !refused.empty()) {
     return {std::nullopt, std::move(refused)};
   }
   return {parsed, ""};

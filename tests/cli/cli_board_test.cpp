@@ -140,5 +140,49 @@ TEST_F(CliBoard, CheckRefusesWhatIsNoRecord) {
   EXPECT_EQ(RunCli({"check"}).status, 2);
 }
 
+// --board on the other commands: the record's settings as if typed first, the options typed
+// over them; a far end typed replaces the record's, a --baud typed its rates.
+TEST_F(CliBoard, EveryCommandTakesTheRecordAndTheOptionsOverIt) {
+  ASSERT_EQ(RunCli({"board", "--crystal", "18.432M", "--divider", "auto", "--baud", "115200", "--baud", "9600", "--frame",
+                    "8E1", "--crystal-ppm", "100", "--peer-error", "1.5", "--min-margin", "0.5", "-o", Path("board.json")})
+                .status,
+            0);
+  const std::string board = Path("board.json");
+  const struct {
+    std::vector<std::string> withRecord;
+    std::vector<std::string> typed;
+  } cases[] = {
+      {{"code", "--board", board},
+       {"code", "--crystal", "18.432M", "--divider", "auto", "--baud", "115200", "--frame", "8E1", "--crystal-ppm", "100",
+        "--peer-error", "1.5", "--min-margin", "0.5", "--self-check", "link"}},
+      {{"code", "--board", board, "--crystal", "11.0592M", "--self-check", "2"},
+       {"code", "--crystal", "11.0592M", "--divider", "auto", "--baud", "115200", "--frame", "8E1", "--crystal-ppm", "100",
+        "--peer-error", "1.5", "--min-margin", "0.5", "--self-check", "2"}},
+      {{"frame", "--board", board, "--peer-chip", "ch340"},
+       {"frame", "--crystal", "18.432M", "--baud", "115200", "--frame", "8E1", "--crystal-ppm", "100", "--peer-chip", "ch340",
+        "--min-margin", "0.5"}},
+      {{"table", "--board", board, "-f", "csv"},
+       {"table", "--crystal", "18.432M", "--baud", "115200", "--baud", "9600", "--frame", "8E1", "--crystal-ppm", "100",
+        "--peer-error", "1.5", "--min-margin", "0.5", "-f", "csv"}},
+      {{"table", "--board", board, "--baud", "57600"},
+       {"table", "--crystal", "18.432M", "--baud", "57600", "--frame", "8E1", "--crystal-ppm", "100", "--peer-error", "1.5",
+        "--min-margin", "0.5"}},
+      {{"crystals", "--board", board},
+       {"crystals", "--baud", "115200", "--baud", "9600", "--frame", "8E1", "--crystal-ppm", "100", "--peer-error", "1.5",
+        "--min-margin", "0.5"}},
+  };
+  for (const auto& c : cases) {
+    const support::ProcessRun withRecord = RunCli(c.withRecord);
+    const support::ProcessRun typed = RunCli(c.typed);
+    EXPECT_EQ(withRecord.status, typed.status) << c.withRecord[0] << ": " << withRecord.err;
+    EXPECT_EQ(withRecord.out, typed.out) << c.withRecord[0];
+    EXPECT_EQ(withRecord.err, typed.err) << c.withRecord[0];
+  }
+  Write("newer.json", R"({"formatVersion": 2, "rates": ["9600"]})");
+  const support::ProcessRun newer = RunCli({"code", "--board", Path("newer.json")});
+  EXPECT_EQ(newer.status, 2);
+  EXPECT_NE(newer.err.find("formatVersion: expected at most 1, not 2"), std::string::npos) << newer.err;
+}
+
 }  // namespace
 }  // namespace tolmira
