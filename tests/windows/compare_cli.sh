@@ -59,5 +59,28 @@ if [ "$(find "$scratch" -name 'tlm*' | wc -l)" -ne 0 ]; then
   failures=$((failures + 1))
 fi
 
+# A board's record read on Windows too: check passes, fails and refuses as on Linux, and code
+# takes the record alike.
+"$linux" board --crystal 18.432M --baud 115200 --baud 9600 --peer-error 1.5 -o "$scratch/good.json"
+"$linux" board --crystal 20M --divider 1 --baud 115200 --peer-error 4 -o "$scratch/bad.json"
+for name in good bad missing; do
+  runs=$((runs + 1))
+  "$linux" check --board "$scratch/$name.json" >/dev/null 2>&1
+  linux_status=$?
+  wine "$windows" check --board "Z:$scratch/$name.json" >/dev/null 2>&1
+  windows_status=$?
+  if [ "$linux_status" -ne "$windows_status" ]; then
+    echo "FAIL: tolmira-cli check --board $name.json (status $linux_status on Linux, $windows_status on Windows)"
+    failures=$((failures + 1))
+  fi
+done
+runs=$((runs + 1))
+"$linux" code --board "$scratch/good.json" >"$scratch/linux.out" 2>/dev/null
+wine "$windows" code --board "Z:$scratch/good.json" >"$scratch/windows.out" 2>/dev/null
+if ! cmp -s "$scratch/linux.out" "$scratch/windows.out"; then
+  echo "FAIL: tolmira-cli code --board FILE"
+  failures=$((failures + 1))
+fi
+
 [ "$failures" -eq 0 ] || { echo "$failures of $runs runs differ"; exit 1; }
 echo "tolmira-cli.exe: the same output as the Linux build for all $runs runs"
