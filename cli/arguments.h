@@ -14,7 +14,7 @@
 
 namespace tolmira::cli {
 
-enum class Command { kSolve, kCode, kTable, kCrystals, kFrame, kTiming, kPeer, kBoard, kCheck, kHelp, kVersion };
+enum class Command { kSolve, kCode, kTable, kCrystals, kFrame, kTiming, kPeer, kBoard, kCheck, kReport, kHelp, kVersion };
 enum class SolveTarget { kCrystal, kBaud, kBrg };
 enum class OutputFormat { kText, kCsv, kJson, kSvg };
 

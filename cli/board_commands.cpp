@@ -1,6 +1,7 @@
 // board and check: a board's record written from the options, and every rate of one checked as
 // code --self-check checks one rate, so that a board reads its texts exactly as the commands do.
 #include <initializer_list>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -10,6 +11,8 @@
 #include "cli/commands.h"
 #include "cli/options.h"
 #include "core/board_file.h"
+#include "core/frame_timing.h"
+#include "core/review_sheet.h"
 #include "platform/file_input.h"
 
 namespace tolmira::cli {
@@ -144,15 +147,82 @@ Outcome RunBoard(const Arguments& args) {
   return {kDone, WriteBoard(board), {}};
 }
 
-Outcome RunCheck(const Arguments& args) {
-  if (!args.boardFile) return Refused(kUsageError, "check needs --board FILE");
+namespace {
+
+// The record --board names, every text of it readable; or the refusal.
+std::optional<Outcome> LoadBoard(const Arguments& args, const char* command, BoardTexts& board) {
+  if (!args.boardFile) return Refused(kUsageError, std::string(command) + " needs --board FILE");
   const std::string& path = *args.boardFile;
   const platform::FileReading file = platform::ReadPlainFile(path, kMostBoardBytes);
   if (!file.bytes) return Refused(kUsageError, file.error);
   const BoardReading read = ReadBoard(*file.bytes);
   if (!read.board) return Refused(kUsageError, path + ": " + read.problem.where + ": expected " + read.problem.expected);
-  const BoardTexts& board = *read.board;
+  board = *read.board;
   if (std::string why = Unreadable(board); !why.empty()) return Refused(kUsageError, path + ": " + why);
+  return std::nullopt;
+}
+
+// "tolmira-cli: why\n" as "why".
+std::string Said(std::string errors) {
+  constexpr std::string_view kProgram = "tolmira-cli: ";
+  if (errors.starts_with(kProgram)) errors.erase(0, kProgram.size());
+  while (!errors.empty() && errors.back() == '\n') errors.pop_back();
+  return errors;
+}
+
+// The record's settings as the sheet lists them, each as typed.
+std::vector<std::pair<std::string, std::string>> SettingsOf(const BoardTexts& b) {
+  std::string rates;
+  for (const std::string& rate : b.rates) rates += (rates.empty() ? "" : "、") + rate;
+  return {
+      {"晶振", b.crystal},
+      {"分频", b.divider},
+      {"波特率", rates},
+      {"帧格式", b.frame},
+      {"本方晶振容差", "±" + b.crystalPpm + " ppm"},
+      {"对端", b.peerChip == kAnyDevice ? "任意，±" + b.peerError + " %" : b.peerChip + "，±" + b.peerPpm + " ppm"},
+      {"对端采样", b.peerSampling},
+      {"最小余量", b.minMargin + " %"},
+      {"自检代码", b.selfCheck == "link" ? "检查链路" : "误差不超过 " + b.selfCheck + " %"},
+  };
+}
+
+}  // namespace
+
+Outcome RunReport(const Arguments& args) {
+  BoardTexts board;
+  if (auto refused = LoadBoard(args, "report", board)) return *refused;
+  ReviewSheetInput sheet;
+  sheet.board = *args.boardFile;
+  sheet.settings = SettingsOf(board);
+  for (const std::string& rate : board.rates) {
+    const Arguments code = *ParseArguments(CodeWords(board, rate)).arguments;
+    sheet.budget = code.budget;
+    UartSettings settings;
+    std::string warning;
+    if (auto refused = CodeSetting(code, settings, warning)) {
+      return Refused(refused->status, *args.boardFile + ": " + rate + ": " + Said(refused->errors));
+    }
+    ReviewRate review;
+    review.setting.quality = RecordQuality(settings);
+    review.setting.link = JudgeLink(review.setting.quality, code.budget);
+    review.setting.rating = RateSetting(review.setting.quality, review.setting.link, code.budget);
+    review.timing = TimeFrame(review.setting.quality, code.budget);
+    const Outcome written = RunCode(code);
+    if (written.status == kDone) {
+      review.code = written.output;
+    } else {
+      review.stop = Said(written.errors);
+    }
+    sheet.rates.push_back(std::move(review));
+  }
+  return {kDone, ReviewSheet(sheet), {}};
+}
+
+Outcome RunCheck(const Arguments& args) {
+  BoardTexts board;
+  if (auto refused = LoadBoard(args, "check", board)) return *refused;
+  const std::string& path = *args.boardFile;
   std::string failures;
   std::string warnings;
   std::string passed;

@@ -156,6 +156,19 @@ so when every rate passes; exits 3, naming each rate that fails and why, on stan
 otherwise: a gate for a build or CI. A file that is not a board's record (not JSON, a newer
 format, a member of the wrong kind, more rates than )" + std::to_string(kMostBoardRates) + R"(, a text code refuses, or larger
 than )" + std::to_string(kMostBoardBytes) + R"( bytes) is refused with status 2, naming where and what was expected.)"},
+    {"report", Command::kReport, RunReport, "", "", "write a board's review sheet",
+     "Writes the review sheet of the board's record --board: one self-contained HTML page (no\n"
+     "script, nothing fetched, laid out for A4) with the settings and, for each rate, its setting\n"
+     "with the table's figures, the link's margin in words, its frame picture and the\n"
+     "self-checking code.\n",
+     "board",
+     R"(Writes the review sheet of the board's record
+.BR \-\-board :
+one self-contained HTML page, with no script and nothing fetched, laid out to print on A4: the
+board's settings as typed, then for each rate the setting code writes (divider, count, register
+value, the bit rate it really gives, the error, the far end's real rate), the link's margin in
+words, the frame picture with its heading and legend, and the self-checking code, or why it would
+stop its build. A record that does not read is refused as check refuses it.)"},
 };
   return commands;
 }

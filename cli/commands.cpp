@@ -151,11 +151,10 @@ Outcome RunSolve(const Arguments& args) {
           {}};
 }
 
-Outcome RunCode(const Arguments& args) {
+std::optional<Outcome> CodeSetting(const Arguments& args, UartSettings& settings, std::string& warning) {
   const auto boxes = ReadBoxes(args);
   if (boxes->refused) return *boxes->refused;
-  UartSettings settings = boxes->calculator.settings();
-  std::string warning;
+  settings = boxes->calculator.settings();
   if (args.autoDivider) {
     // The table's best setting, whatever its rating: the checks, where asked for, decide.
     if (auto refused = Unusable(RateQuality(settings.crystalHz, kClockDividers[0], settings.baudRate))) return *refused;
@@ -168,6 +167,13 @@ Outcome RunCode(const Arguments& args) {
     if (best->rating == Rating::kBad) warning = BadPickWarning(*best, rate, args.budget);
   }
   if (args.baudGiven) SolveBrgCount(settings);  // as the U0BRG button solves it
+  return std::nullopt;
+}
+
+Outcome RunCode(const Arguments& args) {
+  UartSettings settings;
+  std::string warning;
+  if (auto refused = CodeSetting(args, settings, warning)) return *refused;
   if (auto failed = Check(args, settings)) return *failed;
   std::string code;
   if (args.selfCheckBp || args.selfCheckLink) {

@@ -167,22 +167,23 @@ case.)",
        a.gbk = name == "gbk";
        return std::string();
      }},
-    {"board", '\0', "FILE", kSolve | kCode | kTable | kCrystals | kFrame | kTiming | kCheck,
-     "the board's record, as board writes it: its settings, which the options given override; check: the record to check",
+    {"board", '\0', "FILE", kSolve | kCode | kTable | kCrystals | kFrame | kTiming | kCheck | kReport,
+     "the board's record, as board writes it: its settings, which the options given override; check and report: the "
+     "record to check or to review",
      "board's record",
      R"(A board's record, a JSON file as board writes it, read only where it is a plain file of at most
 )" + std::to_string(kMostBoardBytes) + R"( bytes. Its settings come first, as if given before the options typed, which
 override them: a far end given replaces the record's far end, and
 .B \-\-baud
 given replaces its rates; a command that takes one bit rate takes the record's first, and only
-code takes its divider auto. With check: the record to check.)",
+code takes its divider auto. With check and report: the record to check or to review.)",
      {}, true, 0,
      [](Arguments& a, Command, const std::string& v) {
        if (v.empty()) return std::string("--board needs a file name");
        a.boardFile = v;
        return std::string();
      }},
-    {"output", 'o', "FILE", kCode | kFrame | kTiming | kPeer | kBoard, "write to FILE, replaced whole or not at all; - is standard output",
+    {"output", 'o', "FILE", kCode | kFrame | kTiming | kPeer | kBoard | kReport, "write to FILE, replaced whole or not at all; - is standard output",
      "output file",
      R"(With code, frame and timing: write to
 .I file

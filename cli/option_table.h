@@ -23,6 +23,7 @@ constexpr unsigned kTiming = Bit(Command::kTiming);
 constexpr unsigned kPeer = Bit(Command::kPeer);
 constexpr unsigned kBoard = Bit(Command::kBoard);
 constexpr unsigned kCheck = Bit(Command::kCheck);
+constexpr unsigned kReport = Bit(Command::kReport);
 // The commands that judge a link, and so take its budget.
 constexpr unsigned kLinkCommands = kSolve | kCode | kTable | kCrystals | kFrame;
 constexpr unsigned kEveryCommand = kLinkCommands | kTiming | kPeer;

@@ -88,7 +88,7 @@ std::string ReadWords(const CommandInfo& info, const std::vector<std::string>& w
 // --board FILE: the record's words put before the words typed, so that every option typed
 // overrides the record's; check reads the record itself. Returns why the record does not read.
 std::string WithBoard(Command command, std::vector<std::string>& words) {
-  if (command == Command::kCheck) return {};
+  if (command == Command::kCheck || command == Command::kReport) return {};
   std::optional<std::string> board;
   std::set<std::string> given;
   for (std::size_t i = 0; i < words.size() && words[i] != "--"; ++i) {

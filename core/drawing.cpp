@@ -29,7 +29,9 @@ std::string Hex(const PaintColour& c) {
   return text;
 }
 
-std::string Escaped(const std::string& text) {
+}  // namespace
+
+std::string XmlEscaped(const std::string& text) {
   std::string out;
   for (const char c : text) {
     switch (c) {
@@ -43,7 +45,6 @@ std::string Escaped(const std::string& text) {
   return out;
 }
 
-}  // namespace
 
 namespace {
 
@@ -107,10 +108,10 @@ std::string DrawingSvg(const Drawing& d) {
   std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Number(d.width) + "\" height=\"" + Number(d.height) +
          "\" viewBox=\"0 0 " + Number(d.width) + " " + Number(d.height) + "\" font-family=\"sans-serif\">\n";
-  svg += "<title>" + Escaped(d.title) + "</title>\n";
+  svg += "<title>" + XmlEscaped(d.title) + "</title>\n";
   // One description, a line for each part, as a viewer shows it.
   std::string parts;
-  for (const std::string& part : d.parts) parts += (parts.empty() ? "" : "\n") + Escaped(part);
+  for (const std::string& part : d.parts) parts += (parts.empty() ? "" : "\n") + XmlEscaped(part);
   if (!parts.empty()) svg += "<desc>" + parts + "</desc>\n";
   for (const DrawShape& s : d.shapes) {
     switch (s.kind) {
@@ -137,7 +138,7 @@ std::string DrawingSvg(const Drawing& d) {
                                                                     : "start";
         svg += "<text x=\"" + Number(s.points[0].x) + "\" y=\"" + Number(s.points[0].y) + "\" font-size=\"" +
                Number(s.size) + "\" text-anchor=\"" + anchor + "\" fill=\"" + Hex(StrokeColour(s.role)) + "\">" +
-               Escaped(s.text) + "</text>\n";
+               XmlEscaped(s.text) + "</text>\n";
         break;
       }
     }

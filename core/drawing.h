@@ -67,4 +67,7 @@ PaintColour StrokeColour(PaintRole role);
 // escaped; it opens in a browser and in an office document.
 std::string DrawingSvg(const Drawing& drawing);
 
+// A text as XML and HTML take it between tags or in an attribute's double quotes.
+std::string XmlEscaped(const std::string& text);
+
 }  // namespace tolmira

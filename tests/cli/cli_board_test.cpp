@@ -184,5 +184,61 @@ TEST_F(CliBoard, EveryCommandTakesTheRecordAndTheOptionsOverIt) {
   EXPECT_NE(newer.err.find("formatVersion: expected at most 1, not 2"), std::string::npos) << newer.err;
 }
 
+// The review sheet: well-formed, nothing it fetches or runs, and for each rate the figures the
+// table gives for the setting code writes, its picture inline and the code itself.
+TEST_F(CliBoard, TheReviewSheetHoldsEachRatesFigures) {
+  ASSERT_EQ(RunCli({"board", "--crystal", "18.432M", "--divider", "auto", "--baud", "115200", "--baud", "9600", "--baud",
+                    "31250", "--frame", "8E1", "--crystal-ppm", "100", "--peer-chip", "ch340", "-o", Path("board.json")})
+                .status,
+            0);
+  const support::ProcessRun report = RunCli({"report", "--board", Path("board.json"), "-o", Path("review.html")});
+  ASSERT_EQ(report.status, 0) << report.err;
+  const auto xpath = [&](const std::string& expression) {
+    const support::ProcessRun run = support::RunProgram("xmllint", {"--xpath", expression, Path("review.html")});
+    EXPECT_EQ(run.status, 0) << expression << ": " << run.err;
+    // Without the line xmllint ends with.
+    return run.out.ends_with('\n') ? run.out.substr(0, run.out.size() - 1) : run.out;
+  };
+  EXPECT_EQ(xpath("count(//script | //@src | //@href | //link | //iframe | //object)"), "0");
+  EXPECT_EQ(xpath("count(//section[@class='rate'])"), "3");
+  for (const std::string rate : {"115200", "9600", "31250"}) {
+    SCOPED_TRACE(rate);
+    const std::string at = "//section[@id='rate-" + rate + "']";
+    const auto cell = [&](const char* cls) { return xpath("string(" + at + "//td[@class='" + cls + "'])"); };
+    // The table's best row for the rate: the divider code picks under the budget.
+    const support::ProcessRun table = RunCli({"table", "--board", Path("board.json"), "--baud", rate, "-f", "csv"});
+    ASSERT_EQ(table.status, 0) << table.err;
+    std::vector<std::string> best;
+    std::size_t start = 0;
+    for (std::size_t end; (end = table.out.find('\n', start)) != std::string::npos; start = end + 1) {
+      const std::string line = table.out.substr(start, end - start);
+      if (line.find(",yes,8E1,") == std::string::npos) continue;
+      for (std::size_t from = 0;;) {
+        const std::size_t comma = line.find(',', from);
+        best.push_back(line.substr(from, comma - from));
+        if (comma == std::string::npos) break;
+        from = comma + 1;
+      }
+    }
+    ASSERT_GE(best.size(), 16U) << table.out;
+    EXPECT_EQ(cell("divider"), best[2]);
+    EXPECT_EQ(cell("count"), best[4]);
+    EXPECT_EQ(cell("register"), best[6]);
+    EXPECT_NEAR(std::stod(cell("actual")), std::stod(best[7]), 0.005);
+    EXPECT_NEAR(std::stod(cell("error")), std::stod(best[8]), 0.005);
+    EXPECT_NEAR(std::stod(cell("margin")), std::stod(best[14]), 0.005);
+    EXPECT_NE(cell("far-end").find("CH340 实际"), std::string::npos) << cell("far-end");
+    // The picture inline, its heading drawn; the code as code writes it for the rate.
+    EXPECT_EQ(xpath("count(" + at + "//*[local-name()='svg'])"), "1");
+    EXPECT_NE(xpath("string(" + at + "//*[local-name()='svg'])").find("8E1"), std::string::npos);
+    // An XML reader takes each line end as a line feed.
+    const support::ProcessRun code = RunCli({"code", "--board", Path("board.json"), "--baud", rate});
+    std::string lines = code.out;
+    std::erase(lines, '\r');
+    EXPECT_EQ(xpath("string(" + at + "//pre[@class='code'])"), lines);
+  }
+  EXPECT_EQ(RunCli({"report", "--board", Path("missing.json")}).status, 2);
+}
+
 }  // namespace
 }  // namespace tolmira
