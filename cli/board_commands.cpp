@@ -9,8 +9,10 @@
 
 #include "cli/board_words.h"
 #include "cli/commands.h"
+#include "cli/option_readers.h"
 #include "cli/options.h"
 #include "core/board_file.h"
+#include "core/link_budget_input.h"
 #include "core/frame_timing.h"
 #include "core/review_sheet.h"
 #include "platform/file_input.h"
@@ -170,7 +172,16 @@ std::string Said(std::string errors) {
   return errors;
 }
 
-// The record's settings as the sheet lists them, each as typed.
+// A choice's caption as the windows show it ("cp2102" as CP2102, "8x3" as 8 倍 三取二), or the
+// text itself.
+std::string Caption(BudgetInput input, const std::string& name) {
+  for (const InputChoice& choice : BudgetChoices(input)) {
+    if (Lower(choice.name) == Lower(name)) return std::string(choice.caption);
+  }
+  return name;
+}
+
+// The record's settings as the sheet lists them, each as typed, a choice by its caption.
 std::vector<std::pair<std::string, std::string>> SettingsOf(const BoardTexts& b) {
   std::string rates;
   for (const std::string& rate : b.rates) rates += (rates.empty() ? "" : "、") + rate;
@@ -180,8 +191,9 @@ std::vector<std::pair<std::string, std::string>> SettingsOf(const BoardTexts& b)
       {"波特率", rates},
       {"帧格式", b.frame},
       {"本方晶振容差", "±" + b.crystalPpm + " ppm"},
-      {"对端", b.peerChip == kAnyDevice ? "任意，±" + b.peerError + " %" : b.peerChip + "，±" + b.peerPpm + " ppm"},
-      {"对端采样", b.peerSampling},
+      {"对端", b.peerChip == kAnyDevice ? Caption(BudgetInput::kPeerChip, b.peerChip) + "，±" + b.peerError + " %"
+                                         : Caption(BudgetInput::kPeerChip, b.peerChip) + "，±" + b.peerPpm + " ppm"},
+      {"对端采样", Caption(BudgetInput::kPeerSampling, b.peerSampling)},
       {"最小余量", b.minMargin + " %"},
       {"自检代码", b.selfCheck == "link" ? "检查链路" : "误差不超过 " + b.selfCheck + " %"},
   };

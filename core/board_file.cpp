@@ -7,7 +7,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-// The members that hold one text, in the document's order.
+// The members that hold one text, in the order the record writes them.
 struct TextMember {
   const char* name;
   std::string BoardTexts::*text;

@@ -5,7 +5,7 @@
 //   {"formatVersion": 1, "crystal": "18.432M", "divider": "auto", "rates": ["115200", "9600"],
 //    "frame": "8N1", "crystalPpm": "100", "peerChip": "any", "peerError": "1.5", "peerPpm": "0",
 //    "peerSampling": "16x3", "minMargin": "0", "selfCheck": "link"}
-// Reading checks the document's shape only; each text is read where it is used, as typed.
+// Reading checks the record's shape only; each text is read where it is used, as typed.
 #pragma once
 
 #include <cstddef>
@@ -50,7 +50,7 @@ struct BoardReading {
 
 BoardReading ReadBoard(std::string_view document);
 
-// The document for `board`, members in the order above, ended by a line break.
+// The record of `board` as JSON, members in the order above, ended by a line break.
 std::string WriteBoard(const BoardTexts& board);
 
 }  // namespace tolmira
