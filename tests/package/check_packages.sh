@@ -22,8 +22,9 @@ lintian --pedantic --allow-root --fail-on error,warning "$changes" || fail "lint
 # bind-now. Control-flow protection is not asked for: Debian 12's C library start files carry no
 # IBT/SHSTK note, so no program linked with them can. tolmira-cli calls no libc function that
 # fortify can check (its copies go into buffers whose size only the running program knows, and
-# readlink's size is proved at compile time), so fortify is not asked of it either; the list of its
-# unprotected functions is held to those instead.
+# readlink's and read's sizes, a board's record read into a buffer of its own, are proved at
+# compile time), so fortify is not asked of it either; the list of its unprotected functions is
+# held to those instead.
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 dpkg-deb -x "$gui_deb" "$unpacked"
@@ -33,7 +34,7 @@ hardening-check --nocfprotection --nofortify "$unpacked/usr/bin/tolmira-cli" \
   || fail "hardening of tolmira-cli"
 unprotected=$(hardening-check -v --nocfprotection --nofortify "$unpacked/usr/bin/tolmira-cli" \
   | sed -n 's/^\tunprotected: //p' | sort | tr '\n' ' ')
-[ "$unprotected" = "memcpy memmove memset readlink " ] \
+[ "$unprotected" = "memcpy memmove memset read readlink " ] \
   || fail "tolmira-cli calls unprotected functions beyond the expected ones: $unprotected"
 
 # tolmira-cli alone needs the C and C++ runtimes only: nothing of Qt, not even through them.
