@@ -57,12 +57,6 @@ std::optional<ChipRate> FarEndRate(const LinkBudget& budget, double wantedBaud) 
   return ChipRateFor(*budget.peer.chip, static_cast<std::uint64_t>(whole));
 }
 
-namespace {
-
-bool WeSend(LinkCase which) { return which == LinkCase::kWeFast || which == LinkCase::kWeSlow; }
-
-}  // namespace
-
 RatioLimit SlowestLimitFor(LinkCase which, const LinkBudget& budget) {
   const bool weSend = WeSend(which);
   return SlowestLimit(BitsToLastSample(budget.frame), weSend ? budget.peer.sampling : Sampling::k16x3);
@@ -74,7 +68,7 @@ RatioLimit FastestLimitFor(LinkCase which, const LinkBudget& budget) {
 }
 
 RatioMargin CaseMargin(const LinkRatios& ratios, LinkCase which, const LinkBudget& budget) {
-  const bool fastCase = which == LinkCase::kWeFast || which == LinkCase::kTheyFast;
+  const bool fastCase = FastCase(which);
   const int againstOne = ratios.Compare(which, RatioPoint{});
   const bool late = fastCase ? againstOne >= 0 : againstOne > 0;
   const RatioLimit limit = late ? FastestLimitFor(which, budget) : SlowestLimitFor(which, budget);

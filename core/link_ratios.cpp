@@ -129,9 +129,8 @@ Fraction LinkRatios::ExactOf(LinkCase which) const {
   const Fraction p = TypedFraction(in_.farEndTolerance, in_.typedFarEndTolerance) /
                      WholeFraction(in_.farEndInPpm ? 1000000 : 100);
   // We send: q (1 +- c) / (1 -+ p); they send: the inverse of the other sign's.
-  const bool fast = which == LinkCase::kWeFast || which == LinkCase::kTheyFast;
-  const bool weSend = which == LinkCase::kWeFast || which == LinkCase::kWeSlow;
-  const bool up = fast == weSend;  // our clock at its fast end
+  const bool weSend = WeSend(which);
+  const bool up = FastCase(which) == weSend;  // our clock at its fast end
   const Fraction sent = crystal / farEnd * (up ? one + c : one - c) / (up ? one - p : one + p);
   return weSend ? sent : one / sent;
 }

@@ -22,6 +22,9 @@ namespace tolmira {
 enum class LinkCase { kWeFast, kWeSlow, kTheyFast, kTheySlow, kOurs };
 inline constexpr LinkCase kWorstCases[] = {LinkCase::kWeFast, LinkCase::kWeSlow, LinkCase::kTheyFast,
                                            LinkCase::kTheySlow};
+// Whether we send in the case, and whether the sender is the faster end.
+inline constexpr bool WeSend(LinkCase which) { return which == LinkCase::kWeFast || which == LinkCase::kWeSlow; }
+inline constexpr bool FastCase(LinkCase which) { return which == LinkCase::kWeFast || which == LinkCase::kTheyFast; }
 
 struct RatioInputs {
   double crystalHz = 0;

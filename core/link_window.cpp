@@ -25,7 +25,7 @@ Span CaseSpan(LinkCase which, const LinkBudget& budget, const Fraction& margin, 
   const RatioLimit slowest = SlowestLimitFor(which, budget);
   const Fraction upper = WholeFraction(fastest.numerator, fastest.denominator) - margin;
   const Fraction lower = WholeFraction(slowest.numerator, slowest.denominator) + margin;
-  const bool fastCase = which == LinkCase::kWeFast || which == LinkCase::kTheyFast;
+  const bool fastCase = FastCase(which);
   const int lowerAgainstOne = Compare(lower, One());
   const int upperAgainstOne = Compare(upper, One());
   const bool early = fastCase ? lowerAgainstOne < 0 : lowerAgainstOne <= 0;  // [lower, 1) or [lower, 1]
@@ -44,8 +44,6 @@ Span CaseSpan(LinkCase which, const LinkBudget& budget, const Fraction& margin, 
   span.highOpen = !late && fastCase;
   return span;
 }
-
-bool WeSend(LinkCase which) { return which == LinkCase::kWeFast || which == LinkCase::kWeSlow; }
 
 // The largest whole number at most `x` (x >= 0), or 2^32 where it is that or more.
 std::uint64_t Floor(const Fraction& x, std::uint64_t high = std::uint64_t{1} << 32) {
@@ -126,8 +124,7 @@ std::optional<RateWindow> LinkRateWindow(double wantedBaud, const LinkBudget& bu
     if (span.empty) return RateWindow{true, {}, {}};
     // We send ratio = our rate / k, so our rate = ratio x k; they send ratio = k / our rate, so
     // our rate = k / ratio, the ends trading places.
-    const bool fast = which == LinkCase::kWeFast || which == LinkCase::kTheyFast;
-    const bool up = fast == WeSend(which);  // our clock at its fast end
+    const bool up = FastCase(which) == WeSend(which);  // our clock at its fast end
     const Fraction k = farEnd * (up ? One() - p : One() + p) / (up ? One() + c : One() - c);
     const double kValue = farEndValue * (up ? 1 - pValue : 1 + pValue) / (up ? 1 + cValue : 1 - cValue);
     RateBound low, high;

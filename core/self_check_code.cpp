@@ -304,7 +304,7 @@ std::string LinkSummary(const SelfCheckSetting& s, const SelfCheckLink& link) {
 // our Rfast (they send); for the fastest, the far end's Rfast or our Rslow.
 std::string Rule(const RateBound& bound, bool slowest, const SelfCheckLink& link) {
   const LinkBudget& b = link.budget;
-  const bool weSend = bound.binding == LinkCase::kWeFast || bound.binding == LinkCase::kWeSlow;
+  const bool weSend = WeSend(bound.binding);
   const Sampling sampling = weSend ? b.peer.sampling : Sampling::k16x3;
   const int bits = BitsToLastSample(b.frame);
   const bool againstFastest = slowest != weSend;
