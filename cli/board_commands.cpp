@@ -12,6 +12,7 @@
 #include "cli/option_readers.h"
 #include "cli/options.h"
 #include "core/board_file.h"
+#include "core/board_review.h"
 #include "core/link_budget_input.h"
 #include "core/frame_timing.h"
 #include "core/review_sheet.h"
@@ -172,33 +173,6 @@ std::string Said(std::string errors) {
   return errors;
 }
 
-// A choice's caption as the windows show it ("cp2102" as CP2102, "8x3" as 8 倍 三取二), or the
-// text itself.
-std::string Caption(BudgetInput input, const std::string& name) {
-  for (const InputChoice& choice : BudgetChoices(input)) {
-    if (Lower(choice.name) == Lower(name)) return std::string(choice.caption);
-  }
-  return name;
-}
-
-// The record's settings as the sheet lists them, each as typed, a choice by its caption.
-std::vector<std::pair<std::string, std::string>> SettingsOf(const BoardTexts& b) {
-  std::string rates;
-  for (const std::string& rate : b.rates) rates += (rates.empty() ? "" : "、") + rate;
-  return {
-      {"晶振", b.crystal},
-      {"分频", b.divider},
-      {"波特率", rates},
-      {"帧格式", b.frame},
-      {"本方晶振容差", "±" + b.crystalPpm + " ppm"},
-      {"对端", b.peerChip == kAnyDevice ? Caption(BudgetInput::kPeerChip, b.peerChip) + "，±" + b.peerError + " %"
-                                         : Caption(BudgetInput::kPeerChip, b.peerChip) + "，±" + b.peerPpm + " ppm"},
-      {"对端采样", Caption(BudgetInput::kPeerSampling, b.peerSampling)},
-      {"最小余量", b.minMargin + " %"},
-      {"自检代码", b.selfCheck == "link" ? "检查链路" : "误差不超过 " + b.selfCheck + " %"},
-  };
-}
-
 }  // namespace
 
 Outcome RunReport(const Arguments& args) {
@@ -206,7 +180,7 @@ Outcome RunReport(const Arguments& args) {
   if (auto refused = LoadBoard(args, "report", board)) return *refused;
   ReviewSheetInput sheet;
   sheet.board = *args.boardFile;
-  sheet.settings = SettingsOf(board);
+  sheet.settings = BoardSettingList(board);
   for (const std::string& rate : board.rates) {
     const Arguments code = *ParseArguments(CodeWords(board, rate)).arguments;
     sheet.budget = code.budget;
@@ -215,18 +189,10 @@ Outcome RunReport(const Arguments& args) {
     if (auto refused = CodeSetting(code, settings, warning)) {
       return Refused(refused->status, *args.boardFile + ": " + rate + ": " + Said(refused->errors));
     }
-    ReviewRate review;
-    review.setting.quality = RecordQuality(settings);
-    review.setting.link = JudgeLink(review.setting.quality, code.budget);
-    review.setting.rating = RateSetting(review.setting.quality, review.setting.link, code.budget);
-    review.timing = TimeFrame(review.setting.quality, code.budget);
-    const Outcome written = RunCode(code);
-    if (written.status == kDone) {
-      review.code = written.output;
-    } else {
-      review.stop = Said(written.errors);
-    }
-    sheet.rates.push_back(std::move(review));
+    BoardSelfCheck check;
+    if (code.selfCheckLink) check.link = SelfCheckLink{code.budget, code.minMarginPercent.value_or(0)};
+    check.maxErrorBp = code.selfCheckBp.value_or(0);
+    sheet.rates.push_back(ReviewOfRate(settings, code.budget, check));
   }
   return {kDone, ReviewSheet(sheet), {}};
 }

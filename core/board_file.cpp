@@ -22,7 +22,10 @@ constexpr TextMember kTextMembers[] = {
 constexpr const char* kVersion = "formatVersion";
 constexpr const char* kRates = "rates";
 
-BoardReading Refused(std::string where, std::string expected) { return {std::nullopt, {std::move(where), std::move(expected)}}; }
+BoardReading Refused(BoardFault fault, std::string where, std::string expected, long long number = 0) {
+  BoardProblem problem{where, std::move(expected), fault, where == "the file" ? std::string() : where, number};
+  return {std::nullopt, std::move(problem)};
+}
 
 bool Known(const std::string& name) {
   if (name == kVersion || name == kRates) return true;
@@ -36,40 +39,42 @@ bool Known(const std::string& name) {
 
 BoardReading ReadBoard(std::string_view document) {
   if (document.size() > kMostBoardBytes) {
-    return Refused("the file", "a board's record of at most " + std::to_string(kMostBoardBytes) + " bytes");
+    return Refused(BoardFault::kTooLarge, "the file", "a board's record of at most " + std::to_string(kMostBoardBytes) + " bytes");
   }
   const Json json = Json::parse(document.begin(), document.end(), nullptr, false);
-  if (json.is_discarded()) return Refused("the file", "a JSON document");
-  if (!json.is_object()) return Refused("the file", "a JSON object");
+  if (json.is_discarded()) return Refused(BoardFault::kNotJson, "the file", "a JSON document");
+  if (!json.is_object()) return Refused(BoardFault::kNotObject, "the file", "a JSON object");
   for (const auto& [name, value] : json.items()) {
-    if (!Known(name)) return Refused(name, "no such member: a board's record has none");
+    if (!Known(name)) return Refused(BoardFault::kUnknownMember, name, "no such member: a board's record has none");
   }
   const auto version = json.find(kVersion);
-  if (version == json.end() || !version->is_number_integer()) return Refused(kVersion, "a whole number");
+  if (version == json.end() || !version->is_number_integer()) return Refused(BoardFault::kNoVersion, kVersion, "a whole number");
   const auto versionNumber = version->get<long long>();
-  if (versionNumber < 1) return Refused(kVersion, "a whole number from 1");
+  if (versionNumber < 1) return Refused(BoardFault::kNoVersion, kVersion, "a whole number from 1");
   if (versionNumber > kBoardFormatVersion) {
-    return Refused(kVersion, "at most " + std::to_string(kBoardFormatVersion) + ", not " + std::to_string(versionNumber) +
-                                 ": the record is from a newer Tolmira");
+    return Refused(BoardFault::kNewerVersion, kVersion, "at most " + std::to_string(kBoardFormatVersion) + ", not " + std::to_string(versionNumber) +
+                                 ": the record is from a newer Tolmira",
+                   versionNumber);
   }
   BoardTexts board;
   for (const TextMember& member : kTextMembers) {
     const auto found = json.find(member.name);
     if (found == json.end()) continue;  // as a new board has it
-    if (!found->is_string()) return Refused(member.name, "a text, in double quotes");
+    if (!found->is_string()) return Refused(BoardFault::kNotText, member.name, "a text, in double quotes");
     board.*member.text = found->get<std::string>();
   }
   const auto rates = json.find(kRates);
   if (rates == json.end() || !rates->is_array() || rates->empty()) {
-    return Refused(kRates, "a list of 1 to " + std::to_string(kMostBoardRates) + " bit rates");
+    return Refused(BoardFault::kNoRates, kRates, "a list of 1 to " + std::to_string(kMostBoardRates) + " bit rates");
   }
   if (rates->size() > kMostBoardRates) {
-    return Refused(kRates, "at most " + std::to_string(kMostBoardRates) + " bit rates, not " +
-                               std::to_string(rates->size()));
+    return Refused(BoardFault::kTooManyRates, kRates, "at most " + std::to_string(kMostBoardRates) + " bit rates, not " +
+                               std::to_string(rates->size()),
+                   static_cast<long long>(rates->size()));
   }
   for (std::size_t i = 0; i < rates->size(); ++i) {
     const Json& rate = (*rates)[i];
-    if (!rate.is_string()) return Refused(std::string(kRates) + "[" + std::to_string(i) + "]", "a text, in double quotes");
+    if (!rate.is_string()) return Refused(BoardFault::kNotText, std::string(kRates) + "[" + std::to_string(i) + "]", "a text, in double quotes");
     board.rates.push_back(rate.get<std::string>());
   }
   return {board, {}};

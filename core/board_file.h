@@ -36,11 +36,28 @@ struct BoardTexts {
   bool operator==(const BoardTexts&) const = default;
 };
 
+// What kind of document does not read, for the windows to say in their own words.
+enum class BoardFault {
+  kNone,
+  kTooLarge,       // more than kMostBoardBytes
+  kNotJson,
+  kNotObject,
+  kUnknownMember,  // `member` names it
+  kNoVersion,      // formatVersion missing or not a whole number from 1
+  kNewerVersion,   // `number` the record's
+  kNotText,        // `member` holds no text
+  kNoRates,        // rates missing, empty or not a list
+  kTooManyRates,   // `number` of them
+};
+
 // Where a document that does not read went wrong, and what was expected there:
-//   where "rates[2]", expected "a text, such as \"115200\""
+//   where "rates[2]", expected "a text, in double quotes"
 struct BoardProblem {
   std::string where;     // the member, or "the file" for the whole
   std::string expected;  // what the member or the file must be
+  BoardFault fault = BoardFault::kNone;
+  std::string member;       // the member's name where the fault is one's
+  long long number = 0;     // the newer version, or the number of rates
 };
 
 struct BoardReading {

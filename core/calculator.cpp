@@ -67,9 +67,9 @@ void TellWhereItStops(FieldHost& host, SelfCheckStop stop, const std::string& te
 
 }  // namespace
 
-std::optional<std::string> Calculator::SelfCheckCode() {
+std::optional<std::string> Calculator::SelfCheckCode(std::uint32_t maxErrorBp) {
   if (!Accept()) return std::nullopt;
-  const std::optional<SelfCheckSetting> setting = SelfCheckSettingOf(settings_, host_, *ToleranceBp(kSelfCheckCopyPercent));
+  const std::optional<SelfCheckSetting> setting = SelfCheckSettingOf(settings_, host_, maxErrorBp);
   if (!setting) return std::nullopt;
   const SelfCheckVerdict verdict = JudgeSelfCheck(*setting);
   TellWhereItStops(host_, verdict.stop, SelfCheckStopText(*setting, verdict));

@@ -47,11 +47,12 @@ class Calculator {
   std::optional<BaudQuality> ReadFrameSetting();
 
   // 复制自检代码: every box read as every command reads it, then the self-checking code for the
-  // crystal, bit rate and divider they hold and an error of 2 % (core/self_check_code.h);
+  // crystal, bit rate and divider they hold and an error of `maxErrorBp` hundredths of a percent,
+  // 2 % unless given (core/self_check_code.h);
   // nothing where a text was rejected or the boxes hold no such setting (a
   // fraction of a hertz, a divider other than 1, 8 or 32), its message shown.
   // Where the code would stop its own build, the message says so (and why) before it is returned.
-  std::optional<std::string> SelfCheckCode();
+  std::optional<std::string> SelfCheckCode(std::uint32_t maxErrorBp = static_cast<std::uint32_t>(kSelfCheckCopyPercent * 100));
   // The same with a block that checks `link` instead of the error (SelfCheckBlock with a link).
   std::optional<std::string> SelfCheckCode(const SelfCheckLink& link);
   // 已复制。 once the code is on the clipboard, where the window has no line of its own for it.

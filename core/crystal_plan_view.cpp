@@ -37,26 +37,12 @@ std::size_t SeparatorLength(std::string_view rest) { return static_cast<unsigned
 // The rates of a list such as "9600, 115200" or "9600 115.2k"; nothing where one does not read.
 std::optional<std::vector<double>> ReadRates(std::string_view text) {
   std::vector<double> rates;
-  std::string word;
-  const auto take = [&]() {
-    if (word.empty()) return true;
+  for (const std::string& word : RateWords(text)) {
     const std::optional<double> rate = ReadQuantity(word);
-    word.clear();
-    if (!rate) return false;
+    if (!rate) return std::nullopt;
     // A rate typed twice is read once.
     if (std::find(rates.begin(), rates.end(), *rate) == rates.end()) rates.push_back(*rate);
-    return true;
-  };
-  while (!text.empty()) {
-    if (IsSeparator(text)) {
-      if (!take()) return std::nullopt;
-      text.remove_prefix(SeparatorLength(text));
-    } else {
-      word += text.front();
-      text.remove_prefix(1);
-    }
   }
-  if (!take()) return std::nullopt;
   return rates;
 }
 
@@ -107,6 +93,23 @@ std::vector<std::string> StartingTexts() {
 }
 
 }  // namespace
+
+std::vector<std::string> RateWords(std::string_view text) {
+  std::vector<std::string> words;
+  std::string word;
+  while (!text.empty()) {
+    if (IsSeparator(text)) {
+      if (!word.empty()) words.push_back(std::move(word));
+      word.clear();
+      text.remove_prefix(SeparatorLength(text));
+    } else {
+      word += text.front();
+      text.remove_prefix(1);
+    }
+  }
+  if (!word.empty()) words.push_back(std::move(word));
+  return words;
+}
 
 CrystalPlanView::CrystalPlanView(ViewKeeping keeping)
     : WindowView(res::IDD_CRYSTAL_PLANNER, kPlanControls, StartingTexts(), kPlanKeys, res::IDC_PLAN_NOTE,

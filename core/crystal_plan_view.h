@@ -32,6 +32,10 @@ inline constexpr std::pair<PlanInput, int> kPlanInputControls[kPlanInputCount] =
     {PlanInput::kFrom, res::IDC_PLAN_FROM},         {PlanInput::kTo, res::IDC_PLAN_TO},
 };
 
+// The rates of the planner's list as typed, each word apart, in order: "9600, 115.2k" -> "9600",
+// "115.2k"; separated by commas, semicolons, spaces, tabs, "，", "、" or "；".
+std::vector<std::string> RateWords(std::string_view text);
+
 class CrystalPlanView : public WindowView {
  public:
   // Planned for the starting texts: 9600 and 115200 against an exact other end, 1M to 50M, or

@@ -41,6 +41,9 @@ class FieldHost {
   virtual void SetFieldText(int box, std::string_view text) = 0;
   // Shows the message modally and returns once the user has dismissed it.
   virtual void ShowMessage(const Message& message) = 0;
+  // Asks the question modally, with 是 and 否: true where the user answered 是. A host that
+  // cannot ask answers 否, so that nothing is given up unasked.
+  virtual bool AskYesNo(const Message& /*question*/) { return false; }
   // Puts the keyboard focus into the box and selects its whole text.
   virtual void SelectField(int box) = 0;
 

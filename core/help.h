@@ -34,6 +34,10 @@ constexpr std::string_view BookPage(unsigned context) {
     case MessageContext(res::AFX_IDP_PARSE_REAL): return "number.html";
     case MessageContext(res::AFX_IDP_PARSE_INT): return "integer.html";
     case MessageContext(res::IDS_SELF_CHECK_STOPS): return "code.html";
+    case MessageContext(res::IDS_BOARD_NOT_OPENED):
+    case MessageContext(res::IDS_BOARD_UNSAVED):
+    case MessageContext(res::IDS_BOARD_NOT_SAVED):
+    case MessageContext(res::IDS_FILE_NOT_WRITTEN): return "board.html";
     default: return "index.html";
   }
 }

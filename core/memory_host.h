@@ -18,10 +18,16 @@ class MemoryHost : public FieldHost {
                                    {res::IDC_CODE, ""}};  // UTF-8, by box
   std::string message;  // the last message's text
   int selectedBox = 0;  // the box last selected: after a rejected text, that text's box
+  bool answer = false;  // what a question is answered
+  int asked = 0;        // the last question's string number
 
   void SetFieldText(int box, std::string_view text) override { boxes.at(box) = std::string(text); }
   void ShowMessage(const Message& shown) override { message = std::string(shown.text); }
   void SelectField(int box) override { selectedBox = box; }
+  bool AskYesNo(const Message& question) override {
+    asked = question.stringId;
+    return answer;
+  }
 
  protected:
   std::string FieldText(int box, std::size_t) override { return boxes.at(box); }

@@ -43,7 +43,9 @@ constexpr std::string_view kWeFastRule = "本方偏快发出的帧，对端的�
 constexpr std::string_view kTheySlowRule = "对端偏慢发来的帧，本方的接收（%1）至少要 Rslow %2 %";
 constexpr std::string_view kMarginRule = "，再留 %1 % 的余量";
 constexpr std::string_view kNoRate = "对端无法产生这个波特率";
-constexpr std::string_view kNoWindow = "对端的容差已用尽接收的限度";
+constexpr std::string_view kNoWindow = "两端的容差已用尽接收的限度";
+// Where the window is there without the margin: %1 the margin in per cent.
+constexpr std::string_view kNoWindowForMargin = "两端的容差和 %1 % 的余量已用尽接收的限度";
 // %1 the frame, %2 our ppm, %3 the far end
 constexpr std::string_view kLinkSummary = "%1，本方晶振 ±%2 ppm，%3";
 constexpr std::string_view kAnyFarEnd = "对端 ±%1 %，采样 %2";
@@ -366,8 +368,13 @@ SelfCheckVerdict JudgeSelfCheck(const SelfCheckSetting& s, const SelfCheckLink& 
 std::string SelfCheckStopText(const SelfCheckSetting& s, const SelfCheckLink& link, const SelfCheckVerdict& verdict) {
   const std::optional<RateWindow> window = LinkRateWindow(s.baud, link.budget, link.minMarginPercent);
   switch (verdict.stop) {
-    case SelfCheckStop::kLinkNever:
-      return WithArgument(kLinkNeverError, std::to_string(s.baud), !window ? kNoRate : kNoWindow);
+    case SelfCheckStop::kLinkNever: {
+      if (!window) return WithArgument(kLinkNeverError, std::to_string(s.baud), kNoRate);
+      const std::optional<RateWindow> unmargined = LinkRateWindow(s.baud, link.budget, 0);
+      const bool margin = link.minMarginPercent > 0 && unmargined && !unmargined->empty;
+      return WithArgument(kLinkNeverError, std::to_string(s.baud),
+                          margin ? WithArgument(kNoWindowForMargin, FormatReal(link.minMarginPercent, 15)) : std::string(kNoWindow));
+    }
     case SelfCheckStop::kLinkSlow:
       return Setting(s) + WithArgument(kLinkSlow, FormatFixed(window->slowest.value, 2), Rule(window->slowest, true, link));
     case SelfCheckStop::kLinkFast:

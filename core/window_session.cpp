@@ -58,12 +58,4 @@ void WindowSession::Close(const WindowView& view, bool used) {
   if (const std::optional<double> crystal = view.Handed()) calculator_.UseCrystal(*crystal);
 }
 
-std::optional<std::string> WindowSession::SelfCheckCode() {
-  // A budget a window cannot read is that window's to say; the calculator's code then checks
-  // the error, as without one.
-  const BudgetReading reading = ReadBudget(link_.texts());
-  if (reading.budget && BudgetGiven(*reading.budget)) return calculator_.SelfCheckCode(SelfCheckLink{*reading.budget, 0});
-  return calculator_.SelfCheckCode();
-}
-
 }  // namespace tolmira

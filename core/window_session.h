@@ -8,7 +8,10 @@
 #include <array>
 #include <iterator>
 #include <memory>
+#include <string>
+#include <string_view>
 
+#include "core/board_file.h"
 #include "core/calculator.h"
 #include "core/shared_link.h"
 #include "core/window_view.h"
@@ -18,7 +21,10 @@ namespace tolmira {
 
 class WindowSession {
  public:
-  explicit WindowSession(FieldHost& host) : calculator_(host) {}
+  explicit WindowSession(FieldHost& host) : host_(host), calculator_(host) {}
+
+  // The calculator window opening (Calculator::Open): what it then holds counts as saved.
+  void Begin();
 
   Calculator& calculator() { return calculator_; }
   const Calculator& calculator() const { return calculator_; }
@@ -26,8 +32,35 @@ class WindowSession {
 
   // 复制自检代码: the calculator's self-checking code, checking the link the windows share
   // where it reads as a budget that says something (a tolerance, a bridge, a receiver other than
-  // ours), else the error within 2 %.
+  // ours) and the board's self-check is the link's, else the error within the board's tolerance
+  // (2 % until one is given).
   std::optional<std::string> SelfCheckCode();
+
+  // The board the windows hold, as a record (core/board_file.h): the calculator's crystal and
+  // divider, its bit rate and then those the planner lists, the link the windows share, and the
+  // minimum margin, the bridge's tolerance and the self-check's choice from the record last
+  // opened. A text the windows still show as a record put it there stands as the record typed
+  // it ("18.432M" though the box shows 18432000, "auto" though it shows the divider chosen).
+  // Implemented in core/window_board.cpp, with the board's file reader.
+  //
+  // 保存板卡记录...: the record to write, every box read as every command reads it; nothing,
+  // the message shown, where a box, the link or the planner's rates do not read or the rates are
+  // more than a record holds.
+  std::optional<std::string> BoardRecord();
+  // The record was written to `file` (UTF-8), or not where `error` says why; true where it was.
+  bool BoardWritten(std::string_view file, std::string_view record, std::string_view error);
+  // Before 打开板卡记录... replaces the board: true where what the windows hold has been saved
+  // (or opened, or not changed since the window opened), or the user says to go on.
+  bool MayReplaceBoard();
+  // 打开板卡记录...: the record read from `file` taken up by every window: the calculator's boxes
+  // (its count solved for the first rate), the link, the planner's rates. False, the message shown,
+  // where it does not read or a text of it does not read as its box would; nothing changes then.
+  bool OpenBoard(std::string_view file, std::string_view document);
+  // The file could not be read at all (`why` in the system's words).
+  void BoardNotRead(std::string_view file, std::string_view why);
+  // 导出审查单...: the review sheet (core/review_sheet.h) of the board the windows hold, named
+  // `file`; nothing, the message shown, where it cannot be made a record.
+  std::optional<std::string> ReviewSheetPage(std::string_view file);
 
   // The view of window `templateId` opened over the calculator: the table for the crystal its
   // box holds, the frame for its setting, the planner as it was left. Nothing for a window
@@ -43,10 +76,25 @@ class WindowSession {
  private:
   std::unique_ptr<WindowView> OpenView(int templateId, const BaudQuality* setting, double crystalHz);
   ViewKeeping KeepingFor(int templateId);
+  KeptInputs& KeptFor(int templateId);
+  BoardTexts HeldBoard();
+  std::optional<BoardTexts> SavableBoard();
+  void ShowBoard(const BoardTexts& board);
 
+  // The record last opened or saved, and the texts it put into the windows: while a box still
+  // shows one, the record's text stands for it.
+  struct BoardShown {
+    BoardTexts record;
+    std::string crystalBox, dividerBox, baudBox, plannerRates;
+  };
+
+  FieldHost& host_;
   Calculator calculator_;
   SharedLink link_;
   std::array<KeptInputs, std::size(res::kWindows)> kept_;  // in the order of the list of windows
+  std::optional<BoardShown> shown_;
+  std::string savedRecord_;  // the record of the board as last saved, opened or begun
+  std::string tolerance_ = "2";  // the self-check's error allowed without the link's, in percent
 };
 
 }  // namespace tolmira

@@ -79,12 +79,24 @@ inline constexpr unsigned IDM_CRYSTAL_PLANNER = 0x0030;
 inline constexpr unsigned IDM_FRAME_TIMING = 0x0050;
 // Command of the window menu that copies the self-checking code; 0x0040 to 0x004F likewise.
 inline constexpr unsigned IDM_COPY_SELF_CHECK = 0x0040;
+// Commands of the window menu that save and open a board's record and export its review sheet.
+inline constexpr unsigned IDM_SAVE_BOARD = 0x0060;
+inline constexpr unsigned IDM_OPEN_BOARD = 0x0070;
+inline constexpr unsigned IDM_EXPORT_REVIEW = 0x0080;
 // The message where the boxes hold no setting the self-checking code can be written for.
 inline constexpr int IDS_SELF_CHECK_SETTING = 110;
 // The message where the self-checking code for the boxes would stop its own build (%1 why).
 inline constexpr int IDS_SELF_CHECK_STOPS = 111;
 // The notice that something is on the clipboard.
 inline constexpr int IDS_COPIED = 112;
+// A board's record that does not read (%1 the file, %2 what is wrong).
+inline constexpr int IDS_BOARD_NOT_OPENED = 113;
+// The question before a board not saved is replaced.
+inline constexpr int IDS_BOARD_UNSAVED = 114;
+// The board the windows hold that cannot be made a record (%1 why).
+inline constexpr int IDS_BOARD_NOT_SAVED = 115;
+// A file the user chose that could not be written (%1 the file, %2 why).
+inline constexpr int IDS_FILE_NOT_WRITTEN = 116;
 
 // Dialog results and the two standard command ids. windows.h names them already, as macros with
 // the same values; where it has been included, those stand.

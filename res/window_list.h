@@ -36,10 +36,14 @@ struct MenuCommand {
   unsigned command;      // the 15 above it mean it too
   std::string_view menuText;
   std::string_view bookPage;  // where the help book tells of it
+  bool onPage;                // whether the page shows it among its windows' buttons
 };
 
 inline constexpr MenuCommand kMenuCommands[] = {
-    {"selfcheck", IDM_COPY_SELF_CHECK, "复制自检代码(&K)", "code.html#self-check"},
+    {"selfcheck", IDM_COPY_SELF_CHECK, "复制自检代码(&K)", "code.html#self-check", true},
+    {"saveboard", IDM_SAVE_BOARD, "保存板卡记录(&B)...", "board.html#windows", false},
+    {"openboard", IDM_OPEN_BOARD, "打开板卡记录(&O)...", "board.html#windows", false},
+    {"review", IDM_EXPORT_REVIEW, "导出审查单(&E)...", "board.html#review", false},
 };
 
 constexpr const MenuCommand* MenuCommandFor(unsigned command) {

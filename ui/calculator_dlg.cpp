@@ -55,7 +55,7 @@ CCalculatorDlg::CCalculatorDlg(QWidget* parent)
 
 bool CCalculatorDlg::OnInitDialog() {
   setWindowIcon(m_hIcon);
-  session_.calculator().Open();
+  session_.Begin();
   return true;
 }
 

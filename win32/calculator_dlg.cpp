@@ -54,7 +54,7 @@ BOOL CCalculatorDlg::OnInitDialog() {
   }
   SendMessageW(window(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
   SendMessageW(window(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
-  session_.calculator().Open();
+  session_.Begin();
   CModalDialog::OnInitDialog();  // centred on the work area
   return TRUE;  // the focus to the first tab stop: 退出
 }

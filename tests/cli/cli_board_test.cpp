@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "core/board_file.h"
+#include "core/memory_host.h"
+#include "core/window_session.h"
 #include "tests/support/process.h"
 
 namespace tolmira {
@@ -238,6 +240,26 @@ TEST_F(CliBoard, TheReviewSheetHoldsEachRatesFigures) {
     EXPECT_EQ(xpath("string(" + at + "//pre[@class='code'])"), lines);
   }
   EXPECT_EQ(RunCli({"report", "--board", Path("missing.json")}).status, 2);
+}
+
+// The windows' 导出审查单 writes the page report writes for the record they opened, byte for
+// byte, whether a rate's code builds or would stop its build.
+TEST_F(CliBoard, TheWindowsWriteTheSameReviewSheet) {
+  for (const char* margin : {"0", "4.5"}) {
+    SCOPED_TRACE(margin);
+    ASSERT_EQ(RunCli({"board", "--crystal", "18.432M", "--divider", "auto", "--baud", "115.2k", "--baud", "9600",
+                      "--frame", "8E1", "--crystal-ppm", "100", "--peer-chip", "cp2102", "--peer-ppm", "20",
+                      "--min-margin", margin, "-o", Path("board.json")})
+                  .status,
+              0);
+    const support::ProcessRun report = RunCli({"report", "--board", Path("board.json")});
+    ASSERT_EQ(report.status, 0) << report.err;
+    MemoryHost host;
+    WindowSession session{host};
+    session.Begin();
+    ASSERT_TRUE(session.OpenBoard(Path("board.json"), Read("board.json"))) << host.message;
+    EXPECT_EQ(session.ReviewSheetPage(Path("board.json")), report.out);
+  }
 }
 
 }  // namespace

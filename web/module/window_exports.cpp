@@ -6,6 +6,7 @@
 // window (the table's 帧时序) over the one it was opened from, which it comes back to.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/drawing.h"
 #include "core/json_text.h"
@@ -108,9 +109,14 @@ TOLMIRA_EXPORT(tolmira_window_use) int tolmira_window_use(int list, int row) {
   return 1;
 }
 
-// The window menu's entries that open no window: [{"command":64,"menu":"复制自检代码(&K)"},...].
+// The window menu's entries that open no window and that the page shows:
+// [{"command":64,"menu":"复制自检代码(&K)"},...].
 TOLMIRA_EXPORT(tolmira_menu_commands) const char* tolmira_menu_commands() {
-  return OutBytes(JsonList(res::kMenuCommands, [](const res::MenuCommand& c) {
+  std::vector<res::MenuCommand> shown;
+  for (const res::MenuCommand& c : res::kMenuCommands) {
+    if (c.onPage) shown.push_back(c);
+  }
+  return OutBytes(JsonList(shown, [](const res::MenuCommand& c) {
     return JsonObject().Number("command", c.command).Text("menu", c.menuText).Json();
   }));
 }

@@ -286,7 +286,8 @@ int main(int argc, char** argv) {
     WriteDialog(rc, *FindDialogTemplate(IDD_CALCULATOR_DIALOG));
     for (const WindowEntry& window : kWindows) WriteDialog(rc, *FindDialogTemplate(window.templateId));
     rc << "STRINGTABLE\nBEGIN\n";
-    for (const int id : {IDS_ABOUTBOX, IDS_SELF_CHECK_SETTING, IDS_SELF_CHECK_STOPS, IDS_COPIED, AFX_IDS_MEMORY_EXCEPTION,
+    for (const int id : {IDS_ABOUTBOX, IDS_SELF_CHECK_SETTING, IDS_SELF_CHECK_STOPS, IDS_COPIED, IDS_BOARD_NOT_OPENED,
+                         IDS_BOARD_UNSAVED, IDS_BOARD_NOT_SAVED, IDS_FILE_NOT_WRITTEN, AFX_IDS_MEMORY_EXCEPTION,
                          AFX_IDP_FAILED_TO_LAUNCH_HELP, AFX_IDP_PARSE_INT, AFX_IDP_PARSE_REAL}) {
       rc << "  " << id << ", " << Utf8(StringResource(id)) << "\n";
     }

@@ -1,0 +1,349 @@
+// The board the windows hold as a record: saved from the calculator, the link and the planner,
+// opened into them, and the review sheet of it. The decisions (what is saved, what is asked,
+// what a file that does not read is told) are made here, once; the front ends show the file
+// dialogs and read and write the bytes.
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/baud_table.h"
+#include "core/board_review.h"
+#include "core/crystal_plan_view.h"
+#include "core/field_exchange.h"
+#include "core/memory_host.h"
+#include "core/number_reading.h"
+#include "core/number_writing.h"
+#include "core/text_arguments.h"
+#include "core/unit_text.h"
+#include "core/window_session.h"
+#include "res/board_texts.h"
+#include "res/planner_texts.h"
+#include "res/resource.h"
+#include "res/string_table.h"
+
+namespace tolmira {
+namespace {
+
+// A box's text beyond this is no record's: what is compared and saved is cut there, and a box
+// holding more does not read as a number anyway.
+constexpr std::size_t kHeldTextLimit = 4096;
+constexpr double kMostMinMarginPercent = 100;
+constexpr char kLink[] = "link";
+constexpr char kAuto[] = "auto";
+
+// The record's members that the link's inputs hold, in the order of BudgetInput.
+constexpr std::string BoardTexts::*kLinkMembers[kBudgetInputCount] = {
+    &BoardTexts::frame, &BoardTexts::crystalPpm, &BoardTexts::peerError, &BoardTexts::peerChip,
+    &BoardTexts::peerSampling};
+constexpr const char* kLinkMemberNames[kBudgetInputCount] = {"frame", "crystalPpm", "peerError", "peerChip",
+                                                             "peerSampling"};
+
+// A number typed with or without a unit, or nothing: "115.2k" -> 115200.
+std::optional<double> Quantity(std::string_view text) {
+  const UnitReading reading = WithUnit(text);
+  if (!reading.boxText) return std::nullopt;
+  const ParseResult<double> read = ParseReal(*reading.boxText);
+  if (!read.accepted) return std::nullopt;
+  return read.value;
+}
+
+// A percentage from 0 to `most`, a '%' after it allowed.
+std::optional<double> Percent(std::string_view text, double most) {
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  if (!text.empty() && text.back() == '%') text.remove_suffix(1);
+  const ParseResult<double> read = ParseReal(text);
+  if (!read.accepted || !(read.value >= 0.0) || read.value > most) return std::nullopt;
+  return read.value;
+}
+
+// The self-check's error allowed, where `text` is a tolerance rather than the link's.
+std::optional<std::uint32_t> ToleranceText(std::string_view text) {
+  const std::optional<double> percent = Percent(text, kMostSelfCheckBp / 100.0);
+  return percent ? ToleranceBp(*percent) : std::nullopt;
+}
+
+std::string BoxText(std::string_view typed) {
+  const UnitReading reading = WithUnit(typed);
+  return reading.boxText ? *reading.boxText : std::string(typed);
+}
+
+// What a record that does not read is or lacks, in the windows' words.
+std::string ProblemText(const BoardProblem& p) {
+  switch (p.fault) {
+    case BoardFault::kTooLarge: return WithArgument(res::kBoardTooLarge, std::to_string(kMostBoardBytes));
+    case BoardFault::kNotJson: return res::kBoardNotJson;
+    case BoardFault::kNotObject: return res::kBoardNotObject;
+    case BoardFault::kUnknownMember: return WithArgument(res::kBoardUnknownMember, p.member);
+    case BoardFault::kNoVersion: return res::kBoardNoVersion;
+    case BoardFault::kNewerVersion:
+      return WithArgument(res::kBoardNewerVersion, std::to_string(p.number), std::to_string(kBoardFormatVersion));
+    case BoardFault::kNotText: return WithArgument(res::kBoardNotText, p.member);
+    case BoardFault::kNoRates: return WithArgument(res::kBoardNoRates, std::to_string(kMostBoardRates));
+    case BoardFault::kTooManyRates:
+      return WithArgument(res::kBoardTooManyRates, std::to_string(p.number), std::to_string(kMostBoardRates));
+    case BoardFault::kNone: break;
+  }
+  return p.where + ": " + p.expected;
+}
+
+std::string Unread(std::string_view member, std::string_view text, std::string_view why) {
+  return WithArguments(res::kBoardTextUnread, {member, text, why});
+}
+
+// The budget a record's texts make, with the bridge's own tolerance; or why a text does not read.
+struct BoardBudget {
+  std::optional<LinkBudget> budget;
+  double minMarginPercent = 0;
+  std::string why;
+};
+BoardBudget ReadBoardBudget(const BoardTexts& b) {
+  BudgetTexts texts;
+  for (std::size_t i = 0; i < kBudgetInputCount; ++i) texts[i] = b.*kLinkMembers[i];
+  BudgetReading reading = ReadBudget(texts);
+  if (!reading.budget) {
+    const auto i = static_cast<std::size_t>(reading.refused);
+    return {std::nullopt, 0, Unread(kLinkMemberNames[i], texts[i], reading.message)};
+  }
+  if (reading.budget->peer.chip) {
+    const std::optional<TypedDecimal> ppm = ReadCrystalPpm(b.peerPpm);
+    if (!ppm) return {std::nullopt, 0, Unread("peerPpm", b.peerPpm, WithArgument(res::kBoardPeerPpmWords, FormatReal(kMaxCrystalPpm, 15)))};
+    reading.budget->peer.chipPpm = ppm->value;
+    reading.budget->peer.typedChipPpm = *ppm;
+  }
+  const std::optional<double> margin = Percent(b.minMargin, kMostMinMarginPercent);
+  if (!margin) return {std::nullopt, 0, Unread("minMargin", b.minMargin, res::kBoardMarginWords)};
+  return {reading.budget, *margin, {}};
+}
+
+// The divider of the table's best setting for a rate, whatever its rating, as code's auto takes
+// it; nothing where no divider reaches the rate.
+std::optional<std::int32_t> BestDivider(double crystalHz, double baud, const LinkBudget& budget) {
+  BaudTableRow rows[std::size(kClockDividers)];
+  RateRows(crystalHz, baud, kClockDividers, budget, rows);
+  const BaudTableRow* best = BestRow(rows);
+  if (best == nullptr) return std::nullopt;
+  return best->quality.clockDivider;
+}
+
+// Why a record's crystal, divider or a rate does not read as the calculator's boxes read them;
+// "" where all do.
+std::string UnreadSetting(const BoardTexts& b) {
+  const bool automatic = b.divider == kAuto;
+  if (!automatic && b.divider != "1" && b.divider != "8" && b.divider != "32") {
+    return Unread("divider", b.divider, res::kBoardDividerWords);
+  }
+  for (std::size_t i = 0; i < b.rates.size(); ++i) {
+    MemoryHost host;
+    host.boxes[res::IDC_CRYSTAL] = BoxText(b.crystal);
+    host.boxes[res::IDC_CLKDIV] = automatic ? "1" : b.divider;
+    host.boxes[res::IDC_BRG] = "1";
+    host.boxes[res::IDC_BAUD] = BoxText(b.rates[i]);
+    UartSettings settings;
+    std::string code;
+    if (FieldExchange::ReadFields(host, settings, code)) continue;
+    if (host.selectedBox == res::IDC_CRYSTAL) return Unread("crystal", b.crystal, host.message);
+    return Unread("rates[" + std::to_string(i) + "]", b.rates[i], host.message);
+  }
+  if (!ToleranceText(b.selfCheck) && b.selfCheck != kLink) return Unread("selfCheck", b.selfCheck, res::kBoardSelfCheckWords);
+  return {};
+}
+
+void Say(FieldHost& host, int id, std::string_view first, std::string_view second = {}) {
+  const std::string text = WithArgument(res::StringResource(id), first, second);
+  host.ShowMessage({id, text});
+}
+
+}  // namespace
+
+KeptInputs& WindowSession::KeptFor(int templateId) {
+  for (std::size_t i = 0; i < std::size(res::kWindows); ++i) {
+    if (res::kWindows[i].templateId == templateId) return kept_[i];
+  }
+  return kept_[0];
+}
+
+void WindowSession::Begin() {
+  calculator_.Open();
+  savedRecord_ = WriteBoard(HeldBoard());
+}
+
+BoardTexts WindowSession::HeldBoard() {
+  const BoardTexts opened = shown_ ? shown_->record : BoardTexts{};
+  const auto held = [&](int box, const std::string* shownText, const std::string& typed) {
+    std::string text = host_.CanHoldFieldText(box) ? host_.GetFieldText(box, kHeldTextLimit) : std::string();
+    return shownText != nullptr && text == *shownText ? typed : text;
+  };
+  BoardTexts b = opened;
+  b.crystal = held(res::IDC_CRYSTAL, shown_ ? &shown_->crystalBox : nullptr, opened.crystal);
+  b.divider = held(res::IDC_CLKDIV, shown_ ? &shown_->dividerBox : nullptr, opened.divider);
+  b.rates.clear();
+  b.rates.push_back(held(res::IDC_BAUD, shown_ ? &shown_->baudBox : nullptr, shown_ ? opened.rates.front() : ""));
+  const KeptInputs& plan = KeptFor(res::IDD_CRYSTAL_PLANNER);
+  if (!plan.empty()) {
+    const std::vector<std::string> listed =
+        shown_ && plan.front() == shown_->plannerRates ? opened.rates : RateWords(plan.front());
+    for (const std::string& rate : listed) {
+      // A rate once, however it was typed: "115.2k" is 115200.
+      const std::optional<double> value = Quantity(rate);
+      const bool twice = std::any_of(b.rates.begin(), b.rates.end(), [&](const std::string& kept) {
+        const std::optional<double> keptValue = Quantity(kept);
+        return kept == rate || (value && keptValue && *value == *keptValue);
+      });
+      if (!twice) b.rates.push_back(rate);
+    }
+  }
+  for (std::size_t i = 0; i < kBudgetInputCount; ++i) b.*kLinkMembers[i] = link_.texts()[i];
+  b.selfCheck = opened.selfCheck == kLink ? opened.selfCheck : tolerance_;
+  return b;
+}
+
+std::optional<BoardTexts> WindowSession::SavableBoard() {
+  if (!calculator_.Accept()) return std::nullopt;
+  const KeptInputs& plan = KeptFor(res::IDD_CRYSTAL_PLANNER);
+  if (!plan.empty()) {
+    for (const std::string& rate : RateWords(plan.front())) {
+      if (!Quantity(rate)) {
+        Say(host_, res::IDS_BOARD_NOT_SAVED, Unread(res::kPlannerCaption, plan.front(),
+                                                    WithArgument(res::kPlannerRatesRange, std::to_string(kMostPlannedRates),
+                                                                 FormatReal(kHighestPlannedHz, 15))));
+        return std::nullopt;
+      }
+    }
+  }
+  BoardTexts board = HeldBoard();
+  if (board.rates.size() > kMostBoardRates) {
+    Say(host_, res::IDS_BOARD_NOT_SAVED,
+        WithArgument(res::kBoardRatesBeyond, std::to_string(kMostBoardRates), std::to_string(board.rates.size())));
+    return std::nullopt;
+  }
+  std::string why = ReadBoardBudget(board).why;
+  if (why.empty()) why = UnreadSetting(board);
+  if (!why.empty()) {
+    Say(host_, res::IDS_BOARD_NOT_SAVED, why);
+    return std::nullopt;
+  }
+  return board;
+}
+
+std::optional<std::string> WindowSession::BoardRecord() {
+  const std::optional<BoardTexts> board = SavableBoard();
+  if (!board) return std::nullopt;
+  return WriteBoard(*board);
+}
+
+bool WindowSession::BoardWritten(std::string_view file, std::string_view record, std::string_view error) {
+  if (!error.empty()) {
+    Say(host_, res::IDS_FILE_NOT_WRITTEN, file, error);
+    return false;
+  }
+  // What the windows show now is what the record says.
+  const BoardReading read = ReadBoard(record);
+  if (read.board) {
+    shown_ = BoardShown{*read.board, host_.GetFieldText(res::IDC_CRYSTAL, kHeldTextLimit),
+                        host_.GetFieldText(res::IDC_CLKDIV, kHeldTextLimit),
+                        host_.GetFieldText(res::IDC_BAUD, kHeldTextLimit),
+                        KeptFor(res::IDD_CRYSTAL_PLANNER).empty() ? std::string()
+                                                                 : KeptFor(res::IDD_CRYSTAL_PLANNER).front()};
+  }
+  savedRecord_ = WriteBoard(HeldBoard());
+  return true;
+}
+
+bool WindowSession::MayReplaceBoard() {
+  if (WriteBoard(HeldBoard()) == savedRecord_) return true;
+  return host_.AskYesNo({res::IDS_BOARD_UNSAVED, res::StringResource(res::IDS_BOARD_UNSAVED)});
+}
+
+void WindowSession::BoardNotRead(std::string_view file, std::string_view why) {
+  Say(host_, res::IDS_BOARD_NOT_OPENED, file, why);
+}
+
+bool WindowSession::OpenBoard(std::string_view file, std::string_view document) {
+  const BoardReading read = ReadBoard(document);
+  if (!read.board) {
+    BoardNotRead(file, ProblemText(read.problem));
+    return false;
+  }
+  const BoardTexts& board = *read.board;
+  const BoardBudget budget = ReadBoardBudget(board);
+  std::string why = budget.budget ? UnreadSetting(board) : budget.why;
+  std::optional<std::int32_t> divider;
+  if (why.empty() && board.divider == kAuto) {
+    divider = BestDivider(*Quantity(board.crystal), *Quantity(board.rates.front()), *budget.budget);
+    if (!divider) why = Unread("divider", board.divider, res::kBoardNoDivider);
+  }
+  if (!why.empty()) {
+    BoardNotRead(file, why);
+    return false;
+  }
+  ShowBoard(board);
+  if (divider) host_.SetFieldText(res::IDC_CLKDIV, std::to_string(*divider));
+  calculator_.RunCommand(res::IDC_SOLVE_BRG);
+  std::string planned;
+  for (const std::string& rate : board.rates) planned += (planned.empty() ? "" : ", ") + rate;
+  KeptInputs& plan = KeptFor(res::IDD_CRYSTAL_PLANNER);
+  if (plan.empty()) {
+    CrystalPlanView(KeepingFor(res::IDD_CRYSTAL_PLANNER)).SetInputText(PlanInput::kRates, planned);
+  } else {
+    plan.front() = planned;
+  }
+  shown_ = BoardShown{board, host_.GetFieldText(res::IDC_CRYSTAL, kHeldTextLimit),
+                      host_.GetFieldText(res::IDC_CLKDIV, kHeldTextLimit),
+                      host_.GetFieldText(res::IDC_BAUD, kHeldTextLimit), planned};
+  savedRecord_ = WriteBoard(HeldBoard());
+  return true;
+}
+
+// The record's texts into the boxes and the link, as the boxes read them.
+void WindowSession::ShowBoard(const BoardTexts& board) {
+  BudgetTexts texts;
+  for (std::size_t i = 0; i < kBudgetInputCount; ++i) texts[i] = board.*kLinkMembers[i];
+  link_.Set(texts);
+  host_.SetFieldText(res::IDC_CRYSTAL, BoxText(board.crystal));
+  host_.SetFieldText(res::IDC_CLKDIV, board.divider);
+  host_.SetFieldText(res::IDC_BAUD, BoxText(board.rates.front()));
+  host_.SetFieldText(res::IDC_BRG, "1");  // solved below, whatever the box held
+  if (board.selfCheck != kLink) tolerance_ = board.selfCheck;
+}
+
+std::optional<std::string> WindowSession::ReviewSheetPage(std::string_view file) {
+  const std::optional<BoardTexts> board = SavableBoard();
+  if (!board) return std::nullopt;
+  const BoardBudget budget = ReadBoardBudget(*board);
+  ReviewSheetInput sheet;
+  sheet.board = std::string(file);
+  sheet.settings = BoardSettingList(*board);
+  sheet.budget = *budget.budget;
+  BoardSelfCheck check;
+  if (board->selfCheck == kLink) {
+    check.link = SelfCheckLink{*budget.budget, budget.minMarginPercent};
+  } else {
+    check.maxErrorBp = *ToleranceText(board->selfCheck);
+  }
+  for (const std::string& rate : board->rates) {
+    UartSettings settings = calculator_.settings();
+    settings.baudRate = static_cast<float>(*Quantity(rate));
+    if (board->divider == kAuto) {
+      settings.clockDivider = BestDivider(settings.crystalHz, settings.baudRate, *budget.budget).value_or(settings.clockDivider);
+    }
+    SolveBrgCount(settings);
+    sheet.rates.push_back(ReviewOfRate(settings, *budget.budget, check));
+  }
+  return ReviewSheet(sheet);
+}
+
+std::optional<std::string> WindowSession::SelfCheckCode() {
+  const BoardTexts opened = shown_ ? shown_->record : BoardTexts{};
+  BoardTexts board = opened;
+  for (std::size_t i = 0; i < kBudgetInputCount; ++i) board.*kLinkMembers[i] = link_.texts()[i];
+  // A budget a window cannot read is that window's to say; the calculator's code then checks
+  // the error, as without one.
+  const BoardBudget budget = ReadBoardBudget(board);
+  if (opened.selfCheck == kLink && budget.budget && BudgetGiven(*budget.budget)) {
+    return calculator_.SelfCheckCode(SelfCheckLink{*budget.budget, budget.minMarginPercent});
+  }
+  return calculator_.SelfCheckCode(ToleranceText(tolerance_).value_or(*ToleranceBp(kSelfCheckCopyPercent)));
+}
+
+}  // namespace tolmira
