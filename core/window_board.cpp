@@ -232,11 +232,15 @@ std::optional<std::string> WindowSession::BoardRecord() {
   return WriteBoard(*board);
 }
 
+bool WindowSession::SheetWritten(std::string_view file, std::string_view error) {
+  if (error.empty()) return true;
+  Say(host_, res::IDS_FILE_NOT_WRITTEN, file, error);
+  return false;
+}
+
 bool WindowSession::BoardWritten(std::string_view file, std::string_view record, std::string_view error) {
-  if (!error.empty()) {
-    Say(host_, res::IDS_FILE_NOT_WRITTEN, file, error);
-    return false;
-  }
+  if (!SheetWritten(file, error)) return false;
+  boardFile_ = std::string(file);
   // What the windows show now is what the record says.
   const BoardReading read = ReadBoard(record);
   if (read.board) {
@@ -255,7 +259,11 @@ bool WindowSession::MayReplaceBoard() {
   return host_.AskYesNo({res::IDS_BOARD_UNSAVED, res::StringResource(res::IDS_BOARD_UNSAVED)});
 }
 
-void WindowSession::BoardNotRead(std::string_view file, std::string_view why) {
+void WindowSession::BoardNotRead(std::string_view file, std::string_view why, bool tooLarge) {
+  if (tooLarge) {
+    Say(host_, res::IDS_BOARD_NOT_OPENED, file, ProblemText({{}, {}, BoardFault::kTooLarge, {}, 0}));
+    return;
+  }
   Say(host_, res::IDS_BOARD_NOT_OPENED, file, why);
 }
 
@@ -291,6 +299,7 @@ bool WindowSession::OpenBoard(std::string_view file, std::string_view document) 
   shown_ = BoardShown{board, host_.GetFieldText(res::IDC_CRYSTAL, kHeldTextLimit),
                       host_.GetFieldText(res::IDC_CLKDIV, kHeldTextLimit),
                       host_.GetFieldText(res::IDC_BAUD, kHeldTextLimit), planned};
+  boardFile_ = std::string(file);
   savedRecord_ = WriteBoard(HeldBoard());
   return true;
 }
@@ -307,12 +316,12 @@ void WindowSession::ShowBoard(const BoardTexts& board) {
   if (board.selfCheck != kLink) tolerance_ = board.selfCheck;
 }
 
-std::optional<std::string> WindowSession::ReviewSheetPage(std::string_view file) {
+std::optional<std::string> WindowSession::ReviewSheetPage() {
   const std::optional<BoardTexts> board = SavableBoard();
   if (!board) return std::nullopt;
   const BoardBudget budget = ReadBoardBudget(*board);
   ReviewSheetInput sheet;
-  sheet.board = std::string(file);
+  sheet.board = boardFile_.empty() ? std::string(res::kUnsavedBoard) : boardFile_;
   sheet.settings = BoardSettingList(*board);
   sheet.budget = *budget.budget;
   BoardSelfCheck check;

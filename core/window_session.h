@@ -56,11 +56,15 @@ class WindowSession {
   // (its count solved for the first rate), the link, the planner's rates. False, the message shown,
   // where it does not read or a text of it does not read as its box would; nothing changes then.
   bool OpenBoard(std::string_view file, std::string_view document);
-  // The file could not be read at all (`why` in the system's words).
-  void BoardNotRead(std::string_view file, std::string_view why);
+  // The file could not be read at all: `why` in the system's words, or it is larger than a
+  // record is.
+  void BoardNotRead(std::string_view file, std::string_view why, bool tooLarge = false);
   // 导出审查单...: the review sheet (core/review_sheet.h) of the board the windows hold, named
-  // `file`; nothing, the message shown, where it cannot be made a record.
-  std::optional<std::string> ReviewSheetPage(std::string_view file);
+  // after the record last opened or saved; nothing, the message shown, where it cannot be made
+  // a record.
+  std::optional<std::string> ReviewSheetPage();
+  // The sheet was written to `file`, or not where `error` says why; true where it was.
+  bool SheetWritten(std::string_view file, std::string_view error);
 
   // The view of window `templateId` opened over the calculator: the table for the crystal its
   // box holds, the frame for its setting, the planner as it was left. Nothing for a window
@@ -94,6 +98,7 @@ class WindowSession {
   std::array<KeptInputs, std::size(res::kWindows)> kept_;  // in the order of the list of windows
   std::optional<BoardShown> shown_;
   std::string savedRecord_;  // the record of the board as last saved, opened or begun
+  std::string boardFile_;    // where it was opened from or saved to
   std::string tolerance_ = "2";  // the self-check's error allowed without the link's, in percent
 };
 

@@ -11,6 +11,7 @@ namespace tolmira::platform {
 struct FileReading {
   std::optional<std::string> bytes;
   std::string error;  // what went wrong, where there are no bytes: "cannot read x: No such file or directory"
+  bool tooLarge = false;  // where that was its size
 };
 
 // The whole of `path` where it is a plain file of at most `mostBytes` bytes.

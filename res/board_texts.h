@@ -15,6 +15,11 @@ inline constexpr char kReviewFilter[] = "审查单 (*.html)";
 inline constexpr char kReviewSuffix[] = "html";
 inline constexpr char kReviewFirstName[] = "review.html";
 inline constexpr char kAllFilesFilter[] = "所有文件 (*)";
+// The review sheet's name for a board never saved nor opened.
+inline constexpr char kUnsavedBoard[] = "（未保存的板卡）";
+// The question's buttons.
+inline constexpr char kYesButton[] = "是(&Y)";
+inline constexpr char kNoButton[] = "否(&N)";
 
 // What a record that does not read is or lacks: %1 a member's name or a number, %2 a limit.
 inline constexpr char kBoardTooLarge[] = "文件超过 %1 字节，不是板卡记录";

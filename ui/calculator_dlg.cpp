@@ -18,6 +18,7 @@
 #include "res/window_list.h"
 #include "ui/about_dlg.h"
 #include "ui/app_icon.h"
+#include "ui/board_files.h"
 #include "ui/core_text.h"
 #include "ui/message_box.h"
 #include "ui/view_dialog.h"
@@ -69,11 +70,17 @@ void CCalculatorDlg::OnSysCommand(unsigned id) {
 }
 
 void CCalculatorDlg::RunMenuCommand(const res::MenuCommand& command) {
-  if (command.command == res::IDM_COPY_SELF_CHECK) {
-    if (const std::optional<std::string> code = session_.SelfCheckCode()) {
-      QGuiApplication::clipboard()->setText(FromCore(*code));
-      session_.calculator().ConfirmCopy();
-    }
+  switch (command.command) {
+    case res::IDM_COPY_SELF_CHECK:
+      if (const std::optional<std::string> code = session_.SelfCheckCode()) {
+        QGuiApplication::clipboard()->setText(FromCore(*code));
+        session_.calculator().ConfirmCopy();
+      }
+      break;
+    case res::IDM_SAVE_BOARD: SaveBoard(this, session_); break;
+    case res::IDM_OPEN_BOARD: OpenBoard(this, session_); break;
+    case res::IDM_EXPORT_REVIEW: ExportReviewSheet(this, session_); break;
+    default: break;
   }
 }
 
@@ -164,6 +171,8 @@ void CCalculatorDlg::SetFieldText(int box, std::string_view text) {
 }
 
 void CCalculatorDlg::ShowMessage(const Message& message) { ShowMessageBox(this, message); }
+
+bool CCalculatorDlg::AskYesNo(const Message& question) { return AskYesNoBox(this, question); }
 
 void CCalculatorDlg::SelectField(int box) {
   QWidget* widget = control(box);

@@ -25,12 +25,13 @@ class CCalculatorDlg : public TemplateDialog, public FieldHost {
   const std::string& codeText() const { return session_.calculator().codeText(); }
 
   // Window-menu commands: each opens its window of the list (res/window_list.h), or runs its
-  // command (复制自检代码).
+  // command (复制自检代码, the board's record, the review sheet).
   void OnSysCommand(unsigned id);
 
   // FieldHost over the five boxes.
   void SetFieldText(int box, std::string_view text) override;
   void ShowMessage(const Message& message) override;
+  bool AskYesNo(const Message& question) override;
   void SelectField(int box) override;
 
  protected:

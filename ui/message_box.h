@@ -12,5 +12,8 @@ namespace tolmira::ui {
 // message: their context is 0x30000 plus the string number.
 void ShowMessageBox(QWidget* owner, const Message& message);
 void ShowMessageBox(QWidget* owner, int stringId);
+// The question, with the question icon and 是 / 否 (否 the default, as Escape answers too):
+// true where the user answered 是.
+bool AskYesNoBox(QWidget* owner, const Message& question);
 
 }  // namespace tolmira::ui

@@ -42,7 +42,9 @@ FileReading ReadPlainFile(const std::string& path, std::size_t mostBytes) {
     bytes.append(buffer, static_cast<std::size_t>(got));
     if (bytes.size() > mostBytes) {
       ::close(fd);
-      return Failed(path, "larger than " + std::to_string(mostBytes) + " bytes");
+      FileReading larger = Failed(path, "larger than " + std::to_string(mostBytes) + " bytes");
+      larger.tooLarge = true;
+      return larger;
     }
   }
   ::close(fd);

@@ -47,7 +47,9 @@ FileReading ReadPlainFile(const std::string& path, std::size_t mostBytes) {
     bytes.append(buffer, got);
     if (bytes.size() > mostBytes) {
       CloseHandle(file);
-      return Failed(path, "larger than " + std::to_string(mostBytes) + " bytes");
+      FileReading larger = Failed(path, "larger than " + std::to_string(mostBytes) + " bytes");
+      larger.tooLarge = true;
+      return larger;
     }
   }
   CloseHandle(file);

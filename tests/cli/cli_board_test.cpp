@@ -258,7 +258,7 @@ TEST_F(CliBoard, TheWindowsWriteTheSameReviewSheet) {
     WindowSession session{host};
     session.Begin();
     ASSERT_TRUE(session.OpenBoard(Path("board.json"), Read("board.json"))) << host.message;
-    EXPECT_EQ(session.ReviewSheetPage(Path("board.json")), report.out);
+    EXPECT_EQ(session.ReviewSheetPage(), report.out);
   }
 }
 

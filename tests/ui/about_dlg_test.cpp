@@ -127,7 +127,7 @@ void AboutDlgTest::opensOnceAtATimeAndAnewEachTime() {
 
   // Commands of no entry open nothing (0x0040, 复制自检代码, confirms its copy in a box of its own).
   support::ModalWatch none([](QWidget* modal) { modal->close(); }, &calculator);
-  calculator.OnSysCommand(0x0070);
+  calculator.OnSysCommand(0x0090);
   calculator.OnSysCommand(0xF060);
   QTest::qWait(50);
   QVERIFY(!none.fired());
