@@ -6,6 +6,7 @@
 #include "res/resource.h"
 #include "res/window_list.h"
 #include "win32/about_dlg.h"
+#include "win32/board_files.h"
 #include "win32/clipboard.h"
 #include "win32/message_box.h"
 #include "win32/view_dialog.h"
@@ -65,11 +66,17 @@ bool CCalculatorDlg::OnSysCommand(WPARAM id) {
     return true;
   }
   if (const res::MenuCommand* command = res::MenuCommandFor(static_cast<unsigned>(id))) {
-    if (command->command == res::IDM_COPY_SELF_CHECK) {
-      // 已复制。 only once the clipboard has taken it.
-      if (const std::optional<std::string> code = session_.SelfCheckCode()) {
-        if (CopyToClipboard(window(), platform::CoreToWide(*code))) session_.calculator().ConfirmCopy();
-      }
+    switch (command->command) {
+      case res::IDM_COPY_SELF_CHECK:
+        // 已复制。 only once the clipboard has taken it.
+        if (const std::optional<std::string> code = session_.SelfCheckCode()) {
+          if (CopyToClipboard(window(), platform::CoreToWide(*code))) session_.calculator().ConfirmCopy();
+        }
+        break;
+      case res::IDM_SAVE_BOARD: SaveBoard(window(), session_); break;
+      case res::IDM_OPEN_BOARD: OpenBoard(window(), session_); break;
+      case res::IDM_EXPORT_REVIEW: ExportReviewSheet(window(), session_); break;
+      default: break;
     }
     return true;
   }
@@ -117,6 +124,8 @@ void CCalculatorDlg::SetFieldText(int box, std::string_view text) {
 }
 
 void CCalculatorDlg::ShowMessage(const Message& message) { ShowMessageBox(host(), window(), message); }
+
+bool CCalculatorDlg::AskYesNo(const Message& question) { return AskYesNoBox(host(), window(), question); }
 
 void CCalculatorDlg::SelectField(int box) {
   HWND control = GetDlgItem(window(), box);

@@ -22,6 +22,7 @@ class CCalculatorDlg : public CModalDialog, public FieldHost {
   // FieldHost over the five boxes.
   void SetFieldText(int box, std::string_view text) override;
   void ShowMessage(const Message& message) override;
+  bool AskYesNo(const Message& question) override;
   void SelectField(int box) override;
 
  protected:

@@ -14,6 +14,14 @@ void ShowMessageBox(DialogHost& host, HWND owner, const Message& message) {
   host.SetMessageContext(before);
 }
 
+bool AskYesNoBox(DialogHost& host, HWND owner, const Message& question) {
+  const unsigned before = host.SetMessageContext(help::MessageContext(question.stringId));
+  const std::wstring text = platform::CoreToWide(question.text);
+  const int answer = MessageBoxW(owner, text.c_str(), host.AppName().c_str(), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
+  host.SetMessageContext(before);
+  return answer == IDYES;
+}
+
 void ShowMessageBox(DialogHost& host, HWND owner, int stringId) {
   ShowMessageBox(host, owner, Message{stringId, res::StringResource(stringId)});
 }

@@ -13,5 +13,8 @@ namespace tolmira::win32 {
 // message: their context is 0x30000 plus the string number.
 void ShowMessageBox(DialogHost& host, HWND owner, const Message& message);
 void ShowMessageBox(DialogHost& host, HWND owner, int stringId);
+// The question, with the question icon and the system's Yes and No (No the default): true where
+// the user answered Yes.
+bool AskYesNoBox(DialogHost& host, HWND owner, const Message& question);
 
 }  // namespace tolmira::win32

@@ -13,6 +13,7 @@
 
 #include "platform/file_output.h"
 #include "platform/windows/wide_text.h"
+#include "tests/windows/own_folder.h"
 
 namespace tolmira::platform {
 namespace {
@@ -26,18 +27,7 @@ std::wstring OwnPath() {
   return path;
 }
 
-// A folder of the test's own under the temporary folder; empty where none can be made.
-std::wstring MakeFolder() {
-  wchar_t base[MAX_PATH + 1] = {};
-  GetTempPathW(MAX_PATH, base);
-  for (unsigned attempt = 0; attempt < 1000; ++attempt) {
-    const std::wstring folder = std::wstring(base) + L"tolmira-output-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-                                std::to_wstring(GetTickCount64()) + L"-" + std::to_wstring(attempt);
-    if (CreateDirectoryW(folder.c_str(), nullptr)) return folder;
-    if (GetLastError() != ERROR_ALREADY_EXISTS) break;
-  }
-  return {};
-}
+std::wstring MakeFolder() { return support::MakeOwnFolder(L"tolmira-output-"); }
 
 std::vector<std::wstring> Entries(const std::wstring& folder, const wchar_t* pattern) {
   std::vector<std::wstring> names;
