@@ -33,7 +33,9 @@ constexpr std::string_view BookPage(unsigned context) {
     case DialogContext(res::IDD_CALCULATOR_DIALOG): return "calculator.html";
     case MessageContext(res::AFX_IDP_PARSE_REAL): return "number.html";
     case MessageContext(res::AFX_IDP_PARSE_INT): return "integer.html";
-    case MessageContext(res::IDS_SELF_CHECK_STOPS): return "code.html";
+    case MessageContext(res::IDS_SELF_CHECK_STOPS):
+    case DialogContext(res::IDD_SELF_CHECK_TOLERANCE):
+    case MessageContext(res::IDS_TOLERANCE_RANGE): return "code.html";
     case MessageContext(res::IDS_BOARD_NOT_OPENED):
     case MessageContext(res::IDS_BOARD_UNSAVED):
     case MessageContext(res::IDS_BOARD_NOT_SAVED):

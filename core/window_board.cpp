@@ -342,16 +342,31 @@ std::optional<std::string> WindowSession::ReviewSheetPage() {
   return ReviewSheet(sheet);
 }
 
-std::optional<std::string> WindowSession::SelfCheckCode() {
+// The link the windows share as the record's, where 复制自检代码 is to check it.
+std::optional<SelfCheckLink> WindowSession::CheckedLink() {
   const BoardTexts opened = shown_ ? shown_->record : BoardTexts{};
+  if (opened.selfCheck != kLink) return std::nullopt;
   BoardTexts board = opened;
   for (std::size_t i = 0; i < kBudgetInputCount; ++i) board.*kLinkMembers[i] = link_.texts()[i];
   // A budget a window cannot read is that window's to say; the calculator's code then checks
   // the error, as without one.
   const BoardBudget budget = ReadBoardBudget(board);
-  if (opened.selfCheck == kLink && budget.budget && BudgetGiven(*budget.budget)) {
-    return calculator_.SelfCheckCode(SelfCheckLink{*budget.budget, budget.minMarginPercent});
+  if (!budget.budget || !BudgetGiven(*budget.budget)) return std::nullopt;
+  return SelfCheckLink{*budget.budget, budget.minMarginPercent};
+}
+
+bool WindowSession::SelfCheckTakesTolerance() { return !CheckedLink(); }
+
+std::optional<std::string> WindowSession::SetTolerance(std::string_view text) {
+  if (!ToleranceText(text)) {
+    return WithArgument(res::StringResource(res::IDS_TOLERANCE_RANGE), FormatReal(kMostSelfCheckBp / 100.0, 15));
   }
+  tolerance_ = std::string(text);
+  return std::nullopt;
+}
+
+std::optional<std::string> WindowSession::SelfCheckCode() {
+  if (const std::optional<SelfCheckLink> link = CheckedLink()) return calculator_.SelfCheckCode(*link);
   return calculator_.SelfCheckCode(ToleranceText(tolerance_).value_or(*ToleranceBp(kSelfCheckCopyPercent)));
 }
 

@@ -35,6 +35,14 @@ class WindowSession {
   // ours) and the board's self-check is the link's, else the error within the board's tolerance
   // (2 % until one is given).
   std::optional<std::string> SelfCheckCode();
+  // Whether that code checks the error within the tolerance rather than the link: the windows
+  // then ask for the tolerance first, starting from the last one given (tolerance()).
+  bool SelfCheckTakesTolerance();
+  const std::string& tolerance() const { return tolerance_; }
+  // The tolerance typed in percent: kept where it reads (0 to 50, at most two decimals), and
+  // nothing returned; else the message for the window that asked to show (IDS_TOLERANCE_RANGE),
+  // and the last one stays.
+  std::optional<std::string> SetTolerance(std::string_view text);
 
   // The board the windows hold, as a record (core/board_file.h): the calculator's crystal and
   // divider, its bit rate and then those the planner lists, the link the windows share, and the
@@ -84,6 +92,7 @@ class WindowSession {
   BoardTexts HeldBoard();
   std::optional<BoardTexts> SavableBoard();
   void ShowBoard(const BoardTexts& board);
+  std::optional<SelfCheckLink> CheckedLink();
 
   // The record last opened or saved, and the texts it put into the windows: while a box still
   // shows one, the record's text stands for it.

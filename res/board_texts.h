@@ -46,4 +46,11 @@ inline constexpr char kBoardMarginWords[] = "最小余量为 0 到 100 的百分
 // The rates the windows hold, where they make more than a record keeps: %1 the most, %2 how many.
 inline constexpr char kBoardRatesBeyond[] = "计算器的波特率加上晶振选择列出的共 %2 个，板卡记录最多存 %1 个";
 
+// 复制自检代码's tolerance, asked for where no link is checked.
+inline constexpr char kToleranceCaption[] = "复制自检代码";
+inline constexpr char kToleranceLabel[] = "不检查链路时，允许的波特率误差(&E)：";
+inline constexpr char kToleranceNote[] = "0 到 50，至多两位小数；程序运行期间保留。";
+inline constexpr char kToleranceOk[] = "确定";
+inline constexpr char kToleranceCancel[] = "取消";
+
 }  // namespace tolmira::res

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 
+#include "res/board_texts.h"
 #include "res/frame_texts.h"
 #include "res/planner_texts.h"
 #include "res/resource.h"
@@ -118,6 +119,16 @@ constexpr auto kFrameControls = Controls(
         {ControlKind::kPushButton, IDCANCEL, kFrameClose, 377, 317, 50, 14, kDefPushButton | kTabStop | kGroup},
     }});
 
+// 复制自检代码's tolerance where no link is checked: the error allowed, kept while the program runs.
+constexpr ControlTemplate kToleranceControls[] = {
+    {ControlKind::kStatic, IDC_STATIC, kToleranceLabel, 7, 9, 150, 8, 0},
+    {ControlKind::kEdit, IDC_TOLERANCE, "", 160, 7, 40, 14, kBorder | kTabStop | kEditRight | kEditAutoHScroll},
+    {ControlKind::kStatic, IDC_STATIC, "%", 203, 9, 10, 8, 0},
+    {ControlKind::kStatic, IDC_STATIC, kToleranceNote, 7, 26, 206, 8, kStaticNoPrefix},
+    {ControlKind::kPushButton, IDOK, kToleranceOk, 106, 43, 50, 14, kDefPushButton | kTabStop | kGroup},
+    {ControlKind::kPushButton, IDCANCEL, kToleranceCancel, 163, 43, 50, 14, kTabStop},
+};
+
 constexpr DialogTemplate kTemplates[] = {
     {IDD_ABOUTBOX, "关于 Tolmira", "宋体", 9, 235, 55, kAboutControls},
     {IDD_CALCULATOR_DIALOG, "Tolmira", "宋体", 9, 332, 199, kCalculatorControls,
@@ -125,6 +136,7 @@ constexpr DialogTemplate kTemplates[] = {
     {IDD_BAUD_TABLE, kTableCaption, "宋体", 9, 434, 338, kTableControls, kDialogResizable},
     {IDD_CRYSTAL_PLANNER, kPlannerCaption, "宋体", 9, 434, 387, kPlannerControls, kDialogResizable},
     {IDD_FRAME_TIMING, kFrameCaption, "宋体", 9, 434, 338, kFrameControls, kDialogResizable},
+    {IDD_SELF_CHECK_TOLERANCE, kToleranceCaption, "宋体", 9, 220, 64, kToleranceControls},
 };
 
 }  // namespace

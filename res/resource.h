@@ -16,7 +16,8 @@ inline constexpr int IDR_MAINFRAME = 128;
   X(IDD_CALCULATOR_DIALOG, 102) \
   X(IDD_BAUD_TABLE, 103)        \
   X(IDD_CRYSTAL_PLANNER, 104)   \
-  X(IDD_FRAME_TIMING, 105)
+  X(IDD_FRAME_TIMING, 105)      \
+  X(IDD_SELF_CHECK_TOLERANCE, 106)
 
 #define TOLMIRA_CONTROL_IDS(X)                                                   \
   /* The calculator window. */                                                   \
@@ -62,7 +63,9 @@ inline constexpr int IDR_MAINFRAME = 128;
   X(IDC_FRAME_PICTURE, 1045) /* the drawing */                                   \
   X(IDC_FRAME_TIMES, 1046) /* a character's time and the Modbus silences */    \
   X(IDC_FRAME_CHIP, 1047) /* the far end and its receiver, as in the table */   \
-  X(IDC_FRAME_SAMPLING, 1048)
+  X(IDC_FRAME_SAMPLING, 1048)                                                    \
+  /* The self-check's tolerance, asked for where no link is checked. */         \
+  X(IDC_TOLERANCE, 1049)
 
 #define TOLMIRA_DEFINE_ID(name, value) inline constexpr int name = value;
 TOLMIRA_TEMPLATE_IDS(TOLMIRA_DEFINE_ID)
@@ -97,6 +100,8 @@ inline constexpr int IDS_BOARD_UNSAVED = 114;
 inline constexpr int IDS_BOARD_NOT_SAVED = 115;
 // A file the user chose that could not be written (%1 the file, %2 why).
 inline constexpr int IDS_FILE_NOT_WRITTEN = 116;
+// A self-check's tolerance that does not read (%1 the most).
+inline constexpr int IDS_TOLERANCE_RANGE = 117;
 
 // Dialog results and the two standard command ids. windows.h names them already, as macros with
 // the same values; where it has been included, those stand.

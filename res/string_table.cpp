@@ -6,7 +6,7 @@
 namespace tolmira::res {
 namespace {
 
-constexpr std::array<std::pair<int, std::string_view>, 12> kStrings{{
+constexpr std::array<std::pair<int, std::string_view>, 13> kStrings{{
     {IDS_ABOUTBOX, "关于 Tolmira(&A)..."},
     {AFX_IDP_PARSE_INT, "请键入一个整数。"},
     {AFX_IDP_PARSE_REAL, "请键入一个数。"},
@@ -23,6 +23,8 @@ constexpr std::array<std::pair<int, std::string_view>, 12> kStrings{{
     {IDS_BOARD_NOT_SAVED, "板卡记录没有保存：%1。"},
     // %1 the file, %2 why
     {IDS_FILE_NOT_WRITTEN, "%1 没有写入：%2。原有的文件没有改动。"},
+    // %1 the most
+    {IDS_TOLERANCE_RANGE, "允许的误差为 0 到 %1 的百分数，至多两位小数。"},
     {AFX_IDP_FAILED_TO_LAUNCH_HELP, "启动帮助失败。"},
 }};
 

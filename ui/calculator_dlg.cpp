@@ -21,6 +21,7 @@
 #include "ui/board_files.h"
 #include "ui/core_text.h"
 #include "ui/message_box.h"
+#include "ui/tolerance_dlg.h"
 #include "ui/view_dialog.h"
 
 namespace tolmira::ui {
@@ -72,6 +73,10 @@ void CCalculatorDlg::OnSysCommand(unsigned id) {
 void CCalculatorDlg::RunMenuCommand(const res::MenuCommand& command) {
   switch (command.command) {
     case res::IDM_COPY_SELF_CHECK:
+      if (session_.SelfCheckTakesTolerance()) {
+        CToleranceDlg ask(session_, this);
+        if (ask.DoModal() != res::IDOK) break;
+      }
       if (const std::optional<std::string> code = session_.SelfCheckCode()) {
         QGuiApplication::clipboard()->setText(FromCore(*code));
         session_.calculator().ConfirmCopy();

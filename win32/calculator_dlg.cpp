@@ -9,6 +9,7 @@
 #include "win32/board_files.h"
 #include "win32/clipboard.h"
 #include "win32/message_box.h"
+#include "win32/tolerance_dlg.h"
 #include "win32/view_dialog.h"
 
 namespace tolmira::win32 {
@@ -68,6 +69,7 @@ bool CCalculatorDlg::OnSysCommand(WPARAM id) {
   if (const res::MenuCommand* command = res::MenuCommandFor(static_cast<unsigned>(id))) {
     switch (command->command) {
       case res::IDM_COPY_SELF_CHECK:
+        if (session_.SelfCheckTakesTolerance() && CToleranceDlg(host(), session_).DoModal(window()) != IDOK) break;
         // 已复制。 only once the clipboard has taken it.
         if (const std::optional<std::string> code = session_.SelfCheckCode()) {
           if (CopyToClipboard(window(), platform::CoreToWide(*code))) session_.calculator().ConfirmCopy();

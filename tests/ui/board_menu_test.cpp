@@ -23,32 +23,7 @@
 using namespace tolmira;
 using support::SeenMessage;
 
-namespace {
-
-// Waits for a window of kind T to be in front, modal and active, then hands it over once.
-template <typename T>
-class WatchFor {
- public:
-  explicit WatchFor(std::function<void(T*)> handle) : handle_(std::move(handle)) {
-    timer_.setInterval(10);
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      auto* modal = qobject_cast<T*>(QApplication::activeModalWidget());
-      if (modal == nullptr || !modal->isVisible() || QApplication::activeWindow() != modal) return;
-      timer_.stop();
-      fired_ = true;
-      handle_(modal);
-    });
-    timer_.start();
-  }
-  bool fired() const { return fired_; }
-
- private:
-  QTimer timer_;
-  std::function<void(T*)> handle_;
-  bool fired_ = false;
-};
-
-}  // namespace
+using support::WatchFor;
 
 class BoardMenuTest : public QObject {
   Q_OBJECT

@@ -18,11 +18,13 @@
 #include "core/link_budget_input.h"
 #include "core/self_check_code.h"
 #include "res/window_list.h"
+#include "ui/tolerance_dlg.h"
 
 using namespace tolmira;
 using support::ModalWatch;
 using support::RecordAndDismiss;
 using support::SeenMessage;
+using support::WatchFor;
 
 class CalculatorMenuTest : public QObject {
   Q_OBJECT
@@ -40,10 +42,16 @@ class CalculatorMenuTest : public QObject {
   void bitRateTableNeedsAValidCrystal();
   void copySelfCheckingCodeTakesTheBoxes();
   void copySelfCheckingCodeChecksTheTablesLink();
+  void copySelfCheckingCodeAsksForItsTolerance();
 
  private:
+  // 复制自检代码 chosen from the window menu, its tolerance box answered: what the box showed,
+  // then `typed` over it (nothing: as it stands) and Enter; each message after it recorded and
+  // dismissed, until `messages` have been seen.
+  QString copyWithTolerance(const QString* typed, std::vector<SeenMessage>& seen, int messages);
   void withTable(const QString& crystal, const std::function<void(ui::ViewDialog&)>& inspect);
   support::CalculatorFixture f_;
+  std::vector<QString> clipboardWhileTold_;  // the clipboard as each message of a copy showed
 };
 
 void CalculatorMenuTest::contextMenuOpensAbout() {
@@ -261,38 +269,31 @@ void CalculatorMenuTest::copySelfCheckingCodeTakesTheBoxes() {
   f_.type(res::IDC_BAUD, QStringLiteral("115200"));
   f_.type(res::IDC_CLKDIV, QStringLiteral("1"));
   QApplication::clipboard()->setText(QStringLiteral("before"));
-  const SeenMessage copied = f_.expectMessage([&] { f_.pressInWindowMenu('k'); });
-  QCOMPARE(copied.text, QStringLiteral("已复制。"));
-  QCOMPARE(copied.icon, QMessageBox::Information);
+  std::vector<SeenMessage> seen;
+  QCOMPARE(copyWithTolerance(nullptr, seen, 1), QStringLiteral("2"));
+  QCOMPARE(seen[0].text, QStringLiteral("已复制。"));
+  QCOMPARE(seen[0].icon, QMessageBox::Information);
   QCOMPARE(QApplication::clipboard()->text(), ui::FromCore(SelfCheckingCode({18432000, 115200, 1, 200})));
   QCOMPARE(f_.line(res::IDC_BRG)->text(), QStringLiteral("1"));  // nothing written back
 
   // 8 at 18.432 MHz counts 1.25, so 1: +25 %, which stops the build.
   f_.type(res::IDC_CLKDIV, QStringLiteral("8"));
   QApplication::clipboard()->setText(QStringLiteral("before"));
-  SeenMessage told;
-  SeenMessage confirmed;
-  QString clipboardWhileTold;
-  std::unique_ptr<ModalWatch> second;
-  ModalWatch first(
-      [&](QWidget* modal) {
-        clipboardWhileTold = QApplication::clipboard()->text();
-        RecordAndDismiss(told)(modal);
-        second = std::make_unique<ModalWatch>(RecordAndDismiss(confirmed), &f_.dialog());
-      },
-      &f_.dialog());
-  f_.pressInWindowMenu('k');
-  QTRY_VERIFY(second != nullptr && second->fired());
+  seen.clear();
+  copyWithTolerance(nullptr, seen, 2);
+  const SeenMessage& told = seen[0];
+  const SeenMessage& confirmed = seen[1];
   QVERIFY(told.text.startsWith(QStringLiteral("复制的自检代码会使编译停止：UART0_BAUD（生成时 115200）")));
   QVERIFY(told.text.endsWith(QStringLiteral("（实际误差 +25.00 %）。")));
   QCOMPARE(told.icon, QMessageBox::Warning);
-  QCOMPARE(clipboardWhileTold, QStringLiteral("before"));  // told before it copies
+  QCOMPARE(clipboardWhileTold_.front(), QStringLiteral("before"));  // told before it copies
   QCOMPARE(confirmed.text, QStringLiteral("已复制。"));
   QCOMPARE(QApplication::clipboard()->text(), ui::FromCore(SelfCheckingCode({18432000, 115200, 8, 200})));
   QApplication::clipboard()->setText(QStringLiteral("before"));
   f_.type(res::IDC_CRYSTAL, QStringLiteral("18432000.5"));
-  const SeenMessage seen = f_.expectMessage([&] { f_.pressInWindowMenu('k'); });
-  QCOMPARE(seen.text, QStringLiteral("自检代码需要整数赫兹的晶振频率（1 到 2147483648 Hz）、整数的波特率和 1、8 或 32 的时钟分频。"));
+  seen.clear();
+  copyWithTolerance(nullptr, seen, 1);
+  QCOMPARE(seen[0].text, QStringLiteral("自检代码需要整数赫兹的晶振频率（1 到 2147483648 Hz）、整数的波特率和 1、8 或 32 的时钟分频。"));
   QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
 }
 
@@ -316,8 +317,81 @@ void CalculatorMenuTest::copySelfCheckingCodeChecksTheTablesLink() {
   QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("链路：8N1，本方晶振 ±0 ppm，对端 ±1.5 %")));
 
   typeBudget(QStringLiteral("0"));
-  f_.expectMessage([&] { f_.pressInWindowMenu('k'); });
+  std::vector<SeenMessage> seen;
+  copyWithTolerance(nullptr, seen, 1);
   QCOMPARE(QApplication::clipboard()->text(), ui::FromCore(SelfCheckingCode({18432000, 115200, 1, 200})));
+}
+
+QString CalculatorMenuTest::copyWithTolerance(const QString* typed, std::vector<SeenMessage>& seen, int messages) {
+  QString shown;
+  clipboardWhileTold_.clear();
+  std::vector<std::unique_ptr<WatchFor<QMessageBox>>> watches;
+  // Each message box in turn, a watch for the next made once one has been seen.
+  std::function<void()> watchNext = [&] {
+    watches.push_back(std::make_unique<WatchFor<QMessageBox>>([&](QMessageBox* box) {
+      clipboardWhileTold_.push_back(QApplication::clipboard()->text());
+      seen.emplace_back();
+      support::RecordAndDismiss(seen.back())(box);
+      if (static_cast<int>(seen.size()) < messages) watchNext();
+    }));
+  };
+  WatchFor<ui::CToleranceDlg> ask([&](ui::CToleranceDlg* box) {
+    auto* edit = qobject_cast<QLineEdit*>(box->control(res::IDC_TOLERANCE));
+    shown = edit->text();
+    if (typed != nullptr) {
+      QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(edit, *typed);
+    }
+    watchNext();
+    QTest::keyClick(edit, Qt::Key_Return);
+  });
+  f_.pressInWindowMenu('k');
+  const bool all = QTest::qWaitFor([&] { return static_cast<int>(seen.size()) >= messages; });
+  QTest::qVerify(all, "seen", "every message of the copy", __FILE__, __LINE__);
+  seen.resize(static_cast<std::size_t>(messages));  // so that a failed run reads on safely
+  return shown;
+}
+
+// Without a link to check, 复制自检代码 asks for the error allowed, starting from the last one
+// given; one that does not read is told over the box, which stays; Escape copies nothing.
+void CalculatorMenuTest::copySelfCheckingCodeAsksForItsTolerance() {
+  f_.type(res::IDC_CRYSTAL, QStringLiteral("18432000"));
+  f_.type(res::IDC_BAUD, QStringLiteral("115200"));
+  f_.type(res::IDC_CLKDIV, QStringLiteral("1"));
+  const QString tight = QStringLiteral("0.5");
+  std::vector<SeenMessage> seen;
+  copyWithTolerance(&tight, seen, 1);
+  QCOMPARE(QApplication::clipboard()->text(), ui::FromCore(SelfCheckingCode({18432000, 115200, 1, 50})));
+
+  // Kept: the box starts from it; one beyond 50 % is refused over the box, and Escape leaves it.
+  QApplication::clipboard()->setText(QStringLiteral("before"));
+  QString shown;
+  SeenMessage refused;
+  bool stayed = false;
+  WatchFor<ui::CToleranceDlg> ask([&](ui::CToleranceDlg* box) {
+    auto* edit = qobject_cast<QLineEdit*>(box->control(res::IDC_TOLERANCE));
+    shown = edit->text();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, QStringLiteral("51"));
+    auto refusal = std::make_unique<WatchFor<QMessageBox>>([&](QMessageBox* message) {
+      support::RecordAndDismiss(refused)(message);
+    });
+    QTimer::singleShot(0, box, [&, box, edit] {
+      QTRY_VERIFY(refusal->fired());
+      QTRY_VERIFY(QApplication::activeModalWidget() == box);
+      stayed = box->isVisible();
+      QTest::keyClick(edit, Qt::Key_Escape);
+    });
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTRY_VERIFY(!box->isVisible());
+  });
+  f_.pressInWindowMenu('k');
+  QTRY_VERIFY(ask.fired());
+  QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+  QCOMPARE(shown, QStringLiteral("0.5"));
+  QCOMPARE(refused.text, QStringLiteral("允许的误差为 0 到 50 的百分数，至多两位小数。"));
+  QVERIFY(stayed);
+  QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
 }
 
 TOLMIRA_UI_TEST_MAIN(CalculatorMenuTest)

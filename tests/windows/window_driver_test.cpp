@@ -157,15 +157,38 @@ TEST(Window, CopySelfCheckingCodeTakesTheBoxes) {
     app.Key(VK_RETURN, GetDlgItem(box, IDOK));
     EXPECT_TRUE(app.WaitUntilClosed(box));
   };
+  // The tolerance box first, without a link to check: as it stands, or `typed` over it.
+  const auto tolerance = [&](const wchar_t* typed) {
+    HWND ask = app.WaitForWindow(Wide("复制自检代码"));
+    ASSERT_NE(ask, nullptr) << app.VisibleCaptions();
+    EXPECT_EQ(app.Focus(), GetDlgItem(ask, r::IDC_TOLERANCE));
+    if (typed != nullptr) app.TypeInto(app.Focus(), typed);
+    app.Key(VK_RETURN);
+  };
   const std::wstring copied = L"\u5DF2\u590D\u5236\u3002";  // 已复制。
   app.PressChord(VK_MENU, VK_SPACE, 'K');
+  tolerance(nullptr);
   dismiss(copied);
   EXPECT_EQ(support::ClipboardText(), platform::CoreToWide(SelfCheckingCode({18432000, 115200, 1, 200})));
   EXPECT_EQ(app.Text(r::IDC_BRG), L"1");  // nothing written back
 
+  // A tolerance typed is the code's, and the next copy starts from it.
+  app.PressChord(VK_MENU, VK_SPACE, 'K');
+  tolerance(L"0.5");
+  dismiss(copied);
+  EXPECT_EQ(support::ClipboardText(), platform::CoreToWide(SelfCheckingCode({18432000, 115200, 1, 50})));
+  app.PressChord(VK_MENU, VK_SPACE, 'K');
+  HWND again = app.WaitForWindow(Wide("复制自检代码"));
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(app.Text(GetDlgItem(again, r::IDC_TOLERANCE)), L"0.5");
+  app.TypeInto(app.Focus(), L"2");
+  app.Key(VK_RETURN);
+  dismiss(copied);
+
   // 8 at 18.432 MHz counts 1.25, so 1: +25 %, which stops the build.
   app.SetText(r::IDC_CLKDIV, L"8");
   app.PressChord(VK_MENU, VK_SPACE, 'K');
+  tolerance(nullptr);
   dismiss(L"\u590D\u5236\u7684\u81EA\u68C0\u4EE3\u7801\u4F1A\u4F7F\u7F16\u8BD1\u505C\u6B62");  // 复制的自检代码会使编译停止
   dismiss(copied);
   EXPECT_EQ(support::ClipboardText(), platform::CoreToWide(SelfCheckingCode({18432000, 115200, 8, 200})));

@@ -45,6 +45,30 @@ class ModalWatch {
   bool fired_ = false;
 };
 
+// Waits for a window of kind T to be in front, modal and active, then hands it over once: for a
+// test that meets more than one kind of window in turn.
+template <typename T>
+class WatchFor {
+ public:
+  explicit WatchFor(std::function<void(T*)> handle) : handle_(std::move(handle)) {
+    timer_.setInterval(10);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      auto* modal = qobject_cast<T*>(QApplication::activeModalWidget());
+      if (modal == nullptr || !modal->isVisible() || QApplication::activeWindow() != modal) return;
+      timer_.stop();
+      fired_ = true;
+      handle_(modal);
+    });
+    timer_.start();
+  }
+  bool fired() const { return fired_; }
+
+ private:
+  QTimer timer_;
+  std::function<void(T*)> handle_;
+  bool fired_ = false;
+};
+
 // What a message box showed, and where the focus was while it was open.
 struct SeenMessage {
   QString title;
