@@ -37,12 +37,26 @@ std::size_t SeparatorLength(std::string_view rest) { return static_cast<unsigned
 // The rates of a list such as "9600, 115200" or "9600 115.2k"; nothing where one does not read.
 std::optional<std::vector<double>> ReadRates(std::string_view text) {
   std::vector<double> rates;
-  for (const std::string& word : RateWords(text)) {
+  std::string word;
+  const auto take = [&]() {
+    if (word.empty()) return true;
     const std::optional<double> rate = ReadQuantity(word);
-    if (!rate) return std::nullopt;
+    word.clear();
+    if (!rate) return false;
     // A rate typed twice is read once.
     if (std::find(rates.begin(), rates.end(), *rate) == rates.end()) rates.push_back(*rate);
+    return true;
+  };
+  while (!text.empty()) {
+    if (IsSeparator(text)) {
+      if (!take()) return std::nullopt;
+      text.remove_prefix(SeparatorLength(text));
+    } else {
+      word += text.front();
+      text.remove_prefix(1);
+    }
   }
+  if (!take()) return std::nullopt;
   return rates;
 }
 
@@ -94,20 +108,17 @@ std::vector<std::string> StartingTexts() {
 
 }  // namespace
 
+// As ReadRates splits them, but without reading each: the windows' record keeps them as typed.
 std::vector<std::string> RateWords(std::string_view text) {
-  std::vector<std::string> words;
-  std::string word;
-  while (!text.empty()) {
-    if (IsSeparator(text)) {
-      if (!word.empty()) words.push_back(std::move(word));
-      word.clear();
-      text.remove_prefix(SeparatorLength(text));
-    } else {
-      word += text.front();
-      text.remove_prefix(1);
+  std::vector<std::string> words(1);
+  for (; !text.empty(); text.remove_prefix(IsSeparator(text) ? SeparatorLength(text) : 1)) {
+    if (!IsSeparator(text)) {
+      words.back() += text.front();
+    } else if (!words.back().empty()) {
+      words.emplace_back();
     }
   }
-  if (!word.empty()) words.push_back(std::move(word));
+  if (words.back().empty()) words.pop_back();
   return words;
 }
 

@@ -22,10 +22,10 @@ constexpr unsigned MessageContext(int stringId) {
   return kMessageBase + static_cast<unsigned>(stringId);
 }
 
-// The help book's page for a context, one page per window (the calculator's, and each of the
-// list of windows) and message; the contents page for any other.
+// The help book's page for a context every front end has, one page per window (the
+// calculator's, and each of the list of windows) and message; the contents page for any other.
 //   131174 -> "calculator.html"   131175 -> "table.html"   258321 -> "number.html"   7 -> "index.html"
-constexpr std::string_view BookPage(unsigned context) {
+constexpr std::string_view CommonBookPage(unsigned context) {
   for (const res::WindowEntry& window : res::kWindows) {
     if (context == DialogContext(window.templateId)) return window.bookPage;
   }
@@ -33,14 +33,23 @@ constexpr std::string_view BookPage(unsigned context) {
     case DialogContext(res::IDD_CALCULATOR_DIALOG): return "calculator.html";
     case MessageContext(res::AFX_IDP_PARSE_REAL): return "number.html";
     case MessageContext(res::AFX_IDP_PARSE_INT): return "integer.html";
-    case MessageContext(res::IDS_SELF_CHECK_STOPS):
-    case DialogContext(res::IDD_SELF_CHECK_TOLERANCE):
-    case MessageContext(res::IDS_TOLERANCE_RANGE): return "code.html";
+    case MessageContext(res::IDS_SELF_CHECK_STOPS): return "code.html";
+    default: return "index.html";
+  }
+}
+
+// The same for the windows, with what only they show: a board's record's messages, and the
+// self-check's tolerance box and its message (the page calls CommonBookPage, and carries none
+// of these).
+constexpr std::string_view BookPage(unsigned context) {
+  switch (context) {
     case MessageContext(res::IDS_BOARD_NOT_OPENED):
     case MessageContext(res::IDS_BOARD_UNSAVED):
     case MessageContext(res::IDS_BOARD_NOT_SAVED):
     case MessageContext(res::IDS_FILE_NOT_WRITTEN): return "board.html";
-    default: return "index.html";
+    case DialogContext(res::IDD_SELF_CHECK_TOLERANCE):
+    case MessageContext(res::IDS_TOLERANCE_RANGE): return "code.html";
+    default: return CommonBookPage(context);
   }
 }
 

@@ -87,6 +87,16 @@ std::string ProblemText(const BoardProblem& p) {
   return p.where + ": " + p.expected;
 }
 
+std::string_view BoardMessage(int id) {
+  switch (id) {
+    case res::IDS_BOARD_NOT_OPENED: return res::kBoardNotOpened;
+    case res::IDS_BOARD_UNSAVED: return res::kBoardUnsaved;
+    case res::IDS_BOARD_NOT_SAVED: return res::kBoardNotSaved;
+    case res::IDS_FILE_NOT_WRITTEN: return res::kFileNotWritten;
+    default: return res::kToleranceRange;
+  }
+}
+
 std::string Unread(std::string_view member, std::string_view text, std::string_view why) {
   return WithArguments(res::kBoardTextUnread, {member, text, why});
 }
@@ -149,12 +159,34 @@ std::string UnreadSetting(const BoardTexts& b) {
   return {};
 }
 
+// The message of `id`, its arguments in place.
 void Say(FieldHost& host, int id, std::string_view first, std::string_view second = {}) {
-  const std::string text = WithArgument(res::StringResource(id), first, second);
+  const std::string text = WithArgument(BoardMessage(id), first, second);
   host.ShowMessage({id, text});
 }
 
 }  // namespace
+
+// The record last opened or saved, and the texts it put into the windows: while a box still
+// shows one, the record's text stands for it.
+struct BoardShown {
+  BoardTexts record;
+  std::string crystalBox, dividerBox, baudBox, plannerRates;
+};
+
+struct WindowSession::BoardKeeping {
+  std::optional<BoardShown> shown;
+  std::string savedRecord;  // the record of the board as last saved, opened or begun
+  std::string file;         // where it was opened from or saved to
+  std::string tolerance = "2";  // the self-check's error allowed without the link's, in percent
+};
+
+WindowSession::BoardKeeping& WindowSession::Board() {
+  if (!board_) board_ = {new BoardKeeping(), [](BoardKeeping* kept) { delete kept; }};
+  return *board_;
+}
+
+const std::string& WindowSession::tolerance() { return Board().tolerance; }
 
 KeptInputs& WindowSession::KeptFor(int templateId) {
   for (std::size_t i = 0; i < std::size(res::kWindows); ++i) {
@@ -165,24 +197,24 @@ KeptInputs& WindowSession::KeptFor(int templateId) {
 
 void WindowSession::Begin() {
   calculator_.Open();
-  savedRecord_ = WriteBoard(HeldBoard());
+  Board().savedRecord = WriteBoard(HeldBoard());
 }
 
 BoardTexts WindowSession::HeldBoard() {
-  const BoardTexts opened = shown_ ? shown_->record : BoardTexts{};
+  const BoardTexts opened = Board().shown ? Board().shown->record : BoardTexts{};
   const auto held = [&](int box, const std::string* shownText, const std::string& typed) {
     std::string text = host_.CanHoldFieldText(box) ? host_.GetFieldText(box, kHeldTextLimit) : std::string();
     return shownText != nullptr && text == *shownText ? typed : text;
   };
   BoardTexts b = opened;
-  b.crystal = held(res::IDC_CRYSTAL, shown_ ? &shown_->crystalBox : nullptr, opened.crystal);
-  b.divider = held(res::IDC_CLKDIV, shown_ ? &shown_->dividerBox : nullptr, opened.divider);
+  b.crystal = held(res::IDC_CRYSTAL, Board().shown ? &Board().shown->crystalBox : nullptr, opened.crystal);
+  b.divider = held(res::IDC_CLKDIV, Board().shown ? &Board().shown->dividerBox : nullptr, opened.divider);
   b.rates.clear();
-  b.rates.push_back(held(res::IDC_BAUD, shown_ ? &shown_->baudBox : nullptr, shown_ ? opened.rates.front() : ""));
+  b.rates.push_back(held(res::IDC_BAUD, Board().shown ? &Board().shown->baudBox : nullptr, Board().shown ? opened.rates.front() : ""));
   const KeptInputs& plan = KeptFor(res::IDD_CRYSTAL_PLANNER);
   if (!plan.empty()) {
     const std::vector<std::string> listed =
-        shown_ && plan.front() == shown_->plannerRates ? opened.rates : RateWords(plan.front());
+        Board().shown && plan.front() == Board().shown->plannerRates ? opened.rates : RateWords(plan.front());
     for (const std::string& rate : listed) {
       // A rate once, however it was typed: "115.2k" is 115200.
       const std::optional<double> value = Quantity(rate);
@@ -194,7 +226,7 @@ BoardTexts WindowSession::HeldBoard() {
     }
   }
   for (std::size_t i = 0; i < kBudgetInputCount; ++i) b.*kLinkMembers[i] = link_.texts()[i];
-  b.selfCheck = opened.selfCheck == kLink ? opened.selfCheck : tolerance_;
+  b.selfCheck = opened.selfCheck == kLink ? opened.selfCheck : Board().tolerance;
   return b;
 }
 
@@ -240,23 +272,23 @@ bool WindowSession::SheetWritten(std::string_view file, std::string_view error) 
 
 bool WindowSession::BoardWritten(std::string_view file, std::string_view record, std::string_view error) {
   if (!SheetWritten(file, error)) return false;
-  boardFile_ = std::string(file);
+  Board().file = std::string(file);
   // What the windows show now is what the record says.
   const BoardReading read = ReadBoard(record);
   if (read.board) {
-    shown_ = BoardShown{*read.board, host_.GetFieldText(res::IDC_CRYSTAL, kHeldTextLimit),
+    Board().shown = BoardShown{*read.board, host_.GetFieldText(res::IDC_CRYSTAL, kHeldTextLimit),
                         host_.GetFieldText(res::IDC_CLKDIV, kHeldTextLimit),
                         host_.GetFieldText(res::IDC_BAUD, kHeldTextLimit),
                         KeptFor(res::IDD_CRYSTAL_PLANNER).empty() ? std::string()
                                                                  : KeptFor(res::IDD_CRYSTAL_PLANNER).front()};
   }
-  savedRecord_ = WriteBoard(HeldBoard());
+  Board().savedRecord = WriteBoard(HeldBoard());
   return true;
 }
 
 bool WindowSession::MayReplaceBoard() {
-  if (WriteBoard(HeldBoard()) == savedRecord_) return true;
-  return host_.AskYesNo({res::IDS_BOARD_UNSAVED, res::StringResource(res::IDS_BOARD_UNSAVED)});
+  if (WriteBoard(HeldBoard()) == Board().savedRecord) return true;
+  return host_.AskYesNo({res::IDS_BOARD_UNSAVED, res::kBoardUnsaved});
 }
 
 void WindowSession::BoardNotRead(std::string_view file, std::string_view why, bool tooLarge) {
@@ -296,11 +328,11 @@ bool WindowSession::OpenBoard(std::string_view file, std::string_view document) 
   } else {
     plan.front() = planned;
   }
-  shown_ = BoardShown{board, host_.GetFieldText(res::IDC_CRYSTAL, kHeldTextLimit),
+  Board().shown = BoardShown{board, host_.GetFieldText(res::IDC_CRYSTAL, kHeldTextLimit),
                       host_.GetFieldText(res::IDC_CLKDIV, kHeldTextLimit),
                       host_.GetFieldText(res::IDC_BAUD, kHeldTextLimit), planned};
-  boardFile_ = std::string(file);
-  savedRecord_ = WriteBoard(HeldBoard());
+  Board().file = std::string(file);
+  Board().savedRecord = WriteBoard(HeldBoard());
   return true;
 }
 
@@ -313,7 +345,7 @@ void WindowSession::ShowBoard(const BoardTexts& board) {
   host_.SetFieldText(res::IDC_CLKDIV, board.divider);
   host_.SetFieldText(res::IDC_BAUD, BoxText(board.rates.front()));
   host_.SetFieldText(res::IDC_BRG, "1");  // solved below, whatever the box held
-  if (board.selfCheck != kLink) tolerance_ = board.selfCheck;
+  if (board.selfCheck != kLink) Board().tolerance = board.selfCheck;
 }
 
 std::optional<std::string> WindowSession::ReviewSheetPage() {
@@ -321,7 +353,7 @@ std::optional<std::string> WindowSession::ReviewSheetPage() {
   if (!board) return std::nullopt;
   const BoardBudget budget = ReadBoardBudget(*board);
   ReviewSheetInput sheet;
-  sheet.board = boardFile_.empty() ? std::string(res::kUnsavedBoard) : boardFile_;
+  sheet.board = Board().file.empty() ? std::string(res::kUnsavedBoard) : Board().file;
   sheet.settings = BoardSettingList(*board);
   sheet.budget = *budget.budget;
   BoardSelfCheck check;
@@ -344,7 +376,7 @@ std::optional<std::string> WindowSession::ReviewSheetPage() {
 
 // The link the windows share as the record's, where 复制自检代码 is to check it.
 std::optional<SelfCheckLink> WindowSession::CheckedLink() {
-  const BoardTexts opened = shown_ ? shown_->record : BoardTexts{};
+  const BoardTexts opened = Board().shown ? Board().shown->record : BoardTexts{};
   if (opened.selfCheck != kLink) return std::nullopt;
   BoardTexts board = opened;
   for (std::size_t i = 0; i < kBudgetInputCount; ++i) board.*kLinkMembers[i] = link_.texts()[i];
@@ -359,15 +391,15 @@ bool WindowSession::SelfCheckTakesTolerance() { return !CheckedLink(); }
 
 std::optional<std::string> WindowSession::SetTolerance(std::string_view text) {
   if (!ToleranceText(text)) {
-    return WithArgument(res::StringResource(res::IDS_TOLERANCE_RANGE), FormatReal(kMostSelfCheckBp / 100.0, 15));
+    return WithArgument(res::kToleranceRange, FormatReal(kMostSelfCheckBp / 100.0, 15));
   }
-  tolerance_ = std::string(text);
+  Board().tolerance = std::string(text);
   return std::nullopt;
 }
 
 std::optional<std::string> WindowSession::SelfCheckCode() {
   if (const std::optional<SelfCheckLink> link = CheckedLink()) return calculator_.SelfCheckCode(*link);
-  return calculator_.SelfCheckCode(ToleranceText(tolerance_).value_or(*ToleranceBp(kSelfCheckCopyPercent)));
+  return calculator_.SelfCheckCode(ToleranceText(Board().tolerance).value_or(*ToleranceBp(kSelfCheckCopyPercent)));
 }
 
 }  // namespace tolmira

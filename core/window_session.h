@@ -38,7 +38,7 @@ class WindowSession {
   // Whether that code checks the error within the tolerance rather than the link: the windows
   // then ask for the tolerance first, starting from the last one given (tolerance()).
   bool SelfCheckTakesTolerance();
-  const std::string& tolerance() const { return tolerance_; }
+  const std::string& tolerance();
   // The tolerance typed in percent: kept where it reads (0 to 50, at most two decimals), and
   // nothing returned; else the message for the window that asked to show (IDS_TOLERANCE_RANGE),
   // and the last one stays.
@@ -94,21 +94,15 @@ class WindowSession {
   void ShowBoard(const BoardTexts& board);
   std::optional<SelfCheckLink> CheckedLink();
 
-  // The record last opened or saved, and the texts it put into the windows: while a box still
-  // shows one, the record's text stands for it.
-  struct BoardShown {
-    BoardTexts record;
-    std::string crystalBox, dividerBox, baudBox, plannerRates;
-  };
-
   FieldHost& host_;
   Calculator calculator_;
   SharedLink link_;
   std::array<KeptInputs, std::size(res::kWindows)> kept_;  // in the order of the list of windows
-  std::optional<BoardShown> shown_;
-  std::string savedRecord_;  // the record of the board as last saved, opened or begun
-  std::string boardFile_;    // where it was opened from or saved to
-  std::string tolerance_ = "2";  // the self-check's error allowed without the link's, in percent
+  // The board's record as last opened or saved, and the self-check's tolerance (core/window_board.cpp):
+  // made when first asked for, so that a front end without a board's record carries none of it.
+  struct BoardKeeping;
+  std::unique_ptr<BoardKeeping, void (*)(BoardKeeping*)> board_{nullptr, nullptr};
+  BoardKeeping& Board();
 };
 
 }  // namespace tolmira

@@ -4,6 +4,19 @@
 
 namespace tolmira::res {
 
+// The windows' messages of a board and of the self-check's tolerance, each with its number
+// (res/resource.h) for the help it opens: the page has none of them, so they stay out of the
+// string table the page carries.
+// %1 the file, %2 what it is or lacks
+inline constexpr char kBoardNotOpened[] = "板卡记录 %1 打不开：%2。现有的设置没有改动。";
+inline constexpr char kBoardUnsaved[] = "现有的板卡设置还没有保存，打开另一个板卡记录会替换它们。仍要打开吗？";
+// %1 why
+inline constexpr char kBoardNotSaved[] = "板卡记录没有保存：%1。";
+// %1 the file, %2 why
+inline constexpr char kFileNotWritten[] = "%1 没有写入：%2。原有的文件没有改动。";
+// %1 the most
+inline constexpr char kToleranceRange[] = "允许的误差为 0 到 %1 的百分数，至多两位小数。";
+
 // The file dialogs: their titles, the kinds of file they list and the name a new file starts as.
 inline constexpr char kBoardSaveTitle[] = "保存板卡记录";
 inline constexpr char kBoardOpenTitle[] = "打开板卡记录";

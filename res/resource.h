@@ -92,6 +92,7 @@ inline constexpr int IDS_SELF_CHECK_SETTING = 110;
 inline constexpr int IDS_SELF_CHECK_STOPS = 111;
 // The notice that something is on the clipboard.
 inline constexpr int IDS_COPIED = 112;
+// The windows' messages of a board and of the self-check's tolerance (res/board_texts.h).
 // A board's record that does not read (%1 the file, %2 what is wrong).
 inline constexpr int IDS_BOARD_NOT_OPENED = 113;
 // The question before a board not saved is replaced.

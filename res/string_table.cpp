@@ -6,7 +6,7 @@
 namespace tolmira::res {
 namespace {
 
-constexpr std::array<std::pair<int, std::string_view>, 13> kStrings{{
+constexpr std::array<std::pair<int, std::string_view>, 8> kStrings{{
     {IDS_ABOUTBOX, "关于 Tolmira(&A)..."},
     {AFX_IDP_PARSE_INT, "请键入一个整数。"},
     {AFX_IDP_PARSE_REAL, "请键入一个数。"},
@@ -16,15 +16,6 @@ constexpr std::array<std::pair<int, std::string_view>, 13> kStrings{{
     // %1 the #error line's text where the build stops
     {IDS_SELF_CHECK_STOPS, "复制的自检代码会使编译停止：%1。"},
     {IDS_COPIED, "已复制。"},
-    // %1 the file, %2 what it is or lacks
-    {IDS_BOARD_NOT_OPENED, "板卡记录 %1 打不开：%2。现有的设置没有改动。"},
-    {IDS_BOARD_UNSAVED, "现有的板卡设置还没有保存，打开另一个板卡记录会替换它们。仍要打开吗？"},
-    // %1 why
-    {IDS_BOARD_NOT_SAVED, "板卡记录没有保存：%1。"},
-    // %1 the file, %2 why
-    {IDS_FILE_NOT_WRITTEN, "%1 没有写入：%2。原有的文件没有改动。"},
-    // %1 the most
-    {IDS_TOLERANCE_RANGE, "允许的误差为 0 到 %1 的百分数，至多两位小数。"},
     {AFX_IDP_FAILED_TO_LAUNCH_HELP, "启动帮助失败。"},
 }};
 

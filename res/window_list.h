@@ -39,12 +39,26 @@ struct MenuCommand {
   bool onPage;                // whether the page shows it among its windows' buttons
 };
 
+// The entries the page shows come first.
+
 inline constexpr MenuCommand kMenuCommands[] = {
     {"selfcheck", IDM_COPY_SELF_CHECK, "复制自检代码(&K)", "code.html#self-check", true},
     {"saveboard", IDM_SAVE_BOARD, "保存板卡记录(&B)...", "board.html#windows", false},
     {"openboard", IDM_OPEN_BOARD, "打开板卡记录(&O)...", "board.html#windows", false},
     {"review", IDM_EXPORT_REVIEW, "导出审查单(&E)...", "board.html#review", false},
 };
+
+inline constexpr std::size_t kPageMenuCommands = [] {
+  std::size_t shown = 0;
+  while (shown < std::size(kMenuCommands) && kMenuCommands[shown].onPage) ++shown;
+  return shown;
+}();
+static_assert([] {
+  for (std::size_t i = kPageMenuCommands; i < std::size(kMenuCommands); ++i) {
+    if (kMenuCommands[i].onPage) return false;
+  }
+  return true;
+}(), "the page's menu entries come first");
 
 constexpr const MenuCommand* MenuCommandFor(unsigned command) {
   for (const MenuCommand& entry : kMenuCommands) {

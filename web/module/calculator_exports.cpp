@@ -137,11 +137,11 @@ TOLMIRA_EXPORT(tolmira_encode) const char* tolmira_encode(std::size_t units) {
 
 // The help book's page of a help context.
 TOLMIRA_EXPORT(tolmira_help_page) const char* tolmira_help_page(unsigned context) {
-  return OutBytes(std::string(help::BookPage(context)));
+  return OutBytes(std::string(help::CommonBookPage(context)));
 }
 
 // The help book's page of the message the last command showed.
 TOLMIRA_EXPORT(tolmira_message_help_page) const char* tolmira_message_help_page() {
-  return OutBytes(std::string(help::BookPage(help::MessageContext(host.messageId))));
+  return OutBytes(std::string(help::CommonBookPage(help::MessageContext(host.messageId))));
 }
 

@@ -6,7 +6,7 @@
 // window (the table's 帧时序) over the one it was opened from, which it comes back to.
 #include <memory>
 #include <string>
-#include <vector>
+#include <array>
 
 #include "core/drawing.h"
 #include "core/json_text.h"
@@ -112,11 +112,13 @@ TOLMIRA_EXPORT(tolmira_window_use) int tolmira_window_use(int list, int row) {
 // The window menu's entries that open no window and that the page shows:
 // [{"command":64,"menu":"复制自检代码(&K)"},...].
 TOLMIRA_EXPORT(tolmira_menu_commands) const char* tolmira_menu_commands() {
-  std::vector<res::MenuCommand> shown;
-  for (const res::MenuCommand& c : res::kMenuCommands) {
-    if (c.onPage) shown.push_back(c);
-  }
-  return OutBytes(JsonList(shown, [](const res::MenuCommand& c) {
+  // Copied out when compiled, so that the module carries only the entries it shows.
+  static constexpr auto kShown = [] {
+    std::array<res::MenuCommand, res::kPageMenuCommands> shown{};
+    for (std::size_t i = 0; i < shown.size(); ++i) shown[i] = res::kMenuCommands[i];
+    return shown;
+  }();
+  return OutBytes(JsonList(kShown, [](const res::MenuCommand& c) {
     return JsonObject().Number("command", c.command).Text("menu", c.menuText).Json();
   }));
 }

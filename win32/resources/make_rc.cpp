@@ -287,8 +287,7 @@ int main(int argc, char** argv) {
     for (const WindowEntry& window : kWindows) WriteDialog(rc, *FindDialogTemplate(window.templateId));
     WriteDialog(rc, *FindDialogTemplate(IDD_SELF_CHECK_TOLERANCE));
     rc << "STRINGTABLE\nBEGIN\n";
-    for (const int id : {IDS_ABOUTBOX, IDS_SELF_CHECK_SETTING, IDS_SELF_CHECK_STOPS, IDS_COPIED, IDS_BOARD_NOT_OPENED,
-                         IDS_BOARD_UNSAVED, IDS_BOARD_NOT_SAVED, IDS_FILE_NOT_WRITTEN, IDS_TOLERANCE_RANGE, AFX_IDS_MEMORY_EXCEPTION,
+    for (const int id : {IDS_ABOUTBOX, IDS_SELF_CHECK_SETTING, IDS_SELF_CHECK_STOPS, IDS_COPIED, AFX_IDS_MEMORY_EXCEPTION,
                          AFX_IDP_FAILED_TO_LAUNCH_HELP, AFX_IDP_PARSE_INT, AFX_IDP_PARSE_REAL}) {
       rc << "  " << id << ", " << Utf8(StringResource(id)) << "\n";
     }
