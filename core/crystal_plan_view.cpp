@@ -8,7 +8,6 @@
 
 #include "core/baud_table_text.h"
 #include "core/link_budget_input.h"
-#include "core/number_reading.h"
 #include "core/number_writing.h"
 #include "core/text_arguments.h"
 #include "core/unit_text.h"
@@ -17,15 +16,6 @@
 
 namespace tolmira {
 namespace {
-
-// A number typed with or without a unit: "115.2k" -> 115200; nothing where it does not read.
-std::optional<double> ReadQuantity(std::string_view text) {
-  const UnitReading reading = WithUnit(text);
-  if (!reading.boxText) return std::nullopt;
-  const ParseResult<double> read = ParseReal(*reading.boxText);
-  if (!read.accepted) return std::nullopt;
-  return read.value;
-}
 
 bool IsSeparator(std::string_view rest) {
   return rest.front() == ',' || rest.front() == ';' || rest.front() == ' ' || rest.front() == '\t' ||

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/field_exchange.h"
+#include "core/number_reading.h"
 #include "core/number_writing.h"
 #include "core/quoted_text.h"
 
@@ -62,6 +63,14 @@ std::string HzWithUnit(double hz) {
     }
   }
   return FormatReal(hz, 15);
+}
+
+std::optional<double> ReadQuantity(std::string_view text) {
+  const UnitReading reading = WithUnit(text);
+  if (!reading.boxText) return std::nullopt;
+  const ParseResult<double> read = ParseReal(*reading.boxText);
+  if (!read.accepted) return std::nullopt;
+  return read.value;
 }
 
 }  // namespace tolmira

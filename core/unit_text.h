@@ -21,6 +21,10 @@ struct UnitReading {
 //   "1e3k" -> refused (a unit after an exponent)
 UnitReading WithUnit(std::string_view text);
 
+// The number such a text stands for, read as the box reads it: "115.2k" -> 115200; nothing where
+// it does not read.
+std::optional<double> ReadQuantity(std::string_view text);
+
 // A frequency as a person types it, in the largest unit it is a whole number of:
 //   1000000 -> "1M"    50000000 -> "50M"    32000 -> "32k"    32768 -> "32768"    115200 -> "115200"
 std::string HzWithUnit(double hz);

@@ -39,15 +39,6 @@ constexpr std::string BoardTexts::*kLinkMembers[kBudgetInputCount] = {
 constexpr const char* kLinkMemberNames[kBudgetInputCount] = {"frame", "crystalPpm", "peerError", "peerChip",
                                                              "peerSampling"};
 
-// A number typed with or without a unit, or nothing: "115.2k" -> 115200.
-std::optional<double> Quantity(std::string_view text) {
-  const UnitReading reading = WithUnit(text);
-  if (!reading.boxText) return std::nullopt;
-  const ParseResult<double> read = ParseReal(*reading.boxText);
-  if (!read.accepted) return std::nullopt;
-  return read.value;
-}
-
 // A percentage from 0 to `most`, a '%' after it allowed.
 std::optional<double> Percent(std::string_view text, double most) {
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
@@ -217,9 +208,9 @@ BoardTexts WindowSession::HeldBoard() {
         Board().shown && plan.front() == Board().shown->plannerRates ? opened.rates : RateWords(plan.front());
     for (const std::string& rate : listed) {
       // A rate once, however it was typed: "115.2k" is 115200.
-      const std::optional<double> value = Quantity(rate);
+      const std::optional<double> value = ReadQuantity(rate);
       const bool twice = std::any_of(b.rates.begin(), b.rates.end(), [&](const std::string& kept) {
-        const std::optional<double> keptValue = Quantity(kept);
+        const std::optional<double> keptValue = ReadQuantity(kept);
         return kept == rate || (value && keptValue && *value == *keptValue);
       });
       if (!twice) b.rates.push_back(rate);
@@ -235,7 +226,7 @@ std::optional<BoardTexts> WindowSession::SavableBoard() {
   const KeptInputs& plan = KeptFor(res::IDD_CRYSTAL_PLANNER);
   if (!plan.empty()) {
     for (const std::string& rate : RateWords(plan.front())) {
-      if (!Quantity(rate)) {
+      if (!ReadQuantity(rate)) {
         Say(host_, res::IDS_BOARD_NOT_SAVED, Unread(res::kPlannerCaption, plan.front(),
                                                     WithArgument(res::kPlannerRatesRange, std::to_string(kMostPlannedRates),
                                                                  FormatReal(kHighestPlannedHz, 15))));
@@ -310,7 +301,7 @@ bool WindowSession::OpenBoard(std::string_view file, std::string_view document) 
   std::string why = budget.budget ? UnreadSetting(board) : budget.why;
   std::optional<std::int32_t> divider;
   if (why.empty() && board.divider == kAuto) {
-    divider = BestDivider(*Quantity(board.crystal), *Quantity(board.rates.front()), *budget.budget);
+    divider = BestDivider(*ReadQuantity(board.crystal), *ReadQuantity(board.rates.front()), *budget.budget);
     if (!divider) why = Unread("divider", board.divider, res::kBoardNoDivider);
   }
   if (!why.empty()) {
@@ -364,7 +355,7 @@ std::optional<std::string> WindowSession::ReviewSheetPage() {
   }
   for (const std::string& rate : board->rates) {
     UartSettings settings = calculator_.settings();
-    settings.baudRate = static_cast<float>(*Quantity(rate));
+    settings.baudRate = static_cast<float>(*ReadQuantity(rate));
     if (board->divider == kAuto) {
       settings.clockDivider = BestDivider(settings.crystalHz, settings.baudRate, *budget.budget).value_or(settings.clockDivider);
     }
