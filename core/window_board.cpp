@@ -142,9 +142,15 @@ std::string UnreadSetting(const BoardTexts& b) {
     host.boxes[res::IDC_BAUD] = BoxText(b.rates[i]);
     UartSettings settings;
     std::string code;
-    if (FieldExchange::ReadFields(host, settings, code)) continue;
-    if (host.selectedBox == res::IDC_CRYSTAL) return Unread("crystal", b.crystal, host.message);
-    return Unread("rates[" + std::to_string(i) + "]", b.rates[i], host.message);
+    const bool read = FieldExchange::ReadFields(host, settings, code);
+    // What the box reads is what the record's number is, here and wherever it is read again.
+    if (host.selectedBox == res::IDC_CRYSTAL || (read && !ReadQuantity(b.crystal))) {
+      return Unread("crystal", b.crystal, read ? res::StringResource(res::AFX_IDP_PARSE_REAL) : host.message);
+    }
+    if (!read || !ReadQuantity(b.rates[i])) {
+      return Unread("rates[" + std::to_string(i) + "]", b.rates[i],
+                    read ? res::StringResource(res::AFX_IDP_PARSE_REAL) : host.message);
+    }
   }
   if (!ToleranceText(b.selfCheck) && b.selfCheck != kLink) return Unread("selfCheck", b.selfCheck, res::kBoardSelfCheckWords);
   return {};
