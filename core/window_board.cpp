@@ -185,6 +185,13 @@ WindowSession::BoardKeeping& WindowSession::Board() {
 
 const std::string& WindowSession::tolerance() { return Board().tolerance; }
 
+void WindowSession::Shown(const BoardTexts& record, const std::string& plannerRates) {
+  Board().shown = BoardShown{record, host_.GetFieldText(res::IDC_CRYSTAL, kHeldTextLimit),
+                             host_.GetFieldText(res::IDC_CLKDIV, kHeldTextLimit),
+                             host_.GetFieldText(res::IDC_BAUD, kHeldTextLimit), plannerRates};
+  Board().savedRecord = WriteBoard(HeldBoard());
+}
+
 KeptInputs& WindowSession::KeptFor(int templateId) {
   for (std::size_t i = 0; i < std::size(res::kWindows); ++i) {
     if (res::kWindows[i].templateId == templateId) return kept_[i];
@@ -198,20 +205,22 @@ void WindowSession::Begin() {
 }
 
 BoardTexts WindowSession::HeldBoard() {
-  const BoardTexts opened = Board().shown ? Board().shown->record : BoardTexts{};
-  const auto held = [&](int box, const std::string* shownText, const std::string& typed) {
+  const std::optional<BoardShown>& shown = Board().shown;
+  const BoardTexts opened = shown ? shown->record : BoardTexts{};
+  // A box's text, or the record's where the box still shows what the record put there.
+  const auto held = [&](int box, std::string BoardShown::*shownText, const std::string& typed) {
     std::string text = host_.CanHoldFieldText(box) ? host_.GetFieldText(box, kHeldTextLimit) : std::string();
-    return shownText != nullptr && text == *shownText ? typed : text;
+    return shown && text == (*shown).*shownText ? typed : text;
   };
   BoardTexts b = opened;
-  b.crystal = held(res::IDC_CRYSTAL, Board().shown ? &Board().shown->crystalBox : nullptr, opened.crystal);
-  b.divider = held(res::IDC_CLKDIV, Board().shown ? &Board().shown->dividerBox : nullptr, opened.divider);
+  b.crystal = held(res::IDC_CRYSTAL, &BoardShown::crystalBox, opened.crystal);
+  b.divider = held(res::IDC_CLKDIV, &BoardShown::dividerBox, opened.divider);
   b.rates.clear();
-  b.rates.push_back(held(res::IDC_BAUD, Board().shown ? &Board().shown->baudBox : nullptr, Board().shown ? opened.rates.front() : ""));
+  b.rates.push_back(held(res::IDC_BAUD, &BoardShown::baudBox, shown ? opened.rates.front() : ""));
   const KeptInputs& plan = KeptFor(res::IDD_CRYSTAL_PLANNER);
   if (!plan.empty()) {
     const std::vector<std::string> listed =
-        Board().shown && plan.front() == Board().shown->plannerRates ? opened.rates : RateWords(plan.front());
+        shown && plan.front() == shown->plannerRates ? opened.rates : RateWords(plan.front());
     for (const std::string& rate : listed) {
       // A rate once, however it was typed: "115.2k" is 115200.
       const std::optional<double> value = ReadQuantity(rate);
@@ -272,14 +281,8 @@ bool WindowSession::BoardWritten(std::string_view file, std::string_view record,
   Board().file = std::string(file);
   // What the windows show now is what the record says.
   const BoardReading read = ReadBoard(record);
-  if (read.board) {
-    Board().shown = BoardShown{*read.board, host_.GetFieldText(res::IDC_CRYSTAL, kHeldTextLimit),
-                        host_.GetFieldText(res::IDC_CLKDIV, kHeldTextLimit),
-                        host_.GetFieldText(res::IDC_BAUD, kHeldTextLimit),
-                        KeptFor(res::IDD_CRYSTAL_PLANNER).empty() ? std::string()
-                                                                 : KeptFor(res::IDD_CRYSTAL_PLANNER).front()};
-  }
-  Board().savedRecord = WriteBoard(HeldBoard());
+  const KeptInputs& plan = KeptFor(res::IDD_CRYSTAL_PLANNER);
+  if (read.board) Shown(*read.board, plan.empty() ? std::string() : plan.front());
   return true;
 }
 
@@ -325,11 +328,8 @@ bool WindowSession::OpenBoard(std::string_view file, std::string_view document) 
   } else {
     plan.front() = planned;
   }
-  Board().shown = BoardShown{board, host_.GetFieldText(res::IDC_CRYSTAL, kHeldTextLimit),
-                      host_.GetFieldText(res::IDC_CLKDIV, kHeldTextLimit),
-                      host_.GetFieldText(res::IDC_BAUD, kHeldTextLimit), planned};
   Board().file = std::string(file);
-  Board().savedRecord = WriteBoard(HeldBoard());
+  Shown(board, planned);
   return true;
 }
 

@@ -92,6 +92,8 @@ class WindowSession {
   BoardTexts HeldBoard();
   std::optional<BoardTexts> SavableBoard();
   void ShowBoard(const BoardTexts& board);
+  // `record` is what the windows now show, the planner's rates as `plannerRates`: saved.
+  void Shown(const BoardTexts& record, const std::string& plannerRates);
   std::optional<SelfCheckLink> CheckedLink();
 
   FieldHost& host_;
