@@ -363,7 +363,8 @@ std::optional<std::string> WindowSession::ReviewSheetPage() {
     UartSettings settings = calculator_.settings();
     settings.baudRate = static_cast<float>(*ReadQuantity(rate));
     if (board->divider == kAuto) {
-      settings.clockDivider = BestDivider(settings.crystalHz, settings.baudRate, *budget.budget).value_or(settings.clockDivider);
+      settings.clockDivider = BestDivider(settings.crystalHz, static_cast<double>(settings.baudRate), *budget.budget)
+                                  .value_or(settings.clockDivider);
     }
     SolveBrgCount(settings);
     sheet.rates.push_back(ReviewOfRate(settings, *budget.budget, check));
