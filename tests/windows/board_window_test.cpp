@@ -103,7 +103,8 @@ TEST_F(BoardWindow, ARefusalChangesNothingAndTheSheetIsWritten) {
   app_.SetText(r::IDC_CRYSTAL, L"11059200");
   app_.PressChord(VK_MENU, VK_SPACE, 'O');
   EXPECT_NE(Answer('N').find(Wide("还没有保存")), std::wstring::npos);
-  app_.Settle();
+  // Nothing opens after 否: the calculator is enabled again, which no dialog over it would allow.
+  EXPECT_TRUE(app_.WaitFor("the calculator enabled", [&] { return IsWindowEnabled(app_.calculator()) != FALSE; }));
   EXPECT_EQ(app_.ShownWindow(Wide("打开板卡记录")), nullptr);
 
   app_.PressChord(VK_MENU, VK_SPACE, 'O');
